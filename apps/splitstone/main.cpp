@@ -1,6 +1,54 @@
-#include "engine/core/Log.h"
+// Splitstone: command line, choice of backends and data folder, then the app loop.
 
-int main() {
-    engine::Log::Info("splitstone ", SPLITSTONE_VERSION);
-    return 0;
+#include <cstdio>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/app/App.h"
+#include "game/scenes/BuildList.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Splitstone: drive the cannon car, split the stones."};
+    cli.set_version_flag("--version", std::string("splitstone ") + SPLITSTONE_VERSION);
+
+    engine::AppDef def;
+    std::string logLevel = "info";
+    std::string input, record, report, screenshot;
+    cli.add_flag("--headless", def.headless, "Run without a window or audio device, 1/45 s per frame");
+    cli.add_option("--frames", def.frames, "Quit after N frames")->check(CLI::Range(0, 2000000000));
+    cli.add_option("--seed", def.seed, "Seed of the game's random generator");
+    cli.add_option("--data-dir", def.dataDir, "Data folder (default: the per-user folder)");
+    cli.add_option("--scene", def.scene, "First scene, by name or build index");
+    cli.add_option("--input", input, "Pointer script to replay (FRAME down|drag|up X Y)")->check(CLI::ExistingFile);
+    cli.add_option("--record", record, "Record live pointer input to FILE");
+    cli.add_option("--report", report, "Write a JSON report to FILE at exit");
+    cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame to FILE");
+    cli.add_option("--log-level", logLevel, "debug, info, warning, error or off")
+        ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "splitstone: %s (see --help)\n", e.what());
+        return 2;
+    }
+
+    engine::ParseLogLevel(logLevel, def.logLevel);
+    def.inputScript = input;
+    def.recordFile = record;
+    def.reportFile = report;
+    def.screenshot = screenshot;
+    def.scenes = game::BuildList();
+
+    engine::App app(std::move(def));
+    if (!app.Ok()) {
+        std::fprintf(stderr, "splitstone: %s\n", app.ErrorText().c_str());
+        return 2;
+    }
+    return app.Run();
 }

@@ -1,0 +1,215 @@
+#include "engine/app/App.h"
+
+#include <charconv>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Application.h"
+#include "engine/app/Report.h"
+#include "engine/os/DataFolder.h"
+#include "engine/os/Platform.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
+
+namespace engine {
+namespace {
+App* g_app = nullptr;
+
+// "3" → index 3, anything else is a name.
+bool ParseIndex(const std::string& s, int& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+} // namespace
+
+App* App::Current() { return g_app; }
+
+App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
+    g_app = this;
+    Log::SetLevel(def_.logLevel);
+    Application::ResetQuit();
+
+    if (def_.useDataFolder) dataFolder_ = ResolveDataFolder(def_.dataDir);
+    if (!dataFolder_.empty()) Log::OpenFile(dataFolder_ / "splitstone.log");
+    Application::Configure(dataFolder_, def_.headless);
+
+    prefs_ = PrefsStore::Open(PrefsDef{.folder = dataFolder_, .inMemory = dataFolder_.empty()});
+    PlayerPrefs::Attach(prefs_.get());
+
+    if (!def_.inputScript.empty()) {
+        auto parsed = LoadPointerScript(def_.inputScript);
+        if (!parsed.error.empty()) {
+            error_ = def_.inputScript.string() + ": " + parsed.error;
+            return;
+        }
+        script_ = std::move(parsed.events);
+    }
+    if (!def_.recordFile.empty()) recorder_ = std::make_unique<PointerRecorder>(def_.recordFile);
+
+    platform_ = std::make_unique<Platform>(PlatformDef{.headless = def_.headless});
+    InstallQuitSignalHandlers();
+    engine_ = std::make_unique<Engine>(EngineDef{.seed = def_.seed});
+    engine_->SetBuildList(def_.scenes);
+    {
+        int w = 0, h = 0;
+        platform_->PixelSize(w, h);
+        engine_->GetInput().screenWidth = w;
+        engine_->GetInput().screenHeight = h;
+    }
+
+    if (!def_.scenes.empty()) {
+        int index = 0;
+        bool known = true;
+        if (!def_.scene.empty()) {
+            if (ParseIndex(def_.scene, index)) known = index >= 0 && index < static_cast<int>(def_.scenes.size());
+            else {
+                known = false;
+                for (size_t i = 0; i < def_.scenes.size(); ++i)
+                    if (def_.scenes[i].name == def_.scene) { index = static_cast<int>(i); known = true; }
+            }
+        }
+        if (!known) {
+            error_ = "unknown scene '" + def_.scene + "'";
+            return;
+        }
+        engine_->RequestLoad(index);
+        engine_->ApplyPendingLoad();
+    }
+    startSeconds_ = lastFrameSeconds_ = platform_->Seconds();
+}
+
+App::~App() {
+    if (Ok()) Shutdown();
+    engine_.reset(); // scenes go first: their components may still use the store
+    PlayerPrefs::Attach(nullptr);
+    prefs_.reset();
+    platform_.reset();
+    g_app = previous_;
+}
+
+int App::Run() {
+    if (!Ok()) return 2;
+    while (!Application::IsQuitting()) {
+        RunFrame();
+        if (def_.frames > 0 && framesRun_ >= def_.frames) break;
+    }
+    Shutdown();
+    return 0;
+}
+
+void App::RunFrame() {
+    Engine& e = *engine_;
+    TimeState& time = e.GetTime();
+
+    // 1. time
+    const double now = platform_->Seconds();
+    const float real = def_.headless ? def_.headlessFrameTime : static_cast<float>(now - lastFrameSeconds_);
+    lastFrameSeconds_ = now;
+    e.AdvanceTime(real);
+
+    // 2. input
+    ApplyInput();
+
+    // 3. physics (the services step only when automatic stepping is on)
+    for (auto* s : std::vector<EngineSystem*>(e.Systems())) s->OnPhysics(time.deltaTime);
+
+    // 4.–7. behaviours
+    e.RunStarts();
+    e.RunUpdates();
+    e.RunRoutines();
+    e.RunLateUpdates();
+
+    // 8. draw, 9. audio
+    for (auto* s : std::vector<EngineSystem*>(e.Systems())) s->OnDraw();
+    for (auto* s : std::vector<EngineSystem*>(e.Systems())) s->OnAudio();
+
+    // 10. end of frame
+    e.RunEndOfFrame();
+    for (auto* s : std::vector<EngineSystem*>(e.Systems())) s->OnEndFrame();
+    prefs_->CommitFrame();
+    if (e.HasPendingLoad()) {
+        prefs_->Flush();
+        e.ApplyPendingLoad();
+    }
+    ++framesRun_;
+
+    // Windowed runs pace themselves to the target frame rate; headless runs go flat out.
+    if (!def_.headless && time.targetFrameRate > 0) {
+        const double frame = 1.0 / time.targetFrameRate;
+        platform_->WaitUntil(now + frame - 0.0005);
+    }
+}
+
+void App::ApplyInput() {
+    Engine& e = *engine_;
+    InputState& in = e.GetInput();
+    in.pressedThisFrame = in.releasedThisFrame = false;
+
+    PlatformEvents ev = platform_->Poll();
+    if (ev.quit) Application::Quit();
+    if (ev.resized) {
+        int w = 0, h = 0;
+        platform_->PixelSize(w, h);
+        in.screenWidth = w;
+        in.screenHeight = h;
+    }
+    if (ev.focusLost || ev.enteredBackground) FlushAll();
+    if (ev.focusLost || ev.focusGained)
+        e.ForEachActiveComponent([&](Component& c) { c.OnApplicationFocus(ev.focusGained); });
+    if (ev.enteredBackground || ev.enteredForeground)
+        e.ForEachActiveComponent([&](Component& c) { c.OnApplicationPause(ev.enteredBackground); });
+
+    // Scripted events of this frame join the live ones, mapped onto the current window.
+    const ScreenMapping map = platform_->Mapping();
+    const int frame = e.GetTime().frameCount;
+    while (scriptPos_ < script_.size() && script_[scriptPos_].frame <= frame) {
+        const ScriptedPointer& s = script_[scriptPos_++];
+        if (s.frame < frame) continue;
+        ev.pointer.push_back(PointerEvent{.phase = s.phase, .screen = map.ToWindow(s.design), .design = s.design});
+    }
+
+    for (const PointerEvent& p : ev.pointer) {
+        in.screen = p.screen;
+        in.design = p.design;
+        if (p.phase == EPointerPhase::Down) { in.held = true; in.pressedThisFrame = true; }
+        if (p.phase == EPointerPhase::Up) { in.held = false; in.releasedThisFrame = true; }
+        if (recorder_) recorder_->Record(frame, p);
+        for (auto* s : std::vector<EngineSystem*>(e.Systems())) s->OnPointer(p);
+    }
+}
+
+void App::FlushAll() {
+    for (auto* s : std::vector<EngineSystem*>(engine_->Systems())) s->OnFlush();
+    prefs_->Flush();
+}
+
+void App::Shutdown() {
+    if (shutDown_ || !engine_) return;
+    shutDown_ = true;
+    engine_->ForEachActiveComponent([](Component& c) { c.OnApplicationQuit(); });
+    FlushAll();
+    WriteReport();
+    Log::Info("quit after ", framesRun_, " frames");
+}
+
+void App::WriteReport() {
+    if (def_.reportFile.empty()) return;
+    nlohmann::json r;
+    r["frames"] = framesRun_;
+    r["scene"] = engine_->ActiveScene().Name();
+    r["seed"] = def_.seed;
+    r["wallSeconds"] = platform_->Seconds() - startSeconds_;
+    r["warnings"] = Log::WarningCount();
+    r["errors"] = Log::ErrorCount();
+    r["prefsPersistent"] = prefs_->IsPersistent();
+    Report::Contribute(r);
+    std::ofstream out(def_.reportFile, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        Log::Error("cannot write the report ", def_.reportFile.string());
+        return;
+    }
+    out << r.dump(2) << "\n";
+}
+
+} // namespace engine

@@ -1,0 +1,105 @@
+#pragma once
+/// The app loop: owns the engine, the platform and the services, and runs frames in one
+/// documented order (see App::RunFrame).
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/PointerScript.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+class Platform;
+class PrefsStore;
+
+/// How to run.
+struct AppDef {
+    bool headless = false;             ///< no window, no audio device, fixed frame time
+    int frames = 0;                    ///< quit after this many frames (0: run until closed)
+    std::uint32_t seed = 1;            ///< seed of the game's generator
+    std::string dataDir;               ///< data folder (empty: the per-user folder)
+    bool useDataFolder = true;         ///< false: no folder at all, the store lives in memory (tests)
+    std::string scene;                 ///< first scene by name or build index (empty: index 0)
+    std::filesystem::path inputScript; ///< pointer script to replay
+    std::filesystem::path recordFile;  ///< where to record live pointer input
+    std::filesystem::path reportFile;  ///< JSON report written at exit
+    std::filesystem::path screenshot;  ///< PNG of the last frame
+    ELogLevel logLevel = ELogLevel::Info; ///< lines below are dropped
+    float headlessFrameTime = 1.0f / 45.0f; ///< game frame time of headless runs
+    std::vector<SceneDef> scenes;      ///< the build list
+};
+
+/// One running application. Construct, then Run (or RunFrame in tests).
+class App {
+public:
+    /// Opens the log, the store, the platform and the engine; loads the first scene.
+    explicit App(AppDef def);
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+    /// Runs the quit path if Run did not, then closes everything.
+    ~App();
+
+    /// False when start-up failed (unknown scene, bad script); ErrorText says why.
+    bool Ok() const { return error_.empty(); }
+    /// Why start-up failed.
+    const std::string& ErrorText() const { return error_; }
+
+    /// Runs frames until quit; returns the process exit code.
+    int Run();
+
+    /// Runs one frame, in this order:
+    ///  1. time        — clocks advance (real time windowed, a fixed 1/45 s headless)
+    ///  2. input       — platform events and scripted pointer events reach the services
+    ///  3. physics     — automatic physics steps, when switched on
+    ///  4. start       — Start of behaviours that have not started
+    ///  5. update      — Update of every active behaviour
+    ///  6. sequences   — delayed calls and step sequences that are due
+    ///  7. late update — LateUpdate of every active behaviour
+    ///  8. draw        — the services draw the frame
+    ///  9. audio       — the services mix and play
+    /// 10. end of frame — destroys, end-of-frame waits, preference commit, scene switch
+    void RunFrame();
+
+    /// The engine.
+    Engine& GetEngine() { return *engine_; }
+    /// The platform (window and events).
+    Platform& GetPlatform() { return *platform_; }
+    /// The preference store.
+    PrefsStore& Prefs() { return *prefs_; }
+    /// Frames run so far.
+    int FramesRun() const { return framesRun_; }
+    /// The data folder in use (empty when none could be made).
+    const std::filesystem::path& DataFolder() const { return dataFolder_; }
+    /// Runs the quit path now: application quit, flush, report. Safe to call twice.
+    void Shutdown();
+    /// The running app, or nullptr.
+    static App* Current();
+
+private:
+    void ApplyInput();
+    void FlushAll();
+    void WriteReport();
+
+    AppDef def_;
+    std::string error_;
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<PrefsStore> prefs_;
+    std::unique_ptr<Platform> platform_;
+    std::unique_ptr<Engine> engine_;
+    std::vector<ScriptedPointer> script_;
+    size_t scriptPos_ = 0;
+    std::unique_ptr<PointerRecorder> recorder_;
+    int framesRun_ = 0;
+    double startSeconds_ = 0.0;
+    double lastFrameSeconds_ = 0.0;
+    bool shutDown_ = false;
+    App* previous_ = nullptr;
+};
+
+} // namespace engine
