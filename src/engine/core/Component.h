@@ -62,6 +62,17 @@ public:
     /// The window gained (true) or lost (false) the input focus.
     virtual void OnApplicationFocus(bool /*focused*/) {}
 
+    /// Pointer handlers, called on every component of the object whose collider a press
+    /// landed on (when no widget took it): down, drag every frame while held, up, and
+    /// exit when the pointer leaves that collider while held.
+    virtual void OnMouseDown() {}
+    /// See OnMouseDown.
+    virtual void OnMouseDrag() {}
+    /// See OnMouseDown.
+    virtual void OnMouseUp() {}
+    /// See OnMouseDown.
+    virtual void OnMouseExit() {}
+
     /// The operations this class answers to by name (empty by default).
     virtual const MessageMap& Messages() const;
     /// Calls the named operation if this class has it; true when it did.

@@ -1,0 +1,43 @@
+#pragma once
+/// Base of every component that shows something: while active and enabled it is on the
+/// list the renderer asks, once per frame in the draw phase, to add its DrawItems.
+
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+/// A component that adds DrawItems to the frame. Derive, implement Submit, and call the
+/// base OnEnable/OnDisable if you override them.
+class Renderable : public Component {
+public:
+    Renderable() = default;
+    /// Copies settings; the copy joins the list when it is enabled.
+    Renderable(const Renderable& other) : Component(other) {}
+    ~Renderable() override;
+
+    /// Adds this frame's items. Called only while active and enabled.
+    virtual void Submit(DrawList& list) = 0;
+
+    /// Animation curves set alpha through this (renderers that have a colour override it).
+    virtual void SetAnimatedAlpha(float /*alpha*/) {}
+    /// Animation curves swap the picture through this (renderers that show sprites override it).
+    virtual void SetAnimatedSprite(SpriteId /*sprite*/) {}
+
+    /// Joins the render list.
+    void OnEnable() override;
+    /// Leaves the render list.
+    void OnDisable() override;
+
+    /// Calls `fn` for every listed renderable, in the order they were enabled.
+    static void ForEach(const std::function<void(Renderable&)>& fn);
+    /// Number of listed renderables.
+    static size_t Count();
+
+private:
+    int slot_ = -1;
+};
+
+} // namespace engine
