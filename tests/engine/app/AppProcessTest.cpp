@@ -1,0 +1,89 @@
+// The program as a whole: command line, exit codes, the report, clean quit on a signal.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "support/Process.h"
+
+namespace {
+
+nlohmann::json ReadJson(const std::string& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+} // namespace
+
+TEST(AppProcessTest, HeadlessRunWritesReportWithFramesSceneAndSeed) {
+    const std::string dir = test::MakeTempDir("app");
+    const auto r = test::RunProcess(SPLITSTONE_BINARY, {"--headless", "--frames", "90", "--seed", "1", "--report",
+                                                        dir + "/r.json", "--data-dir", dir + "/data"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const auto report = ReadJson(dir + "/r.json");
+    ASSERT_TRUE(report.is_object());
+    EXPECT_EQ(report["frames"], 90);
+    EXPECT_EQ(report["seed"], 1);
+    EXPECT_EQ(report["prefsPersistent"], true);
+    EXPECT_TRUE(report["scene"].is_string());
+    EXPECT_TRUE(report["wallSeconds"].is_number());
+    EXPECT_EQ(report["errors"], 0);
+    EXPECT_TRUE(std::filesystem::exists(dir + "/data/prefs.db"));
+    EXPECT_TRUE(std::filesystem::exists(dir + "/data/splitstone.log"));
+}
+
+TEST(AppProcessTest, BadArgumentsExitWithTwoAndOneLine) {
+    const std::string dir = test::MakeTempDir("args");
+    {
+        std::ofstream script(dir + "/bad.txt");
+        script << "1 down 10 10\n2 tap 10 10\n";
+    }
+    const std::vector<std::vector<std::string>> cases = {
+        {"--frames", "abc"},
+        {"--no-such-option"},
+        {"--log-level", "loud"},
+        {"--headless", "--data-dir", dir, "--input", dir + "/bad.txt"},
+        {"--headless", "--data-dir", dir, "--scene", "nowhere"},
+    };
+    for (const auto& args : cases) {
+        const auto r = test::RunProcess(SPLITSTONE_BINARY, args);
+        EXPECT_EQ(r.exitCode, 2) << args[0] << ": " << r.output;
+        EXPECT_FALSE(r.output.empty());
+    }
+    const auto script = test::RunProcess(SPLITSTONE_BINARY, cases[3]);
+    EXPECT_NE(script.output.find("line 2"), std::string::npos) << script.output;
+}
+
+TEST(AppProcessTest, SigtermQuitsCleanlyAndStillReports) {
+    const std::string dir = test::MakeTempDir("sig");
+    auto child = test::ChildProcess::Start(SPLITSTONE_BINARY,
+                                           {"--headless", "--report", dir + "/r.json", "--data-dir", dir + "/data"},
+                                           dir + "/out.txt");
+    // Wait until the run is under way (its log exists), then ask it to stop.
+    for (int i = 0; i < 500 && !std::filesystem::exists(dir + "/data/splitstone.log"); ++i) usleep(10000);
+    usleep(50000);
+    child.Signal(SIGTERM);
+    const auto r = child.Wait();
+    EXPECT_EQ(r.exitCode, 0);
+    const auto report = ReadJson(dir + "/r.json");
+    ASSERT_TRUE(report.is_object());
+    EXPECT_GT(report["frames"].get<int>(), 0);
+}
+
+TEST(AppProcessTest, UnwritableDataFolderFallsBackToMemory) {
+    const std::string dir = test::MakeTempDir("ro");
+    { std::ofstream blocker(dir + "/file"); blocker << "x"; }
+    // A folder below a plain file cannot be made, even by root.
+    const auto r = test::RunProcess(SPLITSTONE_BINARY, {"--headless", "--frames", "3", "--report", dir + "/r.json",
+                                                        "--data-dir", dir + "/file/data"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const auto report = ReadJson(dir + "/r.json");
+    EXPECT_EQ(report["prefsPersistent"], false);
+    EXPECT_GE(report["errors"].get<int>(), 1);
+}
