@@ -48,6 +48,10 @@ App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
     if (!def_.recordFile.empty()) recorder_ = std::make_unique<PointerRecorder>(def_.recordFile);
 
     platform_ = std::make_unique<Platform>(PlatformDef{.headless = def_.headless});
+    if (!def_.headless && platform_->IsHeadless()) {
+        error_ = "cannot open a window (is a display available?); --headless runs without one";
+        return;
+    }
     InstallQuitSignalHandlers();
     engine_ = std::make_unique<Engine>(EngineDef{.seed = def_.seed});
     engine_->SetBuildList(def_.scenes);
