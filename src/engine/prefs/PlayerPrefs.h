@@ -12,7 +12,8 @@ class PrefsStore;
 /// Static facade over the attached PrefsStore.
 class PlayerPrefs {
 public:
-    /// Sends every call to `store` from now on; nullptr goes back to the private in-memory store.
+    /// Sends every call to `store` from now on; nullptr goes back to the private in-memory
+    /// store. Detach before destroying the attached store.
     static void Attach(PrefsStore* store);
     /// The store calls go to now (never null).
     static PrefsStore& Store();

@@ -23,4 +23,8 @@ struct PrefsChange {
 /// The changes of one or more frames, oldest first.
 using PrefsChanges = std::vector<PrefsChange>;
 
+/// Drops every change that a later one makes moot (an earlier set of the same key, anything
+/// before a DeleteAll), keeping the order of the rest; applying the result gives the same file.
+void CoalesceChanges(PrefsChanges& changes);
+
 } // namespace engine

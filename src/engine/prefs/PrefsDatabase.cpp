@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <ctime>
 #include <limits>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -39,7 +40,7 @@ void PrefsDatabase::StatementDeleter::operator()(sqlite3_stmt* stmt) const { sql
 PrefsDatabase::OpenResult PrefsDatabase::Open(const std::filesystem::path& file, int busyTimeoutMs) {
     OpenResult result;
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // SQLite hands back a handle even when opening fails; owning it at once closes it on every path.
     std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(raw));
     if (rc != SQLITE_OK || !raw) {
@@ -51,7 +52,7 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::filesystem::path& file,
     sqlite3_busy_timeout(raw, busyTimeoutMs);
 
     std::string mode, check;
-    bool ok = db->QueryText("PRAGMA journal_mode=WAL", mode) && db->Exec("PRAGMA synchronous=NORMAL") &&
+    bool ok = db->SwitchToWal(mode, busyTimeoutMs) && db->Exec("PRAGMA synchronous=NORMAL") &&
               db->QueryText("PRAGMA quick_check", check);
     if (ok && check != "ok") {
         result.status = EPrefsOpenStatus::Corrupt;
@@ -179,6 +180,17 @@ bool PrefsDatabase::Checkpoint() {
     // Busy means another process is checkpointing this very log, which does our work too.
     if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY) return Fail(rc);
     walPages = 0;
+    return true;
+}
+
+bool PrefsDatabase::SwitchToWal(std::string& mode, int busyTimeoutMs) {
+    // The switch needs the file to itself for a moment and, unlike other statements, does
+    // not wait for it: a second process opening at the same time retries here.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(busyTimeoutMs);
+    while (!QueryText("PRAGMA journal_mode=WAL", mode)) {
+        if ((lastCode & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     return true;
 }
 

@@ -59,6 +59,7 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
     explicit PrefsDatabase(sqlite3* db) : db(db) {}
+    bool SwitchToWal(std::string& mode, int busyTimeoutMs);
     bool Exec(const char* sql);
     bool QueryText(const char* sql, std::string& out);
     Statement Prepare(const char* sql);

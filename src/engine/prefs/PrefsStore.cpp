@@ -30,7 +30,7 @@ std::unique_ptr<PrefsDatabase> OpenFile(const PrefsDef& def) {
     std::error_code ec;
     if (!std::filesystem::is_directory(def.folder, ec)) {
         std::filesystem::create_directories(def.folder, ec);
-        if (ec || !std::filesystem::is_directory(def.folder)) {
+        if (ec || !std::filesystem::is_directory(def.folder, ec)) {
             Log::Error("prefs: cannot create the data folder '", def.folder.string(), "' (",
                        ec ? ec.message() : "not a folder", "); ", kMemoryOnly);
             return nullptr;

@@ -8,6 +8,9 @@
 namespace engine {
 namespace {
 
+// Emptied frame vectors kept for reuse; a couple cover a writer that is a frame behind.
+constexpr std::size_t kMaxSpares = 4;
+
 void Append(PrefsChanges& to, PrefsChanges& from) {
     if (to.empty()) {
         to.swap(from);
@@ -34,15 +37,20 @@ PrefsWriter::~PrefsWriter() {
 }
 
 PrefsChanges PrefsWriter::Submit(PrefsChanges&& changes, std::uint64_t generation) {
+    PrefsChanges reuse;
     {
+        // Constant work under the lock, however far behind the writer is: the frame's
+        // vector is queued whole and an emptied one from an earlier frame comes back.
         std::lock_guard lock(mutex);
-        // When the queue is empty this is a swap, and `changes` comes back holding the
-        // storage of an earlier frame: a steady game allocates no vectors here.
-        Append(queue, changes);
+        queue.push_back(std::move(changes));
         queuedGeneration = generation;
+        if (!spares.empty()) {
+            reuse = std::move(spares.back());
+            spares.pop_back();
+        }
     }
     wake.notify_one();
-    return std::move(changes);
+    return reuse;
 }
 
 bool PrefsWriter::WaitFor(std::uint64_t generation) {
@@ -61,13 +69,23 @@ void PrefsWriter::Run() {
     // A batch that failed stays here and is tried again, with newer changes after it.
     PrefsChanges batch;
     std::uint64_t batchGeneration = 0;
+    std::vector<PrefsChanges> frames;
     std::unique_lock lock(mutex);
     for (;;) {
         wake.wait(lock, [&] { return stopping || retryWanted || !queue.empty(); });
         retryWanted = false;
         if (!queue.empty()) {
-            Append(batch, queue);
+            frames.swap(queue);
             batchGeneration = queuedGeneration;
+            lock.unlock();
+            for (PrefsChanges& frame : frames) Append(batch, frame);
+            // Only the newest value of each key is written, so a writer that fell behind
+            // (a slow disk, a long lock) catches up instead of falling further back.
+            CoalesceChanges(batch);
+            lock.lock();
+            for (PrefsChanges& frame : frames)
+                if (spares.size() < kMaxSpares && frame.capacity() > 0) spares.push_back(std::move(frame));
+            frames.clear();
         }
         bool last = stopping;
         if (!batch.empty()) Attempt(batch, batchGeneration, lock);

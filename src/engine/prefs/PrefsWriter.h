@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace engine {
 
@@ -41,7 +42,8 @@ private:
     std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable done;
-    PrefsChanges queue;
+    std::vector<PrefsChanges> queue;   // whole frames, oldest first
+    std::vector<PrefsChanges> spares;  // emptied frame vectors, handed back to Submit
     std::uint64_t queuedGeneration = 0;
     std::uint64_t attemptedGeneration = 0;
     std::uint64_t attempts = 0;
