@@ -1,0 +1,275 @@
+#pragma once
+// The game's global manager: the player's saved progress, the economy, offline earnings,
+// full-screen advertisement pacing and pause. One lives in every game scene; everything
+// else reaches it through GamePoorManager::_instance.
+//
+// Fields are public because the battle flow and the screens read and write them directly;
+// the properties (X() / SetX()) add the re-reads and saves described next to them.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Texture.h"
+#include "game/progress/GameTypes.h"
+#include "game/progress/Notification.h"
+
+namespace engine { class GameObject; }
+
+namespace game {
+
+class GamePoorManager : public engine::Cloneable<GamePoorManager, engine::Behaviour> {
+public:
+    // ---- class-wide --------------------------------------------------------------------
+    /// The live manager; reads as none once its object is destroyed.
+    inline static engine::Ref<GamePoorManager> _instance;
+
+    static constexpr float SCREEN_SAFE_WIDTH = 750.0f;
+    static constexpr float SCREEN_SAFE_HEIGHT = 1334.0f;
+    static constexpr float PARAMS_UNIT = 0.01f;
+    static constexpr float PARAMS_HALF = 0.5f;
+    static constexpr int USE_VIBRATE = -2;
+
+    static constexpr const char* TAG_PLAYER = "Player";
+    static constexpr const char* TAG_BULLET = "Bullet";
+    static constexpr const char* TAG_STONE = "Stone";
+    static constexpr const char* TAG_BOTTOM_BORD = "BottomTag";
+    static constexpr const char* TAG_BOTTOM_LINE = "BottomLine";
+    static constexpr const char* TAG_GAME_CONTROLLER = "GameController";
+    static constexpr const char* TAG_COIN = "Coin";
+    static constexpr const char* TAG_BATTLE_CONTROLLER = "BattleController";
+    static constexpr const char* TAG_BATTLE_FLOOR = "BattleFloor";
+    static constexpr const char* TAG_GUIDE_MANAGER = "GuideManager";
+    static constexpr const char* Warning_Anim_Name = "animation";
+
+    /// Widget paths of the two panels the manager talks to.
+    static constexpr const char* COIN_PANEL_PATH = "UI Root/Panel-Coin";
+    static constexpr const char* OFFLINE_PANEL_PATH = "UI Root/Panel-OffLineCoin";
+    /// Name of the sound player's object; the manager reaches it by named operations
+    /// ("PlayNormalSound", "StopBgSound", "PlayBgSound") so it works with or without one.
+    static constexpr const char* AUDIO_MANAGER_NAME = "AudioManager";
+
+    static constexpr int CAR_COUNT = 13;
+    static constexpr int THEME_COUNT = 14;
+    static constexpr int WIN_OR_DIE_LENGTH = 20;
+    static constexpr const char* DEFAULT_WIN_OR_DIE_DATA = "00100010000100010000";
+
+    /// Written by the car's running animation, read by the car controller.
+    inline static bool isMovingLeft = false;
+
+    /// The short label of a coin count, price or HP: "999", "1.5K", "99K", "12M", "2.1B".
+    static std::string GetNumberToString(int number);
+    /// Now in the stored clock form: whole seconds since 0001-01-01 00:00, local time.
+    static std::int64_t NowSeconds();
+
+    // ---- persistent values (key in the store; see LoadAll) ------------------------------
+    int playerCoinNumber = 0;         // "PlayerCoinNumber"
+    int bestScore = 0;                // "BestScore"
+    int currentLevelIndex = 0;        // "lvIndex"
+    int bulletNumberPerSecond = 3;    // "bulletNumberPerSecond"
+    float bulletDamage = 1.0f;        // "bulletDamage"
+    int speedUpCoser = 1;             // "SpeedUpCoser"
+    int damageUpCoser = 1;            // "DamageUpCoser"
+    int onLineUpCoser = 1;            // "OnLineUpCoser"
+    int offLineUpCoser = 1;           // "OffLineUpCoser"
+    int curreltLvDieNumber = 0;       // "CurrentLvDieNumner"
+    int soundOn = 1;                  // "soundOn"
+    int useVebrating = 1;             // "VebratingState"
+    float onLineCoinGainDegreen = 1.0f;  // "OnLineCoinGainDeGreen"
+    float offLineCoinGainDegreen = 1.0f; // "OffLineCoinGainDeGreen"
+    int carIndex = 0;                 // "CarIndex"
+    int backThemsIndex = 0;           // "BackThemsIndex"
+    std::vector<int> carPool;         // "Car0" .. "Car12"
+    std::vector<int> themsPool;       // "Them0" .. "Them13"
+    int carCost = 0;                  // "CarCost"
+    int totalLevel = 1;               // "TotalLevelNumber"
+    int stillPlayLevel = 0;           // "StillLevel"
+    int unLockedThemIndex = 1;        // "UnLocakedThemIndex"
+    ECurrentShpwPanel_Type currentPanelType = static_cast<ECurrentShpwPanel_Type>(0); // "CurrentPanelType"
+    std::array<int, WIN_OR_DIE_LENGTH> winOrDieData{}; // "DieOrWinData"
+    int currentPlayCounter = 0;       // "CurrentPlayCount"
+    std::string languageSetting;      // "Language"
+    float levelTempHurt = 0.0f;       // "LevelTempHurt"
+    float multiDiffcult = 1.1f;       // "MultiDiffcult"
+    int isFirstBossOpen = 0;          // "FirstBossOpen"
+    int readyPhotoTimes = 0;          // "ReadyPhotoTimes"
+    bool isCheckedBoss = false;       // "checkState" (1 / 0)
+    int checkBossIndex = 0;           // "checkBossIndex"
+    int bossSkinSelectIndex = 0;      // "bossSelectIndex"
+
+    // ---- in-memory state -----------------------------------------------------------------
+    int gameFrame = 45;
+    bool isDied = false;
+    ELevelType currentLevelType = ELevelType::Normal;
+    std::shared_ptr<engine::Texture> currentSelectedBossTexure;
+    EComboType eComboType = EComboType::Combo_One;
+    float gapTime = 0.0f;
+    int gapCounter = 3;
+    int fireSpeedAddParams = 5;
+    int bossHpMulti = 3;
+    float reduceDiffcultyHpParam = 1.0f;
+    float reduceDiffcultyExpMin = 1.0f;
+    float reduceDiffcultyExpMax = 1.0f;
+    int durationMinutes = 0;
+    bool isShowedOffinePanel = false;
+
+    /// The upgrade buttons join this with their refresh; the manager never raises it.
+    Notification UpdateCoinEvent;
+    /// Raised by the photo loader when a new photo is stored; the boss panel joins it.
+    Notification updateDelegate;
+
+    // ---- lifecycle -------------------------------------------------------------------------
+    void Awake() override;  // becomes the instance, frame target, LoadAll
+    void Start() override;  // offline check, once every object of the scene is set up
+    void OnApplicationQuit() override;
+    const engine::MessageMap& Messages() const override;
+
+    // ---- loading and saving as a whole ---------------------------------------------------
+    void LoadAll();
+    void SaveAll();
+    void PreLoad();
+
+    // ---- one load and one save per key ------------------------------------------------------
+    void LoadCoinNumber();            void SaveCoinNumber();
+    void LoadBestScore();             void SaveBestScore();
+    void LoadLevelIndex();            void SaveLevelIndex();
+    void LoadFireSpeed();             void SaveFireSpeed();
+    void LoadBulletDamage();          void SaveBulletDamage();
+    void LoadSpeedUpCoser();          void SaveSpeedUpCoser();
+    void LoadDamageUpCoser();         void SaveDamageUpCoser();
+    void LoadOnLineCoinGainCoser();   void SaveOnLineCoinGainCoser();
+    void LoadOffLineUpCoser();        void SaveOffLineUpCoser();
+    void LoadCurrentLvDieNumber();    void SaveCurrentLvDieNumber();
+    void LoadSoundState();            void SaveSoundState();
+    void LoadUseVebratingState();     void SaveUseVebratingState();
+    void LoadOnLineCoinGainDegreen(); void SaveOnLineCoinGainDeGreen();
+    void LoadOffLineCoinGainDegreen(); void SaveOffLineCoinGainDegreen();
+    void LoadCarIndex();              void SaveCarIndex();
+    void LoadBackThemsIndex();        void SaveBackThemsIndex();
+    void LoadTime();                  void SaveTime();
+    void LoadCarAndThemsPool();
+    void SaveCarUnLock(int index);    void SaveThemsUnLock(int index);
+    void LoadCarCost();               void SaveCarCost();
+    void LoadTotalLevelNumber();      void SaveTotalLevelNumber();
+    void LoadStillLevel();            void SaveStillLevel();
+    void LoadUnLockedThemIndex();     void SaveUnLockedThemIndex();
+    void LoadCurrentShowPanelType();  void SaveCurrentShowPanelType();
+    void LoadWinOrDieData();          void SaveWinOrDieData();
+    void LoadCurrentPlayCounter();    void SaveCurrentPlayCounter();
+    void LoadLanguageSetting();       void SaveLanguageSetting();
+    void LoadTempHurt();              void SaveTempHurt();
+    void LoadMultiDiffcult();         void SaveMultiDiffcult();
+    void LoadBossOpenFirstparams();   void SaveBossOpenFirstparams();
+    void LoadReadyPhotoTimes();       void SaveReadyPhotoTimes();
+    void LoadBossCheckParams();       void SaveBossCheckParams();
+    void LoadBossCheckIndex();        void SaveBossCheckIndex();
+    void LoadBossSkinIndex();         void SaveBossSkinIndex();
+
+    void IncreaseReadyPhotoTimes();
+    void ReDuceReadyPhotoTimes();
+
+    // ---- properties: reads that re-read the store first -----------------------------------
+    int PlayerCoinNumber();           void SetPlayerCoinNumber(int value);      // re-read at 0; saves
+    int CurrentLevelIndex();          void SetCurrentLevelIndex(int value);     // re-read at 0; field only
+    int BulletNumberPerSecond();      void SetBulletNumberPerSecond(int value); // re-read at 3; saves
+    int SpeedUpCoser();               void SetSpeedUpCoser(int value);          // re-read at 1; field only
+    int DamageUpCoser();              void SetDamageUpCoser(int value);         // re-read at 1; field only
+    int CarIndex();                   void SetCarIndex(int value);              // re-read at 0; saves
+    int BackThemsIndex();             void SetBackThemsIndex(int value);        // re-read at 0; saves
+    int UseVebrating();               void SetUseVebrating(int value);          // always re-read; saves
+
+    // ---- properties: plain reads, writes that save ----------------------------------------
+    float OnLineCoinGainDegreen() const { return onLineCoinGainDegreen; }   void SetOnLineCoinGainDegreen(float value);
+    float OffLineCoinGainDegreen() const { return offLineCoinGainDegreen; } void SetOffLineCoinGainDegreen(float value);
+    int OnLineUpCoser() const { return onLineUpCoser; }                     void SetOnLineUpCoser(int value);
+    int OffLineUpCoser() const { return offLineUpCoser; }                   void SetOffLineUpCoser(int value);
+    int BestScore() const { return bestScore; }                             void SetBestScore(int value);
+    float MultiDiffcult() const { return multiDiffcult; }                   void SetMultiDiffcult(float value);
+    int CurreltLvDieNumber() const { return curreltLvDieNumber; }           void SetCurreltLvDieNumber(int value);
+    int SoundOn() const { return soundOn; }                                 void SetSoundOn(int value);
+    float LevelTempHurt() const { return levelTempHurt; }                   void SetLevelTempHurt(float value);
+    int CarCost() const { return carCost; }                                 void SetCarCost(int value);
+    int TotalLevel() const { return totalLevel; }                           void SetTotalLevel(int value);
+    int StillPlayLevel() const { return stillPlayLevel; }                   void SetStillPlayLevel(int value);
+    int UnLockedThemIndex() const { return unLockedThemIndex; }             void SetUnLockedThemIndex(int value);
+    ECurrentShpwPanel_Type CurrentPanelType() const { return currentPanelType; } void SetCurrentPanelType(ECurrentShpwPanel_Type value);
+    int CurrentPlayCounter() const { return currentPlayCounter; }           void SetCurrentPlayCounter(int value);
+    const std::string& LanguageSetting() const { return languageSetting; }  void SetLanguageSetting(const std::string& value);
+    int IsFirstBossOpen() const { return isFirstBossOpen; }                 void SetIsFirstBossOpen(int value);
+    int ReadyPhotoTimes() const { return readyPhotoTimes; }                 void SetReadyPhotoTimes(int value);
+    bool IsCheckedBoss() const { return isCheckedBoss; }                    void SetIsCheckedBoss(bool value);
+    int CheckBossIndex() const { return checkBossIndex; }                   void SetCheckBossIndex(int value);
+    int BossSkinSelectIndex() const { return bossSkinSelectIndex; }         void SetBossSkinSelectIndex(int value);
+
+    // ---- properties: plain, in memory only ----------------------------------------------
+    bool IsDie() const { return isDied; }                                   void SetIsDie(bool value) { isDied = value; }
+    ELevelType CurrentLevelType() const { return currentLevelType; }        void SetCurrentLevelType(ELevelType value) { currentLevelType = value; }
+    const std::shared_ptr<engine::Texture>& CurrentSelectedBossTexure() const { return currentSelectedBossTexure; }
+    void SetCurrentSelectedBossTexure(std::shared_ptr<engine::Texture> value) { currentSelectedBossTexure = std::move(value); }
+    EComboType GetEComboType() const { return eComboType; }                 void SetEComboType(EComboType value) { eComboType = value; }
+    float GapTime() const { return gapTime; }                               void SetGapTime(float value) { gapTime = value; }
+    int GapCounter() const { return gapCounter; }                           void SetGapCounter(int value) { gapCounter = value; }
+    int FireSpeedAddParams() const { return fireSpeedAddParams; }           void SetFireSpeedAddParams(int value) { fireSpeedAddParams = value; }
+    int BossHpMulti() const { return bossHpMulti; }                         void SetBossHpMulti(int value) { bossHpMulti = value; }
+    float ReduceDiffcultyHpParam() const { return reduceDiffcultyHpParam; }
+    float ReduceDiffcultyExpMin() const { return reduceDiffcultyExpMin; }
+    float ReduceDiffcultyExpMax() const { return reduceDiffcultyExpMax; }
+    int DurationMinutes() const { return durationMinutes; }
+
+    // ---- coins and upgrades ------------------------------------------------------------------
+    void AddCoin(int coinNumber);
+    void ReduceCoin(int Coin);
+    bool CouldPay(int coinCoser) const;
+    void SpeedUp(bool needCoser);
+    void DamageUp(bool needCoser);
+    void OnLineCoinGainUp(bool needCoser);
+    void OffLineCoinGainUp(bool needCoser);
+    void GuideSpeedUp();
+    void GuideDamageUp();
+    bool CanShowAdUpgradebtn();
+    void InCreaseStillLevel();
+    void ClearStillLevel();
+
+    // ---- difficulty bookkeeping ----------------------------------------------------------------
+    void CheckMultiDiffcult();
+    void ClearMultiDiffcult();
+    void MultiReduceDiffculty(float hpParams, float expMin, float expMax);
+    void ClearReduceDiffcultyParams();
+    void ChangeWinOrDiePointerData(bool isWin);
+    int GetWinOrDiePointer() const;
+    float GetHurtDamagePerSecond();
+
+    // ---- level counters and collections -----------------------------------------------------
+    void AddTotalLevel();
+    void AddLvIndex();
+    int GetCarNumber() const;
+    int GetThemNumber() const;
+
+    // ---- offline earnings, advertisement pacing, pause -------------------------------------------
+    void CheckShowOffline();
+    bool CanShowInstitialAd();
+    void ResetPlayInstitialAdTime();
+    void ClearCurrentPlayCounter();
+    void PauseGame();
+    void CancelPauseGame();
+    void SetGameFrameTarget(int targetFrame);
+
+    /// The coins the offline panel offers for `minutes` away at gain `gain` (0 below 20 minutes).
+    static int OfflineCoinsFor(int minutes, float gain);
+
+private:
+    void NotifyCoinPanel();
+    void SendToAudio(const char* operation, const char* clip);
+    void PlayUpgradeSound();
+    void SaveReduceDiffcultyParams();
+    static int GrowPrice(int price, int stepBelow24);
+
+    engine::Ref<engine::GameObject> coinPanelContro;
+    engine::Ref<engine::GameObject> offLineCoinShowPanel;
+};
+
+} // namespace game
