@@ -27,6 +27,7 @@ App* App::Current() { return g_app; }
 
 App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
     g_app = this;
+    InstallQuitSignalHandlers(); // first: a stop request during start-up still quits cleanly
     Log::SetLevel(def_.logLevel);
     Application::ResetQuit();
 
@@ -52,7 +53,6 @@ App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
         error_ = "cannot open a window (is a display available?); --headless runs without one";
         return;
     }
-    InstallQuitSignalHandlers();
     engine_ = std::make_unique<Engine>(EngineDef{.seed = def_.seed});
     engine_->SetBuildList(def_.scenes);
     {
