@@ -85,7 +85,7 @@ void UIButton::Update() {
     // Real time, so buttons still answer visibly on the pause screen.
     tweenTime_ += Time::UnscaledDeltaTime();
     const float t = Clamp01(tweenTime_ / duration);
-    w->color = Lerp(tweenFrom_, tweenTo_, t);
+    w->color = t >= 1.0f ? tweenTo_ : Lerp(tweenFrom_, tweenTo_, t);
     if (t >= 1.0f) tweenTime_ = -1.0f;
 }
 

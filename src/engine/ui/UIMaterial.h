@@ -13,8 +13,8 @@ namespace engine {
 
 /// A material of texture widgets.
 struct UIMaterial {
-    std::string name;     ///< for logs and tests
-    TexturePtr mainTexture; ///< the picture (a widget's own main texture wins over it)
+    std::string name{};   ///< for logs and tests
+    TexturePtr mainTexture{}; ///< the picture (a widget's own main texture wins over it)
     Color tint{};         ///< multiplies the widget's colour
     SpriteId sprite = 0;  ///< atlas sprite shown when there is no picture
 };

@@ -63,7 +63,7 @@ void UITweener::Update() {
         if (factor_ > 1.0f) { factor_ = 2.0f - factor_; direction_ = -direction_; }
         if (factor_ < 0.0f) { factor_ = -factor_; direction_ = -direction_; }
         factor_ = Clamp01(factor_);
-    } else if (factor_ >= 1.0f || factor_ <= 0.0f) {
+    } else if ((direction_ > 0.0f && factor_ >= 1.0f) || (direction_ < 0.0f && factor_ <= 0.0f)) {
         factor_ = Clamp01(factor_);
         Sample(factor_);
         // Off first: a handler may play the tween again (slide a panel back).
@@ -71,6 +71,7 @@ void UITweener::Update() {
         onFinished.Invoke();
         return;
     }
+    factor_ = Clamp01(factor_);
     Sample(factor_);
 }
 
