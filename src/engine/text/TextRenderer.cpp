@@ -35,19 +35,21 @@ Mask RenderMask(TTF_Font* face, const std::string& text, int wrapPx, ETextAlignm
     SDL_Surface* glyphs = TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), SDL_Color{255, 255, 255, 255},
                                                          static_cast<Uint32>(std::max(0, wrapPx)));
     if (!glyphs) return m;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(glyphs);
-    if (!rgba) return m;
-    m.w = rgba->w;
-    m.h = rgba->h;
+    m.w = glyphs->w;
+    m.h = glyphs->h;
     m.alpha.resize(static_cast<size_t>(m.w) * static_cast<size_t>(m.h));
-    SDL_LockSurface(rgba);
+    // Blended text comes as 32-bit pixels with the coverage in the alpha channel; read it
+    // straight from the surface rather than converting the whole picture first.
+    const SDL_PixelFormat* f = glyphs->format;
+    SDL_LockSurface(glyphs);
     for (int y = 0; y < m.h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
-        for (int x = 0; x < m.w; ++x) m.alpha[static_cast<size_t>(y) * static_cast<size_t>(m.w) + static_cast<size_t>(x)] = row[x * 4 + 3];
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(glyphs->pixels) +
+                                                          static_cast<ptrdiff_t>(y) * glyphs->pitch);
+        std::uint8_t* out = &m.alpha[static_cast<size_t>(y) * static_cast<size_t>(m.w)];
+        for (int x = 0; x < m.w; ++x) out[x] = static_cast<std::uint8_t>((row[x] & f->Amask) >> f->Ashift);
     }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    SDL_UnlockSurface(glyphs);
+    SDL_FreeSurface(glyphs);
     return m;
 }
 
@@ -55,24 +57,32 @@ std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(Clamp0
 
 // Straight-alpha "over": the mask in `color` is laid over what the image already holds.
 void Over(Image& img, const Mask& m, int ox, int oy, Color color) {
+    const std::uint8_t cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b);
+    const int ca = Byte(color.a);
     for (int y = 0; y < m.h; ++y) {
         const int ty = y + oy;
         if (ty < 0 || ty >= img.height) continue;
+        const std::uint8_t* src = &m.alpha[static_cast<size_t>(y) * static_cast<size_t>(m.w)];
         for (int x = 0; x < m.w; ++x) {
             const int tx = x + ox;
-            if (tx < 0 || tx >= img.width) continue;
-            const float sa = m.alpha[static_cast<size_t>(y) * static_cast<size_t>(m.w) + static_cast<size_t>(x)] / 255.0f * color.a;
-            if (sa <= 0.0f) continue;
+            if (tx < 0 || tx >= img.width || src[x] == 0) continue;
             std::uint8_t* d = &img.rgba[(static_cast<size_t>(ty) * static_cast<size_t>(img.width) + static_cast<size_t>(tx)) * 4];
+            const int a = (src[x] * ca + 127) / 255;
+            if (d[3] == 0 || a == 255) { // nothing below to mix with: most pixels
+                d[0] = cr; d[1] = cg; d[2] = cb;
+                d[3] = static_cast<std::uint8_t>(a);
+                continue;
+            }
+            const float sa = a / 255.0f;
             const float da = d[3] / 255.0f;
             const float oa = sa + da * (1.0f - sa);
-            auto mix = [&](float src, std::uint8_t dst) {
-                return Byte((src * sa + dst / 255.0f * da * (1.0f - sa)) / oa);
+            auto mix = [&](std::uint8_t s8, std::uint8_t d8) {
+                return static_cast<std::uint8_t>((s8 * sa + d8 * da * (1.0f - sa)) / oa + 0.5f);
             };
-            d[0] = mix(color.r, d[0]);
-            d[1] = mix(color.g, d[1]);
-            d[2] = mix(color.b, d[2]);
-            d[3] = Byte(oa);
+            d[0] = mix(cr, d[0]);
+            d[1] = mix(cg, d[1]);
+            d[2] = mix(cb, d[2]);
+            d[3] = static_cast<std::uint8_t>(oa * 255.0f + 0.5f);
         }
     }
 }

@@ -12,6 +12,17 @@ const Transform* RootOf(const Transform& t) {
 }
 } // namespace
 
+UIPlacement UIRoot::PlacementOf(const Transform& t) {
+    const Transform* root = RootOf(t);
+    const Vec3 world = t.Position();
+    const Vec3 s = t.LossyScale();
+    if (!root) return {world.XY(), s.XY(), t.Rotation()};
+    const Vec3 r = root->LossyScale();
+    return {root->InverseTransformPoint(world).XY(),
+            {r.x != 0.0f ? s.x / r.x : s.x, r.y != 0.0f ? s.y / r.y : s.y},
+            t.Rotation() - root->Rotation()};
+}
+
 Vec2 UIRoot::ToRoot(const Transform& t, Vec3 local) {
     const Vec3 world = t.TransformPoint(local);
     const Transform* root = RootOf(t);

@@ -9,9 +9,18 @@
 
 namespace engine {
 
+/// Where a transform sits in root space.
+struct UIPlacement {
+    Vec2 position{};              ///< root-space position of the transform
+    Vec2 scale{1.0f, 1.0f};       ///< scale relative to the root
+    float rotation = 0.0f;        ///< degrees counter-clockwise relative to the root
+};
+
 /// Marks the widget tree's root and converts between its space and the screen.
 class UIRoot : public Cloneable<UIRoot, Component> {
 public:
+    /// Position, scale and rotation of `t` in root space, with one look-up of the root.
+    static UIPlacement PlacementOf(const Transform& t);
     /// A point of `t`'s local space in root space (design pixels, centre origin, y up).
     /// Objects outside any root treat the world origin as the root.
     static Vec2 ToRoot(const Transform& t, Vec3 local = {});

@@ -8,18 +8,20 @@
 
 namespace engine {
 
-Rect UIWidget::RootRect() const {
-    const Vec2 p = UIRoot::ToRoot(GetTransform());
-    const Vec2 s = UIRoot::ScaleInRoot(GetTransform());
-    const float w = width * s.x, h = height * s.y;
-    return {p.x - pivot.x * w, p.y - pivot.y * h, w, h};
+namespace {
+Rect RectAt(const UIPlacement& at, float width, float height, Vec2 pivot) {
+    const float w = width * at.scale.x, h = height * at.scale.y;
+    return {at.position.x - pivot.x * w, at.position.y - pivot.y * h, w, h};
 }
-
-Rect UIWidget::ScreenRect() const {
-    const Rect r = RootRect();
+Rect ToScreen(const Rect& r) {
     const Vec2 topLeft = UIRoot::RootToScreen({r.x, r.y + r.h});
     return {topLeft.x, topLeft.y, r.w, r.h};
 }
+} // namespace
+
+Rect UIWidget::RootRect() const { return RectAt(UIRoot::PlacementOf(GetTransform()), width, height, pivot); }
+
+Rect UIWidget::ScreenRect() const { return ToScreen(RootRect()); }
 
 float UIWidget::FinalAlpha() const {
     const GameObject& own = GetGameObject();
@@ -58,15 +60,17 @@ void UIWidget::Submit(DrawList& list) {
     Prepare();
     const float alpha = FinalAlpha();
     if (alpha <= 0.0f) return;
-    const Rect r = ScreenRect();
+    const UIPlacement at = UIRoot::PlacementOf(GetTransform());
+    const Rect r = ToScreen(RectAt(at, width, height, pivot));
+    const UIPanel* panel = Panel();
     DrawItem base;
     base.space = EDrawSpace::Screen;
-    base.order = DrawOrder();
+    base.order = (panel ? panel->depth : 0) * 1000 + depth;
     base.center = {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
     base.size = {r.w, r.h};
-    base.rotation = UIRoot::RotationInRoot(GetTransform());
+    base.rotation = at.rotation;
     base.color = {color.r, color.g, color.b, alpha};
-    if (const UIPanel* p = Panel()) {
+    if (const UIPanel* p = panel) {
         Rect clip;
         if (p->ScreenClip(clip)) {
             base.clipped = true;
