@@ -11,6 +11,7 @@
 #include "engine/os/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/ui/UIRouter.h"
 
 namespace engine {
 namespace {
@@ -54,6 +55,8 @@ App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
         return;
     }
     engine_ = std::make_unique<Engine>(EngineDef{.seed = def_.seed});
+    uiRouter_ = std::make_unique<UIRouter>();
+    engine_->AddSystem(*uiRouter_);
     engine_->SetBuildList(def_.scenes);
     {
         int w = 0, h = 0;
@@ -85,6 +88,8 @@ App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
 
 App::~App() {
     if (Ok()) Shutdown();
+    if (uiRouter_) engine_->RemoveSystem(*uiRouter_);
+    uiRouter_.reset();
     engine_.reset(); // scenes go first: their components may still use the store
     PlayerPrefs::Attach(nullptr);
     prefs_.reset();
@@ -181,6 +186,7 @@ void App::ApplyInput() {
         if (recorder_) recorder_->Record(frame, p);
         for (auto* s : std::vector<EngineSystem*>(e.Systems())) s->OnPointer(p);
     }
+    for (auto* s : std::vector<EngineSystem*>(e.Systems())) s->OnInputEnd();
 }
 
 void App::FlushAll() {

@@ -14,6 +14,9 @@ public:
     virtual ~EngineSystem() = default;
     /// A pointer event of this frame, in the order they arrived (input phase).
     virtual void OnPointer(const PointerEvent&) {}
+    /// Once per frame after the frame's pointer events (input phase), even when none came:
+    /// work that goes on while the pointer is held (drags without motion).
+    virtual void OnInputEnd() {}
     /// Automatic physics (physics phase): `gameDeltaTime` is this frame's game time.
     virtual void OnPhysics(float /*gameDeltaTime*/) {}
     /// Draw phase.

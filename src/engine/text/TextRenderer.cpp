@@ -1,0 +1,139 @@
+#include "engine/text/TextRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "engine/text/FontLibrary.h"
+
+namespace engine {
+namespace {
+struct ScaleState {
+    float scale = 1.0f;
+    std::uint64_t revision = 1;
+    std::uint64_t rasterized = 0;
+};
+ScaleState& State() {
+    static ScaleState s;
+    return s;
+}
+
+// White glyph coverage of one face, as an alpha mask; empty when SDL_ttf draws nothing.
+struct Mask {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> alpha;
+};
+
+Mask RenderMask(TTF_Font* face, const std::string& text, int wrapPx, ETextAlignment align) {
+    Mask m;
+    TTF_SetFontWrappedAlign(face, align == ETextAlignment::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                  : align == ETextAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                   : TTF_WRAPPED_ALIGN_CENTER);
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                         static_cast<Uint32>(std::max(0, wrapPx)));
+    if (!glyphs) return m;
+    m.w = glyphs->w;
+    m.h = glyphs->h;
+    m.alpha.resize(static_cast<size_t>(m.w) * static_cast<size_t>(m.h));
+    // Blended text comes as 32-bit pixels with the coverage in the alpha channel; read it
+    // straight from the surface rather than converting the whole picture first.
+    const SDL_PixelFormat* f = glyphs->format;
+    SDL_LockSurface(glyphs);
+    for (int y = 0; y < m.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(glyphs->pixels) +
+                                                          static_cast<ptrdiff_t>(y) * glyphs->pitch);
+        std::uint8_t* out = &m.alpha[static_cast<size_t>(y) * static_cast<size_t>(m.w)];
+        for (int x = 0; x < m.w; ++x) out[x] = static_cast<std::uint8_t>((row[x] & f->Amask) >> f->Ashift);
+    }
+    SDL_UnlockSurface(glyphs);
+    SDL_FreeSurface(glyphs);
+    return m;
+}
+
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
+
+// Straight-alpha "over": the mask in `color` is laid over what the image already holds.
+void Over(Image& img, const Mask& m, int ox, int oy, Color color) {
+    const std::uint8_t cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b);
+    const int ca = Byte(color.a);
+    for (int y = 0; y < m.h; ++y) {
+        const int ty = y + oy;
+        if (ty < 0 || ty >= img.height) continue;
+        const std::uint8_t* src = &m.alpha[static_cast<size_t>(y) * static_cast<size_t>(m.w)];
+        for (int x = 0; x < m.w; ++x) {
+            const int tx = x + ox;
+            if (tx < 0 || tx >= img.width || src[x] == 0) continue;
+            std::uint8_t* d = &img.rgba[(static_cast<size_t>(ty) * static_cast<size_t>(img.width) + static_cast<size_t>(tx)) * 4];
+            const int a = (src[x] * ca + 127) / 255;
+            if (d[3] == 0 || a == 255) { // nothing below to mix with: most pixels
+                d[0] = cr; d[1] = cg; d[2] = cb;
+                d[3] = static_cast<std::uint8_t>(a);
+                continue;
+            }
+            const float sa = a / 255.0f;
+            const float da = d[3] / 255.0f;
+            const float oa = sa + da * (1.0f - sa);
+            auto mix = [&](std::uint8_t s8, std::uint8_t d8) {
+                return static_cast<std::uint8_t>((s8 * sa + d8 * da * (1.0f - sa)) / oa + 0.5f);
+            };
+            d[0] = mix(cr, d[0]);
+            d[1] = mix(cg, d[1]);
+            d[2] = mix(cb, d[2]);
+            d[3] = static_cast<std::uint8_t>(oa * 255.0f + 0.5f);
+        }
+    }
+}
+} // namespace
+
+void TextRenderer::SetPixelScale(float scale) {
+    if (!(scale > 0.0f) || scale == State().scale) return;
+    State().scale = scale;
+    ++State().revision;
+}
+float TextRenderer::PixelScale() { return State().scale; }
+std::uint64_t TextRenderer::ScaleRevision() { return State().revision; }
+std::uint64_t TextRenderer::RasterizeCount() { return State().rasterized; }
+
+Image TextRenderer::Rasterize(std::string_view text, const TextStyle& style, float pixelScale) {
+    Image img;
+    if (text.empty()) return img;
+    if (!(pixelScale > 0.0f)) pixelScale = 1.0f;
+    ++State().rasterized;
+    const std::string str(text);
+    const int px = std::max(1, static_cast<int>(std::lround(style.fontSize * pixelScale)));
+    const int wrapPx = style.wrapWidth > 0.0f ? static_cast<int>(std::lround(style.wrapWidth * pixelScale)) : 0;
+    const int fx = style.effect == ETextEffect::None
+                       ? 0
+                       : std::max(1, static_cast<int>(std::lround(style.effectDistance * pixelScale)));
+
+    TTF_Font* face = FontLibrary::Instance().Get(px, style.bold);
+    if (!face) return img;
+    const Mask glyphs = RenderMask(face, str, wrapPx, style.alignment);
+    if (glyphs.w == 0) return img;
+
+    Mask behind;
+    int gx = 0, gy = 0, bx = 0, by = 0;
+    if (style.effect == ETextEffect::Outline) {
+        if (TTF_Font* outlined = FontLibrary::Instance().Get(px, style.bold, fx))
+            behind = RenderMask(outlined, str, wrapPx > 0 ? wrapPx + 2 * fx : 0, style.alignment);
+        gx = gy = fx; // an outlined face grows by the outline on every side
+    } else if (style.effect == ETextEffect::Shadow) {
+        behind = glyphs;
+        bx = by = fx; // the shadow falls down and to the right
+    }
+    img.width = std::max(glyphs.w + gx, behind.w + bx);
+    img.height = std::max(glyphs.h + gy, behind.h + by);
+    if (style.effect == ETextEffect::Shadow) {
+        img.width = glyphs.w + fx;
+        img.height = glyphs.h + fx;
+    }
+    img.rgba.assign(static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 4, 0);
+    if (behind.w > 0) Over(img, behind, bx, by, style.effectColor);
+    Over(img, glyphs, gx, gy, style.color);
+    return img;
+}
+
+} // namespace engine

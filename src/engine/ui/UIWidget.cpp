@@ -1,0 +1,83 @@
+#include "engine/ui/UIWidget.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+
+namespace engine {
+
+namespace {
+Rect RectAt(const UIPlacement& at, float width, float height, Vec2 pivot) {
+    const float w = width * at.scale.x, h = height * at.scale.y;
+    return {at.position.x - pivot.x * w, at.position.y - pivot.y * h, w, h};
+}
+Rect ToScreen(const Rect& r) {
+    const Vec2 topLeft = UIRoot::RootToScreen({r.x, r.y + r.h});
+    return {topLeft.x, topLeft.y, r.w, r.h};
+}
+} // namespace
+
+Rect UIWidget::RootRect() const { return RectAt(UIRoot::PlacementOf(GetTransform()), width, height, pivot); }
+
+Rect UIWidget::ScreenRect() const { return ToScreen(RootRect()); }
+
+float UIWidget::FinalAlpha() const {
+    const GameObject& own = GetGameObject();
+    float a = color.a;
+    if (const UIPanel* p = own.GetComponent<UIPanel>()) a *= p->alpha;
+    for (const GameObject* o = own.Parent(); o; o = o->Parent()) {
+        if (const UIWidget* w = o->GetComponent<UIWidget>()) a *= w->color.a;
+        if (const UIPanel* p = o->GetComponent<UIPanel>()) a *= p->alpha;
+    }
+    return a;
+}
+
+UIPanel* UIWidget::Panel() const { return UIPanel::Of(GetGameObject()); }
+
+int UIWidget::PanelDepth() const {
+    const UIPanel* p = Panel();
+    return p ? p->depth : 0;
+}
+
+int UIWidget::DrawOrder() const { return PanelDepth() * 1000 + depth; }
+
+bool UIWidget::HitTest(Vec2 q) const {
+    const Rect r = ScreenRect();
+    const float x0 = std::min(r.x, r.x + r.w), x1 = std::max(r.x, r.x + r.w);
+    const float y0 = std::min(r.y, r.y + r.h), y1 = std::max(r.y, r.y + r.h);
+    if (q.x < x0 || q.x > x1 || q.y < y0 || q.y > y1) return false;
+    if (const UIPanel* p = Panel()) {
+        Rect clip;
+        if (p->ScreenClip(clip) && (q.x < clip.x || q.x > clip.x + clip.w || q.y < clip.y || q.y > clip.y + clip.h))
+            return false;
+    }
+    return true;
+}
+
+void UIWidget::Submit(DrawList& list) {
+    Prepare();
+    const float alpha = FinalAlpha();
+    if (alpha <= 0.0f) return;
+    const UIPlacement at = UIRoot::PlacementOf(GetTransform());
+    const Rect r = ToScreen(RectAt(at, width, height, pivot));
+    const UIPanel* panel = Panel();
+    DrawItem base;
+    base.space = EDrawSpace::Screen;
+    base.order = (panel ? panel->depth : 0) * 1000 + depth;
+    base.center = {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    base.size = {r.w, r.h};
+    base.rotation = at.rotation;
+    base.color = {color.r, color.g, color.b, alpha};
+    if (const UIPanel* p = panel) {
+        Rect clip;
+        if (p->ScreenClip(clip)) {
+            base.clipped = true;
+            base.clip = clip;
+        }
+    }
+    Build(list, base);
+}
+
+} // namespace engine

@@ -1,0 +1,108 @@
+// Text rasterisation: glyphs of every script the game uses, effects, scale, missing font.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/TextRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+int OpaquePixels(const Image& img) {
+    int n = 0;
+    for (size_t i = 3; i < img.rgba.size(); i += 4) n += img.rgba[i] > 128;
+    return n;
+}
+
+class TextRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!FontLibrary::Instance().Available()) GTEST_SKIP() << "fonts-noto-cjk is not installed";
+    }
+};
+
+} // namespace
+
+TEST_F(TextRenderTest, EveryScriptOfTheGameRendersRealGlyphs) {
+    struct Case { const char* text; } cases[] = {{"Level 12"}, {"Türkçe İptal"}, {"Загрузка"}, {"激励视屏"}, {"キャンセル"}};
+    for (const auto& c : cases) {
+        const Image img = TextRenderer::Rasterize(c.text, TextStyle{.fontSize = 32}, 1.0f);
+        ASSERT_TRUE(img.Valid()) << c.text;
+        EXPECT_GT(OpaquePixels(img), 20) << c.text;
+    }
+    // A font without the glyph draws the same missing-glyph box for both; real glyphs differ.
+    const Image a = TextRenderer::Rasterize("中", TextStyle{.fontSize = 32}, 1.0f);
+    const Image b = TextRenderer::Rasterize("国", TextStyle{.fontSize = 32}, 1.0f);
+    const Image c = TextRenderer::Rasterize("Ж", TextStyle{.fontSize = 32}, 1.0f);
+    const Image d = TextRenderer::Rasterize("Я", TextStyle{.fontSize = 32}, 1.0f);
+    EXPECT_NE(a.rgba, b.rgba);
+    EXPECT_NE(c.rgba, d.rgba);
+}
+
+TEST_F(TextRenderTest, PixelsAreStraightAlphaInTheRequestedColour) {
+    const Image img = TextRenderer::Rasterize("HP", TextStyle{.fontSize = 40, .color = {1, 0, 0, 1}}, 1.0f);
+    ASSERT_TRUE(img.Valid());
+    bool sawSolid = false;
+    for (size_t i = 0; i < img.rgba.size(); i += 4) {
+        if (img.rgba[i + 3] == 0) continue;
+        // Straight alpha: the edge pixels keep full red instead of darkening with coverage.
+        EXPECT_GE(img.rgba[i], 250);
+        EXPECT_LE(img.rgba[i + 1], 5);
+        sawSolid |= img.rgba[i + 3] == 255;
+    }
+    EXPECT_TRUE(sawSolid);
+}
+
+TEST_F(TextRenderTest, EffectsAndScaleChangeThePicture) {
+    const TextStyle plain{.fontSize = 30};
+    const Image base = TextRenderer::Rasterize("123", plain, 1.0f);
+    const Image outlined = TextRenderer::Rasterize(
+        "123", TextStyle{.fontSize = 30, .effect = ETextEffect::Outline, .effectColor = {0, 0, 0, 1}, .effectDistance = 3}, 1.0f);
+    const Image shadowed = TextRenderer::Rasterize("123", TextStyle{.fontSize = 30, .effect = ETextEffect::Shadow, .effectDistance = 3}, 1.0f);
+    const Image doubled = TextRenderer::Rasterize("123", plain, 2.0f);
+    ASSERT_TRUE(base.Valid() && outlined.Valid() && shadowed.Valid() && doubled.Valid());
+    EXPECT_EQ(outlined.width, base.width + 6);
+    EXPECT_EQ(shadowed.width, base.width + 3);
+    EXPECT_GT(OpaquePixels(outlined), OpaquePixels(base));
+    // The outline is drawn in the effect colour: some opaque pixels are black.
+    bool black = false;
+    for (size_t i = 0; i < outlined.rgba.size(); i += 4)
+        black |= outlined.rgba[i + 3] == 255 && outlined.rgba[i] < 10;
+    EXPECT_TRUE(black);
+    EXPECT_NEAR(doubled.height, base.height * 2, 3);
+}
+
+TEST_F(TextRenderTest, WrapWidthBreaksLongTextIntoLines) {
+    const std::string text = "Watch an advertisement to double the coins";
+    const Image one = TextRenderer::Rasterize(text, TextStyle{.fontSize = 24}, 1.0f);
+    const Image wrapped = TextRenderer::Rasterize(text, TextStyle{.fontSize = 24, .wrapWidth = 200}, 1.0f);
+    ASSERT_TRUE(one.Valid() && wrapped.Valid());
+    EXPECT_LE(wrapped.width, 200);
+    EXPECT_GE(wrapped.height, one.height * 2);
+    const Image lines = TextRenderer::Rasterize("a\nb", TextStyle{.fontSize = 24}, 1.0f);
+    EXPECT_GE(lines.height, one.height * 2 - 4);
+}
+
+TEST(TextMissingFontTest, NoFontLogsOneErrorAndDrawsNothing) {
+    setenv("SPLITSTONE_FONT", "/nonexistent/font.ttc", 1);
+    FontLibrary::Instance().Reset();
+    int errors = 0;
+    std::string line;
+    Log::SetListener([&](ELogLevel level, std::string_view text) {
+        if (level == ELogLevel::Error) { ++errors; line = text; }
+    });
+    const Image a = TextRenderer::Rasterize("OK", TextStyle{}, 1.0f);
+    const Image b = TextRenderer::Rasterize("Cancel", TextStyle{.bold = true}, 1.0f);
+    Log::SetListener({});
+    unsetenv("SPLITSTONE_FONT");
+    FontLibrary::Instance().Reset();
+    EXPECT_FALSE(a.Valid());
+    EXPECT_FALSE(b.Valid());
+    EXPECT_EQ(errors, 1);
+    EXPECT_NE(line.find("fonts-noto-cjk"), std::string::npos);
+}

@@ -1,0 +1,178 @@
+// Scroll views (drag, momentum, notifications, snapping) and grid layout.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICenterOnChild.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
+#include "support/TestApp.h"
+#include "support/UiTest.h"
+
+using namespace engine;
+using test::At;
+using P = EPointerPhase;
+
+namespace {
+
+// A horizontal car strip: a clipped scroll view over a grid of five 300-pixel cells, each
+// a button (so drags must start on the cells and bubble up).
+struct Strip {
+    std::unique_ptr<App> app;
+    GameObject* view = nullptr;
+    UIScrollView* scroll = nullptr;
+    UIPanel* panel = nullptr;
+    UIGrid* grid = nullptr;
+    std::vector<std::string> events;
+    int clicks = 0;
+};
+
+Strip MakeStrip() {
+    Strip s;
+    s.app = test::MakeApp([&](Scene& scene) {
+        GameObject& root = scene.CreateObject("UI Root");
+        root.AddComponent<UIRoot>();
+        s.view = &scene.CreateObject("Scroll View", &root.GetTransform());
+        s.panel = &s.view->AddComponent<UIPanel>();
+        s.panel->clipping = true;
+        s.panel->clipSize = {750, 400};
+        s.scroll = &s.view->AddComponent<UIScrollView>();
+        GameObject& g = scene.CreateObject("Grid", &s.view->GetTransform());
+        s.grid = &g.AddComponent<UIGrid>();
+        s.grid->cellWidth = 300;
+        for (int i = 0; i < 5; ++i) {
+            GameObject& cell = scene.CreateObject("Car" + std::to_string(i), &g.GetTransform());
+            cell.AddComponent<UISprite>("ui_panel", 280, 300);
+            cell.AddComponent<UIButton>().onClick.Add([&s] { ++s.clicks; });
+        }
+    });
+    s.scroll->onDragStarted.Add([&s] { s.events.push_back("started"); });
+    s.scroll->onDragFinished.Add([&s] { s.events.push_back("finished"); });
+    s.scroll->onStoppedMoving.Add([&s] { s.events.push_back("stopped"); });
+    test::RunFrames(*s.app, 1);
+    return s;
+}
+float X(const Strip& s) { return s.view->GetTransform().LocalPosition().x; }
+
+// Drags left by `step` pixels per frame for `frames` frames, then lets go.
+void Swipe(Strip& s, float step, int frames) {
+    Vec2 p = At(0, 0);
+    test::Pointer(*s.app, P::Down, p);
+    for (int i = 0; i < frames; ++i) {
+        p.x -= step;
+        test::Pointer(*s.app, P::Drag, p);
+        test::RunFrames(*s.app, 1);
+    }
+    test::Pointer(*s.app, P::Up, p);
+}
+
+} // namespace
+
+TEST(ScrollGridTest, GridPlacesCellsInLinesAndSkipsInactiveOrDestroyedOnes) {
+    UIGrid* grid = nullptr;
+    std::vector<GameObject*> cells;
+    auto app = test::MakeApp([&](Scene& s) {
+        GameObject& g = s.CreateObject("Grid");
+        grid = &g.AddComponent<UIGrid>();
+        grid->cellWidth = 150;
+        grid->cellHeight = 160;
+        grid->maxPerLine = 3;
+        for (int i = 0; i < 6; ++i) cells.push_back(&s.CreateObject("Item" + std::to_string(i), &g.GetTransform()));
+    });
+    test::RunFrames(*app, 1); // laid out at start
+    auto pos = [&](int i) { return cells[static_cast<size_t>(i)]->GetTransform().LocalPosition().XY(); };
+    EXPECT_EQ(pos(0), (Vec2{0, 0}));
+    EXPECT_EQ(pos(2), (Vec2{300, 0}));
+    EXPECT_EQ(pos(3), (Vec2{0, -160}));
+    EXPECT_EQ(pos(5), (Vec2{300, -160}));
+
+    cells[1]->SetActive(false);
+    Destroy(*cells[2]); // still a child until the end of the frame, but no longer a cell
+    grid->arrangement = EGridArrangement::Vertical;
+    grid->Reposition();
+    EXPECT_EQ(pos(0), (Vec2{0, 0}));
+    EXPECT_EQ(pos(3), (Vec2{0, -160}));
+    EXPECT_EQ(pos(4), (Vec2{0, -320}));
+    EXPECT_EQ(pos(5), (Vec2{150, 0}));
+    EXPECT_EQ(grid->GetChildList().size(), 4u);
+}
+
+TEST(ScrollGridTest, DraggingACellScrollsWithMomentumAndReportsStartAndFinish) {
+    Strip s = MakeStrip();
+    Swipe(s, 20.0f, 10);
+    const float released = X(s);
+    EXPECT_NEAR(released, -200.0f, 0.01f); // the content follows the pointer exactly
+    EXPECT_EQ(s.clicks, 0); // a drag is no click on the cell it began on
+    EXPECT_EQ(s.events, (std::vector<std::string>{"started", "finished"}));
+    EXPECT_LT(s.scroll->Velocity().x, -300.0f);
+
+    test::RunFrames(*s.app, 5);
+    EXPECT_LT(X(s), released - 20.0f); // it keeps going after release
+    test::RunFrames(*s.app, 200);
+    EXPECT_EQ(s.events.back(), "stopped");
+    const float rest = X(s);
+    test::RunFrames(*s.app, 10);
+    EXPECT_FLOAT_EQ(X(s), rest);
+    // The clip window stays on screen while the content moves.
+    EXPECT_FLOAT_EQ(s.panel->ClipCenterInRoot().x, 0.0f);
+    EXPECT_TRUE(s.scroll->GetGameObject().GetComponent<UIPanel>()->clipping);
+
+    // A tap on a cell is still a click.
+    test::Pointer(*s.app, P::Down, At(rest + 600.0f, 0));
+    test::Pointer(*s.app, P::Up, At(rest + 600.0f, 0));
+    EXPECT_EQ(s.clicks, 1);
+
+    s.scroll->ResetPosition();
+    EXPECT_FLOAT_EQ(X(s), 0.0f);
+}
+
+TEST(ScrollGridTest, APauseBeforeReleaseLeavesLittleMomentum) {
+    Strip s = MakeStrip();
+    Vec2 p = At(0, 0);
+    test::Pointer(*s.app, P::Down, p);
+    for (int i = 0; i < 6; ++i) {
+        p.x -= 30.0f;
+        test::Pointer(*s.app, P::Drag, p);
+        test::RunFrames(*s.app, 1);
+    }
+    test::RunFrames(*s.app, 10); // holding still
+    test::Pointer(*s.app, P::Up, p);
+    const float released = X(s);
+    test::RunFrames(*s.app, 100);
+    EXPECT_NEAR(X(s), released, 2.0f);
+}
+
+TEST(ScrollGridTest, CenterOnChildSnapsToTheNearestCellAfterADrag) {
+    Strip s = MakeStrip();
+    auto& center = s.grid->GetGameObject().AddComponent<UICenterOnChild>();
+    std::vector<std::string> centred;
+    center.onCenter.Add([&](GameObject* cell) { centred.push_back(cell->Name()); });
+    test::RunFrames(*s.app, 1);
+    // 400 px left leaves the middle between car 1 (300) and car 2 (600), nearer to car 1.
+    Vec2 p = At(0, 0);
+    test::Pointer(*s.app, P::Down, p);
+    for (int i = 0; i < 40; ++i) {
+        p.x -= 10.0f;
+        test::Pointer(*s.app, P::Drag, p);
+        test::RunFrames(*s.app, 1);
+    }
+    test::RunFrames(*s.app, 10); // let the throw die down before release
+    test::Pointer(*s.app, P::Up, p);
+    test::RunFrames(*s.app, 120);
+    ASSERT_EQ(centred.size(), 1u);
+    EXPECT_EQ(centred[0], "Car1");
+    EXPECT_NEAR(X(s), -300.0f, 0.5f);
+    EXPECT_EQ(center.CenteredObject()->Name(), "Car1");
+
+    GameObject& car3 = s.grid->GetTransform().GetChild(3)->GetGameObject();
+    center.CenterOn(car3);
+    test::RunFrames(*s.app, 120);
+    EXPECT_NEAR(X(s), -900.0f, 0.5f);
+    EXPECT_EQ(centred.back(), "Car3");
+}
