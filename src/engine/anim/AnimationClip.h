@@ -22,9 +22,9 @@ enum class EAnimatedProperty { PositionX, PositionY, PositionZ, ScaleX, ScaleY, 
 
 /// A float curve on the object at `path` ("" is the animated object itself).
 struct CurveTrack {
-    std::string path;                                   ///< child path from the animated object
+    std::string path{};                                   ///< child path from the animated object
     EAnimatedProperty property = EAnimatedProperty::PositionX; ///< what the curve drives
-    AnimationCurve curve;                               ///< value over clip seconds
+    AnimationCurve curve{};                               ///< value over clip seconds
 };
 
 /// A sprite that holds from `time` until the next key.
@@ -35,8 +35,8 @@ struct SpriteKey {
 
 /// Sprite swaps of the Renderable at `path`.
 struct SpriteTrack {
-    std::string path;            ///< child path from the animated object
-    std::vector<SpriteKey> keys; ///< sorted by time
+    std::string path{};            ///< child path from the animated object
+    std::vector<SpriteKey> keys{}; ///< sorted by time
 };
 
 /// An active flag that holds from `time` until the next key.
@@ -47,27 +47,27 @@ struct ActiveKey {
 
 /// Switches the object at `path` on and off.
 struct ActiveTrack {
-    std::string path;            ///< child path from the animated object
-    std::vector<ActiveKey> keys; ///< sorted by time
+    std::string path{};            ///< child path from the animated object
+    std::vector<ActiveKey> keys{}; ///< sorted by time
 };
 
 /// A named operation called on the animated object (GameObject::SendMessage) at `time`.
 struct AnimationEvent {
     float time = 0.0f;     ///< clip seconds
-    std::string operation; ///< operation name in the components' message maps
-    MessageArg arg;        ///< its argument
+    std::string operation{}; ///< operation name in the components' message maps
+    MessageArg arg{};        ///< its argument
 };
 
 /// One animation. Share it (std::shared_ptr<const AnimationClip>) between the animators of
 /// copies; it holds no playback state.
 struct AnimationClip {
-    std::string name;                  ///< for logs and lookups
+    std::string name{};                  ///< for logs and lookups
     float length = 1.0f;               ///< seconds
     bool loop = false;                 ///< wraps at the end instead of holding the last pose
-    std::vector<CurveTrack> curves;    ///< float tracks
-    std::vector<SpriteTrack> sprites;  ///< sprite tracks
-    std::vector<ActiveTrack> actives;  ///< active-flag tracks
-    std::vector<AnimationEvent> events; ///< kept sorted by time
+    std::vector<CurveTrack> curves{};    ///< float tracks
+    std::vector<SpriteTrack> sprites{};  ///< sprite tracks
+    std::vector<ActiveTrack> actives{};  ///< active-flag tracks
+    std::vector<AnimationEvent> events{}; ///< kept sorted by time
 
     /// Adds a float track.
     AnimationClip& Curve(std::string path, EAnimatedProperty property, std::initializer_list<Keyframe> keys);

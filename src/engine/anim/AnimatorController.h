@@ -29,30 +29,30 @@ enum class EConditionMode {
 
 /// One parameter of a controller.
 struct AnimatorParameter {
-    std::string name;                                  ///< as the game sets it ("shoot")
+    std::string name{};                                  ///< as the game sets it ("shoot")
     EAnimatorParameter type = EAnimatorParameter::Bool; ///< bool or trigger
     bool defaultValue = false;                         ///< value at start (bools)
 };
 
 /// One condition of a transition.
 struct AnimatorCondition {
-    std::string parameter;                 ///< parameter name
+    std::string parameter{};                 ///< parameter name
     EConditionMode mode = EConditionMode::If; ///< what it must read
 };
 
 /// One state: a clip played at a speed.
 struct AnimatorState {
-    std::string name;                          ///< state name
-    std::shared_ptr<const AnimationClip> clip; ///< may be empty (a state that shows nothing)
+    std::string name{};                          ///< state name
+    std::shared_ptr<const AnimationClip> clip{}; ///< may be empty (a state that shows nothing)
     float speed = 1.0f;                        ///< multiplies the animator's speed
 };
 
 /// A move from one state (or any state) to another when every condition holds and, with
 /// an exit time, once the state has played that far.
 struct AnimatorTransition {
-    std::string from;                           ///< source state, or AnimatorController::ANY_STATE
-    std::string to;                             ///< destination state
-    std::vector<AnimatorCondition> conditions;  ///< all must hold
+    std::string from{};                           ///< source state, or AnimatorController::ANY_STATE
+    std::string to{};                             ///< destination state
+    std::vector<AnimatorCondition> conditions{};  ///< all must hold
     bool hasExitTime = false;                   ///< also wait for `exitTime`
     float exitTime = 1.0f;                      ///< normalized time of the source (1: one full play)
 };

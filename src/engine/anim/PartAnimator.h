@@ -29,8 +29,8 @@ private:
 
 /// What PartAnimator starts with.
 struct PartAnimatorDef {
-    std::shared_ptr<const PartAnimationSet> animations; ///< the skeleton's animations
-    std::string startAnimation;                         ///< played when it becomes active ("" none)
+    std::shared_ptr<const PartAnimationSet> animations{}; ///< the skeleton's animations
+    std::string startAnimation{};                         ///< played when it becomes active ("" none)
     bool loop = true;                                   ///< whether the start animation loops
     float timeScale = 1.0f;                             ///< playback speed
 };

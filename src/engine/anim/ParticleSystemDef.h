@@ -66,9 +66,9 @@ struct ParticleSystemDef {
     bool looping = false;          ///< start a new cycle at the end of each
     bool playOnAwake = true;       ///< play each time it becomes active
     float rateOverTime = 10.0f;    ///< particles per second during a cycle
-    std::vector<ParticleBurst> bursts; ///< extra particles at set times of each cycle
+    std::vector<ParticleBurst> bursts{}; ///< extra particles at set times of each cycle
     int maxParticles = 1000;       ///< live particles at most; emission beyond is dropped
-    ParticleShape shape;           ///< where particles start
+    ParticleShape shape{};           ///< where particles start
     ParticleRange startLifetime = ParticleRange::Constant(1.0f); ///< seconds
     ParticleRange startSpeed = ParticleRange::Constant(2.0f);    ///< world units per second
     ParticleRange startSize = ParticleRange::Constant(0.2f);     ///< world units
@@ -76,12 +76,12 @@ struct ParticleSystemDef {
     ParticleRange angularVelocity = ParticleRange::Constant(0.0f); ///< degrees per second
     ParticleColor startColor = ParticleColor::Constant({});      ///< colour at birth
     Vec2 gravity{};                ///< acceleration, world units per second squared (y up)
-    ColorGradient colorOverLifetime; ///< multiplies the start colour over 0..1 of a life (empty: none)
-    AnimationCurve sizeOverLifetime; ///< multiplies the start size over 0..1 of a life (empty: none)
+    ColorGradient colorOverLifetime{}; ///< multiplies the start colour over 0..1 of a life (empty: none)
+    AnimationCurve sizeOverLifetime{}; ///< multiplies the start size over 0..1 of a life (empty: none)
     ESimulationSpace space = ESimulationSpace::Local; ///< where particles live
     bool unscaledTime = false;     ///< run on real time, ignoring the time scale
     SpriteId sprite = 0;           ///< picture of each particle (0: a plain square)
-    TexturePtr texture;            ///< a texture instead of a sprite (wins when set)
+    TexturePtr texture{};            ///< a texture instead of a sprite (wins when set)
     int order = 0;                 ///< sorting order of the particles' draw items
 };
 

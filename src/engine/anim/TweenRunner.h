@@ -22,7 +22,7 @@ struct TweenDef {
     Vec3 to{};                            ///< end value (x only for rotation and Value)
     float from = 0.0f;                    ///< start value of a Value tween
     float duration = 0.0f;                ///< seconds per cycle
-    std::function<void(float)> setter;    ///< for Value
+    std::function<void(float)> setter{};    ///< for Value
 };
 
 /// The settings a Tween handle changes after the tween was made.
@@ -32,7 +32,7 @@ struct TweenOptions {
     ELoopType loopType = ELoopType::Restart; ///< what a new cycle does
     float delay = 0.0f;                    ///< seconds left before it starts
     bool unscaled = false;                 ///< real time instead of game time
-    std::function<void()> onComplete;      ///< called once at the end
+    std::function<void()> onComplete{};      ///< called once at the end
 };
 
 /// Owns and advances the running tweens.
