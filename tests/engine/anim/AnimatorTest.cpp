@@ -269,3 +269,40 @@ TEST(AnimatorTest, MistakesAreLoggedOnceAndChangeNothing) {
     EXPECT_TRUE(car.animator->IsInState("Idle"));
     Log::SetListener({});
 }
+
+namespace {
+// Receives the two direction events of the menu drive.
+class DriveListener : public Cloneable<DriveListener, Component> {
+public:
+    std::string heard;
+    void WillMoveLeft() { heard += 'L'; }
+    void WillMoveRight() { heard += 'R'; }
+    const MessageMap& Messages() const override {
+        static const MessageMap map = MessageMap::Of({{"WillMoveLeft", Op(&DriveListener::WillMoveLeft)},
+                                                      {"WillMoveRight", Op(&DriveListener::WillMoveRight)}});
+        return map;
+    }
+};
+} // namespace
+
+TEST(AnimatorTest, TwoEventsOfALoopingClipFireInOrderOncePerLoop) {
+    auto drive = Clip("menu_drive", 0.4f, true);
+    drive->Event(0.3f, "WillMoveRight").Event(0.1f, "WillMoveLeft"); // kept in time order
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("Drive", drive);
+    DriveListener* listener = nullptr;
+    auto app = test::MakeApp([&](Scene& s) {
+        GameObject& car = s.CreateObject("Car");
+        car.AddComponent<Animator>(c);
+        listener = &car.AddComponent<DriveListener>();
+    });
+    test::RunFrames(*app, 44); // 0.98 s: loops at 0, 0.4 and 0.8
+    EXPECT_EQ(listener->heard, "LRLRL");
+
+    // A frame far longer than the clip still says every event of every loop it passes.
+    listener->heard.clear();
+    Animator* animator = listener->GetGameObject().GetComponent<Animator>();
+    animator->SetSpeed(45.0f * 0.8f); // 0.8 s of clip per frame: two whole loops
+    app->RunFrame();
+    EXPECT_EQ(listener->heard, "RLRL");
+}

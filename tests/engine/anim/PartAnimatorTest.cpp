@@ -104,3 +104,34 @@ TEST(PartAnimatorTest, AHiddenPreviewStartsItsChosenAnimationWhenShown) {
     test::RunFrames(*car.app, 10);
     EXPECT_FLOAT_EQ(car.body->LocalPosition().y, -0.5f);
 }
+
+namespace {
+// Switches the skeleton to "set_nor" when the one-shot says it is done.
+class Chain : public Cloneable<Chain, Component> {
+public:
+    int calls = 0;
+    void OnShadowDone() {
+        ++calls;
+        GetGameObject().GetComponent<PartAnimator>()->SetAnimation("set_nor", true);
+    }
+    const MessageMap& Messages() const override {
+        static const MessageMap map = MessageMap::Of({{"OnShadowDone", Op(&Chain::OnShadowDone)}});
+        return map;
+    }
+};
+} // namespace
+
+TEST(PartAnimatorTest, AnEventMaySwitchToAnotherAnimationMidPass) {
+    auto set = std::make_shared<PartAnimationSet>(*CarAnimations());
+    auto shadow = std::make_shared<AnimationClip>(*set->Find("set_shadow"));
+    shadow->Event(0.1f, "OnShadowDone").Event(0.15f, "OnShadowDone"); // the second must not fire
+    set->Add(shadow);
+    Skeleton car(PartAnimatorDef{.animations = set, .startAnimation = "set_shadow", .loop = false});
+    Chain& chain = car.anim->GetGameObject().AddComponent<Chain>();
+    car.anim->SetTimeScale(10.0f); // one frame covers both events
+    car.app->RunFrame();
+    EXPECT_EQ(chain.calls, 1);
+    EXPECT_EQ(car.anim->AnimationName(), "set_nor");
+    car.app->RunFrame();
+    EXPECT_NEAR(car.wheel->LocalRotation(), 360.0f * 10.0f * FRAME, 0.05f);
+}
