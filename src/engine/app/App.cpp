@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/app/Application.h"
 #include "engine/app/Report.h"
 #include "engine/os/DataFolder.h"
@@ -58,6 +59,8 @@ App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
     uiRouter_ = std::make_unique<UIRouter>();
     engine_->AddSystem(*uiRouter_);
     engine_->SetBuildList(def_.scenes);
+    animation_ = std::make_unique<AnimationSystem>();
+    engine_->AddSystem(*animation_);
     {
         int w = 0, h = 0;
         platform_->PixelSize(w, h);
@@ -90,6 +93,8 @@ App::~App() {
     if (Ok()) Shutdown();
     if (uiRouter_) engine_->RemoveSystem(*uiRouter_);
     uiRouter_.reset();
+    if (animation_) engine_->RemoveSystem(*animation_);
+    animation_.reset(); // before the scenes: their animated components then just stop
     engine_.reset(); // scenes go first: their components may still use the store
     PlayerPrefs::Attach(nullptr);
     prefs_.reset();
@@ -123,10 +128,11 @@ void App::RunFrame() {
     // 3. physics (the services step only when automatic stepping is on)
     for (auto* s : std::vector<EngineSystem*>(e.Systems())) s->OnPhysics(time.deltaTime);
 
-    // 4.–7. behaviours
+    // 4.–7. behaviours, with the animation phase before the late updates
     e.RunStarts();
     e.RunUpdates();
     e.RunRoutines();
+    for (auto* s : std::vector<EngineSystem*>(e.Systems())) s->OnAnimate(time.deltaTime, time.unscaledDeltaTime);
     e.RunLateUpdates();
 
     // 8. draw, 9. audio

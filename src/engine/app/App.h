@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class AnimationSystem;
 class Platform;
 class PrefsStore;
 class UIRouter;
@@ -61,6 +62,7 @@ public:
     ///  4. start       — Start of behaviours that have not started
     ///  5. update      — Update of every active behaviour
     ///  6. sequences   — delayed calls and step sequences that are due
+    ///  6b. animation  — tweens, animators and particles advance (AnimationSystem)
     ///  7. late update — LateUpdate of every active behaviour
     ///  8. draw        — the services draw the frame
     ///  9. audio       — the services mix and play
@@ -96,6 +98,7 @@ private:
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<UIRouter> uiRouter_; // made after the engine, gone before it
+    std::unique_ptr<AnimationSystem> animation_;
     std::vector<ScriptedPointer> script_;
     size_t scriptPos_ = 0;
     std::unique_ptr<PointerRecorder> recorder_;

@@ -19,6 +19,8 @@ public:
     virtual void OnInputEnd() {}
     /// Automatic physics (physics phase): `gameDeltaTime` is this frame's game time.
     virtual void OnPhysics(float /*gameDeltaTime*/) {}
+    /// Animation phase, after step sequences and before late updates: game and real seconds.
+    virtual void OnAnimate(float /*gameDeltaTime*/, float /*unscaledDeltaTime*/) {}
     /// Draw phase.
     virtual void OnDraw() {}
     /// Audio phase.

@@ -1,0 +1,95 @@
+#pragma once
+/// Particle effects: a component that emits, moves and draws short-lived quads.
+/// Simulation runs in the animation phase (Simulate); Submit only draws what is there.
+
+#include <vector>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/ParticleSystemDef.h"
+#include "engine/render/Renderable.h"
+
+namespace engine {
+
+/// One live particle (position and velocity in the system's simulation space).
+struct Particle {
+    Vec2 position{};       ///< where it is
+    Vec2 velocity{};       ///< units per second
+    float age = 0.0f;      ///< seconds lived
+    float lifetime = 1.0f; ///< seconds it lives
+    float size = 0.2f;     ///< start size, world units
+    float rotation = 0.0f; ///< degrees
+    float spin = 0.0f;     ///< degrees per second
+    Color color{};         ///< start colour
+};
+
+/// A particle system on an object. Plays on becoming active when `playOnAwake`.
+class ParticleSystem : public Cloneable<ParticleSystem, Renderable>, public Animated {
+public:
+    /// A system with `def`'s settings.
+    explicit ParticleSystem(ParticleSystemDef def = {});
+    /// Copies the settings (not the particles); the copy is stopped until it plays.
+    ParticleSystem(const ParticleSystem& other);
+
+    /// Starts a new run from the beginning of a cycle; does nothing while already emitting.
+    void Play();
+    /// Stops emitting; live particles finish their lives unless `clear`.
+    void Stop(bool clear = false);
+    /// Removes every live particle.
+    void Clear() { particles_.clear(); }
+    /// Emits `count` particles now (bounded by maxParticles).
+    void Emit(int count);
+    /// Advances the run by `dt` seconds: ages, moves and removes particles, then emits.
+    void Simulate(float dt);
+
+    /// Emitting, or a finished run whose particles still live (false after Stop).
+    bool IsPlaying() const { return playing_; }
+    /// Within a cycle and emitting.
+    bool IsEmitting() const { return emitting_; }
+    /// Emitting or holding live particles.
+    bool IsAlive() const { return emitting_ || !particles_.empty(); }
+    /// Number of live particles.
+    int ParticleCount() const { return static_cast<int>(particles_.size()); }
+    /// The live particles.
+    const std::vector<Particle>& Particles() const { return particles_; }
+    /// Seconds into the current cycle.
+    float CycleTime() const { return static_cast<float>(cycleTime_); }
+
+    /// The settings.
+    const ParticleSystemDef& Def() const { return def_; }
+    /// Start colour of particles emitted from now on (live ones keep theirs).
+    void SetStartColor(ParticleColor color) { def_.startColor = color; }
+    /// Start colour of particles emitted from now on.
+    void SetStartColor(Color color) { def_.startColor = ParticleColor::Constant(color); }
+    /// The picture of every particle.
+    void SetSprite(SpriteId sprite) { def_.sprite = sprite; }
+    /// A texture instead of a sprite (nullptr: back to the sprite).
+    void SetTexture(TexturePtr texture) { def_.texture = std::move(texture); }
+    /// The alpha animation curves set multiplies every particle's colour.
+    void SetAnimatedAlpha(float alpha) override { alpha_ = alpha; }
+    /// Swaps the sprite.
+    void SetAnimatedSprite(SpriteId sprite) override { def_.sprite = sprite; }
+
+    /// One DrawItem per particle, in world space.
+    void Submit(DrawList& list) override;
+    /// The animation phase's step.
+    void Advance(float gameDt, float realDt) override;
+    /// Joins rendering and the animation phase; plays when `playOnAwake`.
+    void OnEnable() override;
+    /// Stops and clears; leaves rendering and the animation phase.
+    void OnDisable() override;
+
+private:
+    void Spawn(int count);
+    void EmitForCycle(double to); // emission due up to `to` seconds into the cycle
+
+    ParticleSystemDef def_;
+    std::vector<Particle> particles_;
+    double cycleTime_ = 0.0;
+    int emittedThisCycle_ = 0;
+    size_t burstsDone_ = 0; // bursts of this cycle already fired, in time order
+    bool playing_ = false;
+    bool emitting_ = false;
+    float alpha_ = 1.0f;
+};
+
+} // namespace engine
