@@ -207,7 +207,7 @@ Buffer Warning() {
         Soften(beep, 2500.0f);
         b.Mix(beep, 0.4f * static_cast<float>(i), 1.0f);
     }
-    Finish(b);
+    Finish(b, 0.6f); // a sustained tone is loud at a lower peak than a hit
     return b;
 }
 
