@@ -8,6 +8,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/app/Application.h"
 #include "engine/app/Report.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/os/DataFolder.h"
 #include "engine/os/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -61,6 +62,9 @@ App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
     engine_->SetBuildList(def_.scenes);
     animation_ = std::make_unique<AnimationSystem>();
     engine_->AddSystem(*animation_);
+    // Headless runs touch no device; sources still keep their play state by the clock.
+    audio_ = std::make_unique<AudioSystem>(AudioDef{.device = !def_.headless});
+    engine_->AddSystem(*audio_);
     {
         int w = 0, h = 0;
         platform_->PixelSize(w, h);
@@ -91,11 +95,17 @@ App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
 
 App::~App() {
     if (Ok()) Shutdown();
-    if (uiRouter_) engine_->RemoveSystem(*uiRouter_);
-    uiRouter_.reset();
-    if (animation_) engine_->RemoveSystem(*animation_);
-    animation_.reset(); // before the scenes: their animated components then just stop
-    engine_.reset(); // scenes go first: their components may still use the store
+    // Scenes go first, while every service is still there for their OnDestroy; then the
+    // services in the reverse order of their creation; the store last.
+    if (engine_) engine_->UnloadAllScenes();
+    auto drop = [this](auto& service) {
+        if (service && engine_) engine_->RemoveSystem(*service);
+        service.reset();
+    };
+    drop(audio_);
+    drop(animation_);
+    drop(uiRouter_);
+    engine_.reset();
     PlayerPrefs::Attach(nullptr);
     prefs_.reset();
     platform_.reset();

@@ -16,6 +16,7 @@
 namespace engine {
 
 class AnimationSystem;
+class AudioSystem;
 class Platform;
 class PrefsStore;
 class UIRouter;
@@ -77,6 +78,8 @@ public:
     PrefsStore& Prefs() { return *prefs_; }
     /// The pointer router of widgets and colliders.
     UIRouter& GetUIRouter() { return *uiRouter_; }
+    /// The sound service (silent headless).
+    AudioSystem& Audio() { return *audio_; }
     /// Frames run so far.
     int FramesRun() const { return framesRun_; }
     /// The data folder in use (empty when none could be made).
@@ -97,8 +100,10 @@ private:
     std::unique_ptr<PrefsStore> prefs_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Engine> engine_;
-    std::unique_ptr<UIRouter> uiRouter_; // made after the engine, gone before it
+    // Services: made after the engine, in this order; removed in reverse (see ~App).
+    std::unique_ptr<UIRouter> uiRouter_;
     std::unique_ptr<AnimationSystem> animation_;
+    std::unique_ptr<AudioSystem> audio_;
     std::vector<ScriptedPointer> script_;
     size_t scriptPos_ = 0;
     std::unique_ptr<PointerRecorder> recorder_;

@@ -81,6 +81,14 @@ void Engine::ApplyPendingLoad() {
     active_->EndBuild();
 }
 
+void Engine::UnloadAllScenes() {
+    for (auto* s : systems_) s->OnSceneUnload(*active_);
+    TearDown(active_);
+    TearDown(persistent_);
+    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    active_ = std::make_unique<Scene>("", -1);
+}
+
 void Engine::DontDestroyOnLoad(GameObject& object) {
     if (object.Parent()) {
         Log::Warning("DontDestroyOnLoad only works for root objects ('", object.Name(), "')");

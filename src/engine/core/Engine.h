@@ -77,6 +77,8 @@ public:
     Scene& ActiveScene() { return *active_; }
     /// The scene of the objects that survive loads.
     Scene& PersistentScene() { return *persistent_; }
+    /// Tears down every scene, survivors included (OnDisable/OnDestroy run), leaving empty ones.
+    void UnloadAllScenes();
     /// Moves a root object into the surviving scene.
     void DontDestroyOnLoad(GameObject& object);
 
