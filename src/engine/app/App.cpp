@@ -11,6 +11,7 @@
 #include "engine/os/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 namespace {
@@ -51,6 +52,10 @@ App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
     InstallQuitSignalHandlers();
     engine_ = std::make_unique<Engine>(EngineDef{.seed = def_.seed});
     engine_->SetBuildList(def_.scenes);
+    // The renderer comes before the first size query: a window's pixel size is the
+    // renderer's output size once there is one.
+    render_ = std::make_unique<RenderSystem>(RenderDef{.window = platform_->Window()});
+    engine_->AddSystem(*render_);
     {
         int w = 0, h = 0;
         platform_->PixelSize(w, h);
@@ -81,6 +86,8 @@ App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
 
 App::~App() {
     if (Ok()) Shutdown();
+    if (render_) engine_->RemoveSystem(*render_);
+    render_.reset();
     engine_.reset(); // scenes go first: their components may still use the store
     PlayerPrefs::Attach(nullptr);
     prefs_.reset();
@@ -187,6 +194,8 @@ void App::FlushAll() {
 void App::Shutdown() {
     if (shutDown_ || !engine_) return;
     shutDown_ = true;
+    // The picture shows the last frame's state, before quit handlers change anything.
+    if (!def_.screenshot.empty() && render_) render_->SaveScreenshot(def_.screenshot);
     engine_->ForEachActiveComponent([](Component& c) { c.OnApplicationQuit(); });
     FlushAll();
     WriteReport();

@@ -17,6 +17,7 @@ namespace engine {
 
 class Platform;
 class PrefsStore;
+class RenderSystem;
 
 /// How to run.
 struct AppDef {
@@ -72,6 +73,8 @@ public:
     Platform& GetPlatform() { return *platform_; }
     /// The preference store.
     PrefsStore& Prefs() { return *prefs_; }
+    /// The renderer.
+    RenderSystem& Render() { return *render_; }
     /// Frames run so far.
     int FramesRun() const { return framesRun_; }
     /// The data folder in use (empty when none could be made).
@@ -92,6 +95,7 @@ private:
     std::unique_ptr<PrefsStore> prefs_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Engine> engine_;
+    std::unique_ptr<RenderSystem> render_;
     std::vector<ScriptedPointer> script_;
     size_t scriptPos_ = 0;
     std::unique_ptr<PointerRecorder> recorder_;
