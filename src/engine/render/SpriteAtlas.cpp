@@ -1,6 +1,7 @@
 #include "engine/render/SpriteAtlas.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 
 #include "engine/render/SpriteLibrary.h"
@@ -65,7 +66,7 @@ const AtlasSprite* SpriteAtlas::Get(SpriteId id) {
         pageInfo_.push_back(std::move(own));
         page = &pageInfo_.back();
     }
-    Blit(page->texture->EditImage(), pixels, x + def_.padding, y + def_.padding);
+    Blit(page->texture->EditImage(), pixels, x + def_.padding, y + def_.padding, def_.padding);
     pages_.clear();
     for (const Page& p : pageInfo_) pages_.push_back(p.texture);
 
@@ -97,11 +98,19 @@ bool SpriteAtlas::Place(Page& page, int w, int h, int& outX, int& outY) {
     return true;
 }
 
-void SpriteAtlas::Blit(Image& dst, const Image& src, int x, int y) {
-    for (int row = 0; row < src.height; ++row)
-        std::memcpy(dst.rgba.data() + (static_cast<size_t>(y + row) * static_cast<size_t>(dst.width) + static_cast<size_t>(x)) * 4u,
-                    src.rgba.data() + static_cast<size_t>(row) * static_cast<size_t>(src.width) * 4u,
-                    static_cast<size_t>(src.width) * 4u);
+void SpriteAtlas::Blit(Image& dst, const Image& src, int x, int y, int pad) {
+    // The sprite's edge pixels are repeated into the padding, so a filtered sample at the
+    // very edge of a stretched sprite reads the sprite and not the empty page around it.
+    for (int row = -pad; row < src.height + pad; ++row) {
+        const int sy = std::clamp(row, 0, src.height - 1);
+        const std::uint8_t* srcRow = src.rgba.data() + static_cast<size_t>(sy) * static_cast<size_t>(src.width) * 4u;
+        std::uint8_t* dstRow = dst.rgba.data() + (static_cast<size_t>(y + row) * static_cast<size_t>(dst.width) + static_cast<size_t>(x)) * 4u;
+        std::memcpy(dstRow, srcRow, static_cast<size_t>(src.width) * 4u);
+        for (int i = 1; i <= pad; ++i) {
+            std::memcpy(dstRow - static_cast<ptrdiff_t>(i) * 4, srcRow, 4);
+            std::memcpy(dstRow + static_cast<size_t>(src.width - 1 + i) * 4u, srcRow + static_cast<size_t>(src.width - 1) * 4u, 4);
+        }
+    }
 }
 
 } // namespace engine

@@ -48,7 +48,7 @@ private:
     struct Shelf { int y = 0, height = 0, x = 0; };
     struct Page { TexturePtr texture; std::vector<Shelf> shelves; int nextY = 0; bool shared = true; };
     bool Place(Page& page, int w, int h, int& outX, int& outY);
-    static void Blit(Image& dst, const Image& src, int x, int y);
+    static void Blit(Image& dst, const Image& src, int x, int y, int pad);
 
     SpriteAtlasDef def_;
     float scale_ = 1.0f;

@@ -15,6 +15,13 @@ namespace {
 constexpr std::uintmax_t MAX_SVG_BYTES = 4u << 20;
 // Nothing of ours is anywhere near this; it keeps a broken size from asking for gigabytes.
 constexpr int MAX_RASTER_SIDE = 8192;
+
+// GLib messages end in a newline; log lines do not.
+std::string Message(const GError* error) {
+    std::string m = error && error->message ? error->message : "unknown error";
+    while (!m.empty() && (m.back() == '\n' || m.back() == ' ')) m.pop_back();
+    return m;
+}
 } // namespace
 
 std::array<float, 4> ParseSvgSlice(std::string_view text, std::string_view name) {
@@ -77,7 +84,7 @@ std::unique_ptr<SvgImage> SvgImage::FromText(std::string_view text, std::string_
     GError* error = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
     if (!handle) {
-        Log::Error("art '", name, "' is not a usable SVG: ", error ? error->message : "unknown error");
+        Log::Error("art '", name, "' is not a usable SVG: ", Message(error));
         if (error) g_error_free(error);
         return nullptr;
     }
@@ -132,7 +139,7 @@ Image SvgImage::Rasterize(float scale) const {
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     if (!drawn) {
-        Log::Error("art cannot be drawn: ", error ? error->message : "unknown error");
+        Log::Error("art cannot be drawn: ", Message(error));
         if (error) g_error_free(error);
         cairo_surface_destroy(surface);
         return out;
