@@ -220,10 +220,14 @@ void SdlRenderBackend::DrawItemNow(const DrawItem& item, const RenderView& view,
 
     mesh_.Clear();
     if (!BuildItemMesh(shown, frame, source, sourceSlice, mesh_)) return;
+    // Unrotated pieces (nine-slice cells) meet on whole pixels; SDL's software rasteriser
+    // leaves hairline gaps between triangles that share a fractional edge.
+    const bool snap = shown.rotation == 0.0f;
     vertices_.resize(mesh_.vertices.size());
     for (size_t i = 0; i < mesh_.vertices.size(); ++i) {
         const MeshVertex& m = mesh_.vertices[i];
-        vertices_[i] = SDL_Vertex{SDL_FPoint{m.x, m.y}, col, SDL_FPoint{m.u, m.v}};
+        const float x = snap ? std::round(m.x) : m.x, y = snap ? std::round(m.y) : m.y;
+        vertices_[i] = SDL_Vertex{SDL_FPoint{x, y}, col, SDL_FPoint{m.u, m.v}};
     }
     if (tex) {
         SDL_SetTextureColorMod(tex, 255, 255, 255);
