@@ -66,10 +66,15 @@ void RenderSystem::OnDraw() {
     backend_->Present();
 }
 
-Image RenderSystem::Capture() {
-    if (!EnsureBackend()) return Image{};
+bool RenderSystem::RenderNow() {
+    if (!EnsureBackend()) return false;
     Collect();
     backend_->Draw(list_, view_, atlas_);
+    return true;
+}
+
+Image RenderSystem::Capture() {
+    if (!RenderNow()) return Image{};
     return backend_->ReadPixels();
 }
 

@@ -36,6 +36,9 @@ public:
     /// Collects, sorts and (windowed) draws and presents the frame.
     void OnDraw() override;
 
+    /// Collects and draws the current state of the scenes now, without presenting (headless:
+    /// into the offscreen surface). False when no backend could be made.
+    bool RenderNow();
     /// Collects and draws the current state of the scenes now and returns the pixels
     /// (empty when no backend could be made). Windowed, the picture is not presented.
     Image Capture();

@@ -45,8 +45,10 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const SdlRenderBacken
         return nullptr;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(b->renderer_, &info) == 0)
+    if (SDL_GetRendererInfo(b->renderer_, &info) == 0) {
         b->maxTextureSide_ = std::min(info.max_texture_width, info.max_texture_height);
+        b->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
     SDL_SetRenderDrawBlendMode(b->renderer_, SDL_BLENDMODE_BLEND);
     return b;
 }
@@ -192,7 +194,9 @@ void SdlRenderBackend::DrawItemNow(const DrawItem& item, const RenderView& view,
     const ItemFrame frame = FrameOf(shown, view);
     ++stats_.items;
 
-    if (IsPlainQuad(shown)) {
+    // SDL's software renderer turns a copy through a scratch surface per call; its
+    // triangle path is quicker for turned quads (measured in render_bench).
+    if (IsPlainQuad(shown) && !(software_ && shown.rotation != 0.0f)) {
         const float s = frame.Scale();
         const SDL_FRect dst{frame.origin.x - std::fabs(shown.size.x) * s * 0.5f, frame.origin.y - std::fabs(shown.size.y) * s * 0.5f,
                             std::fabs(shown.size.x) * s, std::fabs(shown.size.y) * s};

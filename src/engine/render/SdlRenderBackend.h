@@ -64,6 +64,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     int maxTextureSide_ = 0;
+    bool software_ = false;
     std::unordered_map<const Texture*, Cached> cache_;
     int frame_ = 0;
     RenderStats stats_;
