@@ -30,6 +30,13 @@ constexpr float QUAD_UNITS = 0.6f;
 
 struct Quad { float x, y, angle; Color tint; };
 
+// GPU renderers queue work; reading one pixel waits until the frame is really drawn.
+void Finish(SDL_Renderer* r) {
+    Uint32 px = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+}
+
 // The same scattered, turned and tinted quads for both sides.
 std::vector<Quad> Quads() {
     std::vector<Quad> q;
@@ -61,7 +68,11 @@ std::unique_ptr<App> SceneApp() {
 void BM_EngineOffscreen(benchmark::State& state) {
     auto app = SceneApp();
     app->Render().RenderNow(); // rasterise and upload the art once
-    for (auto _ : state) app->Render().RenderNow();
+    auto* backend = static_cast<SdlRenderBackend*>(app->Render().Backend());
+    for (auto _ : state) {
+        app->Render().RenderNow();
+        Finish(backend->Renderer());
+    }
     state.counters["drawCalls"] = app->Render().Backend()->Stats().drawCalls;
 }
 BENCHMARK(BM_EngineOffscreen)->Unit(benchmark::kMillisecond);
@@ -87,7 +98,7 @@ void RawLoop(benchmark::State& state, SDL_Renderer* r) {
             SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(q.tint.a * 255));
             SDL_RenderCopyExF(r, tex, nullptr, &dst, -q.angle, nullptr, SDL_FLIP_NONE);
         }
-        SDL_RenderFlush(r);
+        Finish(r);
     }
     SDL_DestroyTexture(tex);
 }
@@ -151,11 +162,11 @@ void BM_EngineWindow(benchmark::State& state) {
     for (auto _ : state) {
         app->Render().OnDraw(); // collect and sort, as every frame does
         backend->Draw(app->Render().LastFrame(), view, atlas);
-        SDL_RenderFlush(backend->Renderer());
+        Finish(backend->Renderer());
     }
     state.SetLabel(backend->Name());
 }
-BENCHMARK(BM_EngineWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineWindow)->Unit(benchmark::kMillisecond)->Iterations(400); // fixed: GPU timings vary too much for the estimate
 
 void BM_RawSdlWindow(benchmark::State& state) {
     if (!WantWindow()) { state.SkipWithError("set SPLITSTONE_BENCH_WINDOW=1 under a display"); return; }
@@ -168,7 +179,7 @@ void BM_RawSdlWindow(benchmark::State& state) {
     state.SetLabel(info.name);
     SDL_DestroyRenderer(r);
 }
-BENCHMARK(BM_RawSdlWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSdlWindow)->Unit(benchmark::kMillisecond)->Iterations(400);
 
 } // namespace
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
+
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -12,12 +14,14 @@
 namespace engine {
 namespace {
 RenderSystem* g_current = nullptr;
+double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 } // namespace
 
 RenderSystem* RenderSystem::Current() { return g_current; }
 
 RenderSystem::RenderSystem(const RenderDef& def) : def_(def), previous_(g_current) {
     g_current = this;
+    startSeconds_ = Now();
     if (def_.window) EnsureBackend();
 }
 
@@ -64,6 +68,10 @@ void RenderSystem::OnDraw() {
     if (!def_.window || !backend_) return;
     backend_->Draw(list_, view_, atlas_);
     backend_->Present();
+    if (!presented_) {
+        presented_ = true;
+        Log::Info("first frame presented ", static_cast<int>((Now() - startSeconds_) * 1000.0), " ms after the renderer started");
+    }
 }
 
 bool RenderSystem::RenderNow() {

@@ -66,6 +66,8 @@ private:
     DrawList list_;
     RenderView view_;
     bool failed_ = false;
+    bool presented_ = false;
+    double startSeconds_ = 0.0;
     RenderSystem* previous_ = nullptr;
 };
 

@@ -142,7 +142,12 @@ void SdlRenderBackend::SetClip(const DrawItem& item, const RenderView& view) {
     const SDL_Rect s = ToSdl(r);
     if (s.x == clipX_ && s.y == clipY_ && s.w == clipW_ && s.h == clipH_) return;
     clipX_ = s.x; clipY_ = s.y; clipW_ = s.w; clipH_ = s.h;
-    if (s.w == 0 || s.h == 0) {
+    int outW = 0, outH = 0;
+    OutputSize(outW, outH);
+    if (s.x <= 0 && s.y <= 0 && s.x + s.w >= outW && s.y + s.h >= outH) {
+        // The whole target: no scissor at all, which GPU drivers like best.
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    } else if (s.w == 0 || s.h == 0) {
         // SDL reads an empty clip as "no clip"; a one-pixel clip off the window hides all.
         const SDL_Rect none{-2, -2, 1, 1};
         SDL_RenderSetClipRect(renderer_, &none);
