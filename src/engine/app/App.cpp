@@ -14,6 +14,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/UIRouter.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 namespace {
@@ -65,6 +66,10 @@ App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
     // Headless runs touch no device; sources still keep their play state by the clock.
     audio_ = std::make_unique<AudioSystem>(AudioDef{.device = !def_.headless});
     engine_->AddSystem(*audio_);
+    // The renderer comes before the first size query: a window's pixel size is the
+    // renderer's output size once there is one.
+    render_ = std::make_unique<RenderSystem>(RenderDef{.window = platform_->Window()});
+    engine_->AddSystem(*render_);
     {
         int w = 0, h = 0;
         platform_->PixelSize(w, h);
@@ -102,6 +107,7 @@ App::~App() {
         if (service && engine_) engine_->RemoveSystem(*service);
         service.reset();
     };
+    drop(render_);
     drop(audio_);
     drop(animation_);
     drop(uiRouter_);
@@ -213,6 +219,8 @@ void App::FlushAll() {
 void App::Shutdown() {
     if (shutDown_ || !engine_) return;
     shutDown_ = true;
+    // The picture shows the last frame's state, before quit handlers change anything.
+    if (!def_.screenshot.empty() && render_) render_->SaveScreenshot(def_.screenshot);
     engine_->ForEachActiveComponent([](Component& c) { c.OnApplicationQuit(); });
     FlushAll();
     WriteReport();

@@ -20,6 +20,7 @@ class AudioSystem;
 class Platform;
 class PrefsStore;
 class UIRouter;
+class RenderSystem;
 
 /// How to run.
 struct AppDef {
@@ -80,6 +81,8 @@ public:
     UIRouter& GetUIRouter() { return *uiRouter_; }
     /// The sound service (silent headless).
     AudioSystem& Audio() { return *audio_; }
+    /// The renderer.
+    RenderSystem& Render() { return *render_; }
     /// Frames run so far.
     int FramesRun() const { return framesRun_; }
     /// The data folder in use (empty when none could be made).
@@ -104,6 +107,7 @@ private:
     std::unique_ptr<UIRouter> uiRouter_;
     std::unique_ptr<AnimationSystem> animation_;
     std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<RenderSystem> render_;
     std::vector<ScriptedPointer> script_;
     size_t scriptPos_ = 0;
     std::unique_ptr<PointerRecorder> recorder_;

@@ -35,6 +35,7 @@ std::string_view SpriteName(SpriteId id) {
 void DrawList::Sort() {
     std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.space != b.space) return a.space == EDrawSpace::World;
+        if (a.layer != b.layer) return a.layer < b.layer;
         return a.order < b.order;
     });
 }

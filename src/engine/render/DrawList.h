@@ -48,7 +48,7 @@ enum class EFillMethod { None, Horizontal, Vertical, Radial360 };
 /// One quad to draw.
 struct DrawItem {
     EDrawSpace space = EDrawSpace::World; ///< coordinate space
-    int order = 0;                 ///< sorting order within the space; higher is on top
+    int order = 0;                 ///< sorting order within the space and layer; higher is on top
     EDrawKind kind = EDrawKind::Sprite; ///< what to show
     SpriteId sprite = 0;           ///< for Sprite
     const Texture* texture = nullptr; ///< for Texture; must live until the frame is drawn
@@ -63,7 +63,8 @@ struct DrawItem {
     bool fillClockwise = true;     ///< Radial360 direction (from 12 o'clock)
     bool circleMask = false;       ///< clip the picture to the inscribed ellipse (photo faces)
     bool clipped = false;          ///< true: only the part inside `clip` is drawn
-    Rect clip{};                   ///< clip rectangle in design pixels (Screen space only)
+    Rect clip{};                   ///< clip rectangle in design pixels (either space)
+    int layer = 0;                 ///< coarse band before `order` (a material's render queue − 3000); higher is on top
 };
 
 /// The items of one frame.
@@ -71,7 +72,7 @@ class DrawList {
 public:
     /// Adds one item.
     void Add(const DrawItem& item) { items_.push_back(item); }
-    /// Sorts by space (world first) and then order, keeping submission order for ties.
+    /// Sorts by space (world first), then layer, then order, keeping submission order for ties.
     void Sort();
     /// All items (sorted after Sort).
     const std::vector<DrawItem>& Items() const { return items_; }

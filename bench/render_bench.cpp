@@ -1,0 +1,186 @@
+// Drawing cost: our renderer against a raw SDL loop drawing the same textured quads, both
+// with the software renderer on an offscreen 450 × 800 surface. Run with
+//   SDL_VIDEODRIVER=dummy build/bench/render_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only
+// With SPLITSTONE_BENCH_WINDOW=1 and a display (Xvfb), the Window* cases draw into a real
+// window with whatever renderer SDL_RENDER_DRIVER picks (opengl under Xvfb's Mesa).
+
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "engine/app/App.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SvgImage.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int QUADS = 300;
+constexpr int WIDTH = 450, HEIGHT = 800;
+constexpr float QUAD_UNITS = 0.6f;
+
+struct Quad { float x, y, angle; Color tint; };
+
+// GPU renderers queue work; reading one pixel waits until the frame is really drawn.
+void Finish(SDL_Renderer* r) {
+    Uint32 px = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+}
+
+// The same scattered, turned and tinted quads for both sides.
+std::vector<Quad> Quads() {
+    std::vector<Quad> q;
+    unsigned s = 12345;
+    auto next = [&s] { s = s * 1103515245u + 12345u; return static_cast<float>((s >> 8) & 0xffff) / 65535.0f; };
+    for (int i = 0; i < QUADS; ++i)
+        q.push_back({next() * 7.0f - 3.5f, next() * 12.6f - 6.3f, next() * 360.0f, Color{next(), next(), next(), 0.5f + next() * 0.5f}});
+    return q;
+}
+
+std::unique_ptr<App> SceneApp() {
+    AppDef def;
+    def.headless = true;
+    def.useDataFolder = false;
+    def.scenes.push_back({"bench", [](Scene& s) {
+        s.CreateObject("Main Camera").AddComponent<Camera>();
+        for (const Quad& q : Quads()) {
+            auto& o = s.CreateObject("Quad");
+            o.GetTransform().SetPosition({q.x, q.y, 0});
+            o.GetTransform().SetRotation(q.angle);
+            o.AddComponent<SpriteRenderer>(SpriteRendererDef{.sprite = "ui_circle", .color = q.tint, .size = {QUAD_UNITS, QUAD_UNITS}});
+        }
+    }});
+    auto app = std::make_unique<App>(std::move(def));
+    app->Render().SetOffscreenSize(WIDTH, HEIGHT);
+    return app;
+}
+
+void BM_EngineOffscreen(benchmark::State& state) {
+    auto app = SceneApp();
+    app->Render().RenderNow(); // rasterise and upload the art once
+    auto* backend = static_cast<SdlRenderBackend*>(app->Render().Backend());
+    for (auto _ : state) {
+        app->Render().RenderNow();
+        Finish(backend->Renderer());
+    }
+    state.counters["drawCalls"] = app->Render().Backend()->Stats().drawCalls;
+}
+BENCHMARK(BM_EngineOffscreen)->Unit(benchmark::kMillisecond);
+
+// What a hand-written SDL loop does for the same picture: one texture, colour and alpha
+// modulation and a turned copy per quad.
+void RawLoop(benchmark::State& state, SDL_Renderer* r) {
+    const float scale = static_cast<float>(WIDTH) / DESIGN_WIDTH;
+    const float ppu = PIXELS_PER_UNIT * scale;
+    const Image img = SpriteLibrary::Find("ui_circle")->svg->Rasterize(scale);
+    SDL_Texture* tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
+    SDL_UpdateTexture(tex, nullptr, img.rgba.data(), img.width * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    const std::vector<Quad> quads = Quads();
+    const float side = QUAD_UNITS * ppu;
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(r, 24, 24, 28, 255);
+        SDL_RenderClear(r);
+        for (const Quad& q : quads) {
+            const SDL_FRect dst{WIDTH * 0.5f + q.x * ppu - side * 0.5f, HEIGHT * 0.5f - q.y * ppu - side * 0.5f, side, side};
+            SDL_SetTextureColorMod(tex, static_cast<Uint8>(q.tint.r * 255), static_cast<Uint8>(q.tint.g * 255), static_cast<Uint8>(q.tint.b * 255));
+            SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(q.tint.a * 255));
+            SDL_RenderCopyExF(r, tex, nullptr, &dst, -q.angle, nullptr, SDL_FLIP_NONE);
+        }
+        Finish(r);
+    }
+    SDL_DestroyTexture(tex);
+}
+
+void BM_RawSdlOffscreen(benchmark::State& state) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    RawLoop(state, r);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_RawSdlOffscreen)->Unit(benchmark::kMillisecond);
+
+// The per-frame cost headless runs pay: asking 300 renderers for items and sorting them.
+void BM_HeadlessCollect(benchmark::State& state) {
+    auto app = SceneApp();
+    auto& render = app->Render();
+    for (auto _ : state) {
+        render.OnDraw();
+        benchmark::DoNotOptimize(render.LastFrame().Size());
+    }
+}
+BENCHMARK(BM_HeadlessCollect)->Unit(benchmark::kMicrosecond);
+
+// The same scene at the full design size, what drawing every headless frame would cost.
+void BM_EngineOffscreenDesignSize(benchmark::State& state) {
+    auto app = SceneApp();
+    app->Render().SetOffscreenSize(750, 1334);
+    app->Render().RenderNow();
+    for (auto _ : state) app->Render().RenderNow();
+}
+BENCHMARK(BM_EngineOffscreenDesignSize)->Unit(benchmark::kMillisecond);
+
+bool WantWindow() {
+    const char* w = std::getenv("SPLITSTONE_BENCH_WINDOW");
+    return w && *w == '1';
+}
+
+struct Window {
+    SDL_Window* window = nullptr;
+    Window() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+            window = SDL_CreateWindow("bench", 0, 0, WIDTH, HEIGHT, SDL_WINDOW_ALLOW_HIGHDPI);
+    }
+    ~Window() {
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+void BM_EngineWindow(benchmark::State& state) {
+    if (!WantWindow()) { state.SkipWithError("set SPLITSTONE_BENCH_WINDOW=1 under a display"); return; }
+    auto app = SceneApp();
+    Window w;
+    auto backend = w.window ? SdlRenderBackend::Create({.window = w.window}) : nullptr;
+    if (!backend) { state.SkipWithError("no window"); return; }
+    app->Render().OnDraw();
+    SpriteAtlas atlas;
+    RenderView view = Camera::MainView(ScreenMapping::ForWindow(WIDTH, HEIGHT));
+    atlas.SetScale(view.mapping.scale);
+    for (auto _ : state) {
+        app->Render().OnDraw(); // collect and sort, as every frame does
+        backend->Draw(app->Render().LastFrame(), view, atlas);
+        Finish(backend->Renderer());
+    }
+    state.SetLabel(backend->Name());
+}
+BENCHMARK(BM_EngineWindow)->Unit(benchmark::kMillisecond)->Iterations(400); // fixed: GPU timings vary too much for the estimate
+
+void BM_RawSdlWindow(benchmark::State& state) {
+    if (!WantWindow()) { state.SkipWithError("set SPLITSTONE_BENCH_WINDOW=1 under a display"); return; }
+    Window w;
+    SDL_Renderer* r = w.window ? SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (!r) { state.SkipWithError("no renderer"); return; }
+    RawLoop(state, r);
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(r, &info);
+    state.SetLabel(info.name);
+    SDL_DestroyRenderer(r);
+}
+BENCHMARK(BM_RawSdlWindow)->Unit(benchmark::kMillisecond)->Iterations(400);
+
+} // namespace
+
+BENCHMARK_MAIN();

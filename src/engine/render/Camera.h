@@ -1,0 +1,48 @@
+#pragma once
+/// The world camera: orthographic, looking down z at its object's position. Game code moves
+/// the object (camera shake) and sets the size (camera fit); the renderer reads both.
+
+#include "engine/core/Component.h"
+#include "engine/render/RenderView.h"
+
+namespace engine {
+
+/// An orthographic world camera. The first enabled one is the main camera.
+class Camera : public Cloneable<Camera, Component> {
+public:
+    Camera() = default;
+    /// A camera of half height `orthographicSize` world units.
+    explicit Camera(float orthographicSize) : orthographicSize_(orthographicSize) {}
+    /// Copies the settings; the copy becomes a camera when it is enabled.
+    Camera(const Camera& other) : Cloneable(other), orthographicSize_(other.orthographicSize_) {}
+    ~Camera() override;
+
+    /// Half the height of the viewport, in world units.
+    float OrthographicSize() const { return orthographicSize_; }
+    /// Sets the half height (values ≤ 0 are ignored).
+    void SetOrthographicSize(float size) {
+        if (size > 0.0f) orthographicSize_ = size;
+    }
+    /// The game's camera fit for the current window: size × (viewport height / width) ÷
+    /// (`designHeight` / `designWidth`), so the full design width stays visible.
+    void FitToScreen(float designWidth = DESIGN_WIDTH, float designHeight = DESIGN_HEIGHT);
+
+    /// This camera's view through `mapping`.
+    RenderView View(const ScreenMapping& mapping) const;
+    /// The first enabled camera on an active object, or nullptr.
+    static Camera* Main();
+    /// The main camera's view through `mapping`; a design camera at the origin without one.
+    static RenderView MainView(const ScreenMapping& mapping);
+    /// The view through the current window (as the app last measured it).
+    static ScreenMapping CurrentMapping();
+
+    /// Joins the camera list.
+    void OnEnable() override;
+    /// Leaves the camera list.
+    void OnDisable() override;
+
+private:
+    float orthographicSize_ = DESIGN_ORTHOGRAPHIC_SIZE;
+};
+
+} // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/render/RenderSystem.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderable.h"
+#include "engine/render/SdlRenderBackend.h"
+
+namespace engine {
+namespace {
+RenderSystem* g_current = nullptr;
+double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+} // namespace
+
+RenderSystem* RenderSystem::Current() { return g_current; }
+
+RenderSystem::RenderSystem(const RenderDef& def) : def_(def), previous_(g_current) {
+    g_current = this;
+    startSeconds_ = Now();
+    if (def_.window) EnsureBackend();
+}
+
+RenderSystem::~RenderSystem() {
+    backend_.reset();
+    g_current = previous_;
+}
+
+void RenderSystem::SetOffscreenSize(int width, int height) {
+    if (def_.window) return;
+    def_.offscreenWidth = std::max(0, width);
+    def_.offscreenHeight = std::max(0, height);
+    backend_.reset(); // made again at the new size on the next capture
+    failed_ = false;
+}
+
+bool RenderSystem::EnsureBackend() {
+    if (!backend_ && !failed_) {
+        SdlRenderBackendDef d{.window = def_.window};
+        if (!def_.window) {
+            d.width = def_.offscreenWidth > 0 ? def_.offscreenWidth : Screen::Width();
+            d.height = def_.offscreenHeight > 0 ? def_.offscreenHeight : Screen::Height();
+        }
+        backend_ = SdlRenderBackend::Create(d);
+        failed_ = !backend_;
+        if (backend_ && def_.window) Log::Info("drawing with the ", backend_->Name(), " renderer");
+    }
+    return backend_ != nullptr;
+}
+
+void RenderSystem::Collect() {
+    list_.Clear();
+    Renderable::ForEach([this](Renderable& r) { r.Submit(list_); });
+    list_.Sort();
+    int w = Screen::Width(), h = Screen::Height();
+    if (backend_) backend_->OutputSize(w, h);
+    view_ = Camera::MainView(ScreenMapping::ForWindow(static_cast<float>(w), static_cast<float>(h)));
+    // The art follows the pixel scale, so it stays crisp after a resize or on a dense display.
+    atlas_.SetScale(view_.mapping.scale);
+}
+
+void RenderSystem::OnDraw() {
+    Collect();
+    if (!def_.window || !backend_) return;
+    backend_->Draw(list_, view_, atlas_);
+    backend_->Present();
+    if (!presented_) {
+        presented_ = true;
+        Log::Info("first frame presented ", static_cast<int>((Now() - startSeconds_) * 1000.0), " ms after the renderer started");
+    }
+}
+
+bool RenderSystem::RenderNow() {
+    if (!EnsureBackend()) return false;
+    Collect();
+    backend_->Draw(list_, view_, atlas_);
+    return true;
+}
+
+Image RenderSystem::Capture() {
+    if (!RenderNow()) return Image{};
+    return backend_->ReadPixels();
+}
+
+bool RenderSystem::SaveScreenshot(const std::filesystem::path& file) {
+    Image img = Capture();
+    if (!img.Valid()) {
+        Log::Error("no screenshot: nothing could be drawn");
+        return false;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), img.width, img.height, 32, img.width * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        Log::Error("no screenshot: ", SDL_GetError());
+        return false;
+    }
+    const bool ok = IMG_SavePNG(s, file.string().c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (!ok) Log::Error("cannot write the screenshot ", file.string(), ": ", IMG_GetError());
+    else Log::Info("screenshot written to ", file.string());
+    return ok;
+}
+
+} // namespace engine

@@ -1,0 +1,272 @@
+#include "engine/render/SdlRenderBackend.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/SpriteLibrary.h"
+
+namespace engine {
+namespace {
+constexpr int EVICT_AFTER_FRAMES = 180;
+
+Uint8 Byte(float c) { return static_cast<Uint8>(std::lround(Clamp01(c) * 255.0f)); }
+
+SDL_Rect ToSdl(const Rect& r) {
+    const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+    const int x1 = static_cast<int>(std::ceil(r.x + r.w)), y1 = static_cast<int>(std::ceil(r.y + r.h));
+    return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+} // namespace
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const SdlRenderBackendDef& def) {
+    std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend());
+    if (def.window) {
+        b->window_ = def.window;
+        b->renderer_ = SDL_CreateRenderer(def.window, -1, SDL_RENDERER_ACCELERATED);
+        if (!b->renderer_) {
+            Log::Warning("no accelerated renderer (", SDL_GetError(), "), drawing in software");
+            b->renderer_ = SDL_CreateRenderer(def.window, -1, SDL_RENDERER_SOFTWARE);
+        }
+    } else {
+        b->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, def.width), std::max(1, def.height), 32,
+                                                     SDL_PIXELFORMAT_ARGB8888);
+        if (b->surface_) b->renderer_ = SDL_CreateSoftwareRenderer(b->surface_);
+    }
+    if (!b->renderer_) {
+        Log::Error("cannot make a renderer: ", SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(b->renderer_, &info) == 0) {
+        b->maxTextureSide_ = std::min(info.max_texture_width, info.max_texture_height);
+        b->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+    SDL_SetRenderDrawBlendMode(b->renderer_, SDL_BLENDMODE_BLEND);
+    return b;
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    for (auto& [key, c] : cache_)
+        if (c.texture) SDL_DestroyTexture(c.texture);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+const char* SdlRenderBackend::Name() const {
+    SDL_RendererInfo info;
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) return info.name;
+    return "none";
+}
+
+void SdlRenderBackend::OutputSize(int& w, int& h) const {
+    w = h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+}
+
+SDL_Texture* SdlRenderBackend::Upload(const Texture& texture) {
+    const Image& img = texture.GetImage();
+    if (!img.Valid()) return nullptr;
+    Cached& c = cache_[&texture];
+    c.lastUsed = frame_;
+    if (c.texture && c.id == texture.Id() && c.revision == texture.Revision()) return c.texture;
+    if (maxTextureSide_ > 0 && (img.width > maxTextureSide_ || img.height > maxTextureSide_)) {
+        if (c.id != texture.Id()) Log::Error("a ", img.width, " x ", img.height, " texture exceeds this renderer's limit of ", maxTextureSide_);
+        c.id = texture.Id();
+        c.revision = texture.Revision();
+        return nullptr;
+    }
+    if (c.texture && (c.id != texture.Id() || c.width != img.width || c.height != img.height)) {
+        SDL_DestroyTexture(c.texture);
+        c.texture = nullptr;
+    }
+    if (!c.texture) {
+        c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
+        if (!c.texture) {
+            Log::Error("cannot make a ", img.width, " x ", img.height, " texture: ", SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
+        c.width = img.width;
+        c.height = img.height;
+    }
+    SDL_UpdateTexture(c.texture, nullptr, img.rgba.data(), img.width * 4);
+    c.id = texture.Id();
+    c.revision = texture.Revision();
+    ++stats_.uploads;
+    return c.texture;
+}
+
+void SdlRenderBackend::Evict() {
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (frame_ - it->second.lastUsed > EVICT_AFTER_FRAMES) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = cache_.erase(it);
+        } else ++it;
+    }
+}
+
+void SdlRenderBackend::Draw(const DrawList& list, const RenderView& view, SpriteAtlas& atlas) {
+    if (!renderer_) return;
+    ++frame_;
+    stats_ = RenderStats{};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipW_ = -1;
+    SDL_SetRenderDrawColor(renderer_, Byte(BACKDROP_COLOR.r), Byte(BACKDROP_COLOR.g), Byte(BACKDROP_COLOR.b), 255);
+    SDL_RenderClear(renderer_);
+
+    // Rasterise every new sprite before drawing, so a page that gains several sprites this
+    // frame is uploaded once rather than once per sprite.
+    for (const DrawItem& item : list.Items())
+        if (item.kind == EDrawKind::Sprite && item.sprite) atlas.Get(item.sprite);
+
+    for (const DrawItem& item : list.Items()) DrawItemNow(item, view, atlas);
+    if (frame_ % 60 == 0) Evict();
+}
+
+void SdlRenderBackend::SetClip(const DrawItem& item, const RenderView& view) {
+    Rect r = view.Viewport();
+    if (item.clipped) {
+        const Vec2 a = view.mapping.ToWindow({item.clip.x, item.clip.y});
+        const Vec2 b = view.mapping.ToWindow({item.clip.x + item.clip.w, item.clip.y + item.clip.h});
+        r = Intersect(r, Rect{a.x, a.y, b.x - a.x, b.y - a.y});
+    }
+    const SDL_Rect s = ToSdl(r);
+    if (s.x == clipX_ && s.y == clipY_ && s.w == clipW_ && s.h == clipH_) return;
+    clipX_ = s.x; clipY_ = s.y; clipW_ = s.w; clipH_ = s.h;
+    int outW = 0, outH = 0;
+    OutputSize(outW, outH);
+    if (s.x <= 0 && s.y <= 0 && s.x + s.w >= outW && s.y + s.h >= outH) {
+        // The whole target: no scissor at all, which GPU drivers like best.
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    } else if (s.w == 0 || s.h == 0) {
+        // SDL reads an empty clip as "no clip"; a one-pixel clip off the window hides all.
+        const SDL_Rect none{-2, -2, 1, 1};
+        SDL_RenderSetClipRect(renderer_, &none);
+    } else SDL_RenderSetClipRect(renderer_, &s);
+}
+
+void SdlRenderBackend::DrawItemNow(const DrawItem& item, const RenderView& view, SpriteAtlas& atlas) {
+    if (item.color.a <= 0.0f || item.size.x == 0.0f || item.size.y == 0.0f) return;
+    DrawItem shown = item;
+    SDL_Texture* tex = nullptr;
+    int texW = 1, texH = 1;
+    Rect source{0, 0, 1, 1};
+    float sourceSlice[4] = {0, 0, 0, 0};
+    if (item.kind == EDrawKind::Sprite) {
+        const AtlasSprite* s = item.sprite ? atlas.Get(item.sprite) : nullptr;
+        if (s) tex = Upload(*s->page);
+        if (!tex) {
+#ifdef NDEBUG
+            return;
+#else
+            // Debug builds show missing art as a loud box instead of nothing.
+            shown.kind = EDrawKind::Rect;
+            shown.color = Color{1, 0, 1, 1};
+#endif
+        } else {
+            texW = s->page->Width();
+            texH = s->page->Height();
+            source = s->uv;
+            if (const SpriteInfo* info = SpriteLibrary::Find(item.sprite); info && info->size.x > 0 && info->size.y > 0) {
+                sourceSlice[0] = info->slice[0] / info->size.x;
+                sourceSlice[1] = info->slice[1] / info->size.y;
+                sourceSlice[2] = info->slice[2] / info->size.x;
+                sourceSlice[3] = info->slice[3] / info->size.y;
+            }
+        }
+    } else if (item.kind == EDrawKind::Texture) {
+        if (!item.texture || !(tex = Upload(*item.texture))) return;
+        texW = item.texture->Width();
+        texH = item.texture->Height();
+        // Texture borders are given in the item's units; one texture pixel per design pixel.
+        const float unit = item.space == EDrawSpace::World ? PIXELS_PER_UNIT : 1.0f;
+        sourceSlice[0] = item.slice[0] * unit / static_cast<float>(texW);
+        sourceSlice[1] = item.slice[1] * unit / static_cast<float>(texH);
+        sourceSlice[2] = item.slice[2] * unit / static_cast<float>(texW);
+        sourceSlice[3] = item.slice[3] * unit / static_cast<float>(texH);
+    }
+    SetClip(shown, view);
+    const SDL_Color col{Byte(shown.color.r), Byte(shown.color.g), Byte(shown.color.b), Byte(shown.color.a)};
+    const ItemFrame frame = FrameOf(shown, view);
+    ++stats_.items;
+
+    // SDL's software renderer turns a copy through a scratch surface per call; its
+    // triangle path is quicker for turned quads (measured in render_bench).
+    if (IsPlainQuad(shown) && !(software_ && shown.rotation != 0.0f)) {
+        const float s = frame.Scale();
+        const SDL_FRect dst{frame.origin.x - std::fabs(shown.size.x) * s * 0.5f, frame.origin.y - std::fabs(shown.size.y) * s * 0.5f,
+                            std::fabs(shown.size.x) * s, std::fabs(shown.size.y) * s};
+        if (!tex && shown.rotation == 0.0f) {
+            SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+            SDL_RenderFillRectF(renderer_, &dst);
+            ++stats_.drawCalls;
+            return;
+        }
+        if (tex) {
+            const float u0 = source.x + shown.uv.x * source.w, v0 = source.y + shown.uv.y * source.h;
+            const SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(texW))),
+                               static_cast<int>(std::lround(v0 * static_cast<float>(texH))),
+                               static_cast<int>(std::lround(shown.uv.w * source.w * static_cast<float>(texW))),
+                               static_cast<int>(std::lround(shown.uv.h * source.h * static_cast<float>(texH)))};
+            const int flip = (shown.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (shown.size.y < 0 ? SDL_FLIP_VERTICAL : 0);
+            SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+            SDL_SetTextureAlphaMod(tex, col.a);
+            SDL_RenderCopyExF(renderer_, tex, &src, &dst, -static_cast<double>(shown.rotation), nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+            ++stats_.drawCalls;
+            return;
+        }
+    }
+
+    mesh_.Clear();
+    if (!BuildItemMesh(shown, frame, source, sourceSlice, mesh_)) return;
+    // Unrotated pieces (nine-slice cells) meet on whole pixels; SDL's software rasteriser
+    // leaves hairline gaps between triangles that share a fractional edge.
+    const bool snap = shown.rotation == 0.0f;
+    vertices_.resize(mesh_.vertices.size());
+    for (size_t i = 0; i < mesh_.vertices.size(); ++i) {
+        const MeshVertex& m = mesh_.vertices[i];
+        const float x = snap ? std::round(m.x) : m.x, y = snap ? std::round(m.y) : m.y;
+        vertices_[i] = SDL_Vertex{SDL_FPoint{x, y}, col, SDL_FPoint{m.u, m.v}};
+    }
+    if (tex) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    }
+    SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()), mesh_.indices.data(),
+                       static_cast<int>(mesh_.indices.size()));
+    ++stats_.drawCalls;
+}
+
+void SdlRenderBackend::Present() {
+    if (renderer_ && window_) SDL_RenderPresent(renderer_);
+}
+
+Image SdlRenderBackend::ReadPixels() {
+    Image img;
+    if (!renderer_) return img;
+    int w = 0, h = 0;
+    OutputSize(w, h);
+    if (w <= 0 || h <= 0) return img;
+    img.width = w;
+    img.height = h;
+    img.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4u);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipW_ = -1;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), w * 4) != 0) {
+        Log::Error("cannot read the frame back: ", SDL_GetError());
+        return Image{};
+    }
+    return img;
+}
+
+} // namespace engine

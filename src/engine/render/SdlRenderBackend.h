@@ -1,0 +1,76 @@
+#pragma once
+/// The SDL2 renderer backend: accelerated when the system has it (SDL_RENDER_DRIVER picks
+/// the driver), software otherwise; or a software renderer on a surface, with no window,
+/// for headless runs and screenshots.
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/ItemMesh.h"
+#include "engine/render/RenderBackend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+/// How to make an SDL backend.
+struct SdlRenderBackendDef {
+    SDL_Window* window = nullptr; ///< draw into this window; nullptr: offscreen
+    int width = 750;              ///< offscreen width in pixels
+    int height = 1334;            ///< offscreen height in pixels
+};
+
+/// Draws DrawLists with SDL_Renderer.
+class SdlRenderBackend final : public RenderBackend {
+public:
+    /// Makes the backend; Create returns nullptr (with a log line) when SDL refuses.
+    static std::unique_ptr<SdlRenderBackend> Create(const SdlRenderBackendDef& def);
+    SdlRenderBackend(const SdlRenderBackend&) = delete;
+    SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+    ~SdlRenderBackend() override;
+
+    const char* Name() const override;
+    void OutputSize(int& w, int& h) const override;
+    void Draw(const DrawList& list, const RenderView& view, SpriteAtlas& atlas) override;
+    void Present() override;
+    Image ReadPixels() override;
+    const RenderStats& Stats() const override { return stats_; }
+
+    /// The SDL renderer (benchmarks compare against raw SDL calls on it).
+    SDL_Renderer* Renderer() const { return renderer_; }
+    /// The SDL texture showing `texture`, uploading it when new or changed; nullptr when it
+    /// cannot be uploaded.
+    SDL_Texture* Upload(const Texture& texture);
+
+private:
+    struct Cached {
+        std::uint64_t id = 0;
+        std::uint64_t revision = 0;
+        int width = 0, height = 0;
+        SDL_Texture* texture = nullptr;
+        int lastUsed = 0;
+    };
+    SdlRenderBackend() = default;
+    void DrawItemNow(const DrawItem& item, const RenderView& view, SpriteAtlas& atlas);
+    void SetClip(const DrawItem& item, const RenderView& view);
+    void Evict();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    int maxTextureSide_ = 0;
+    bool software_ = false;
+    std::unordered_map<const Texture*, Cached> cache_;
+    int frame_ = 0;
+    RenderStats stats_;
+    ItemMesh mesh_;
+    std::vector<SDL_Vertex> vertices_;
+    int clipX_ = 0, clipY_ = 0, clipW_ = -1, clipH_ = -1;
+};
+
+} // namespace engine

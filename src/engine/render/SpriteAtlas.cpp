@@ -1,0 +1,116 @@
+#include "engine/render/SpriteAtlas.h"
+
+#include <cmath>
+#include <algorithm>
+#include <cstring>
+
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SvgImage.h"
+
+namespace engine {
+
+void SpriteAtlas::SetScale(float scale) {
+    if (!(scale > 0) || !std::isfinite(scale)) return;
+    if (std::fabs(scale - scale_) < 1e-4f) return;
+    scale_ = scale;
+    Clear();
+}
+
+void SpriteAtlas::Clear() {
+    sprites_.clear();
+    missing_.clear();
+    pageInfo_.clear();
+    pages_.clear();
+}
+
+const AtlasSprite* SpriteAtlas::Get(SpriteId id) {
+    if (generation_ != SpriteLibrary::Generation()) {
+        generation_ = SpriteLibrary::Generation();
+        Clear();
+    }
+    if (auto it = sprites_.find(id); it != sprites_.end()) return &it->second;
+    if (missing_.count(id)) return nullptr;
+    const SpriteInfo* info = SpriteLibrary::Find(id);
+    Image pixels;
+    if (info) pixels = info->svg->Rasterize(scale_);
+    if (!pixels.Valid()) {
+        missing_[id] = true;
+        return nullptr;
+    }
+
+    const int w = pixels.width + 2 * def_.padding, h = pixels.height + 2 * def_.padding;
+    Page* page = nullptr;
+    int x = 0, y = 0;
+    if (w <= def_.pageSize / 2 && h <= def_.pageSize / 2) {
+        for (Page& p : pageInfo_)
+            if (p.shared && Place(p, w, h, x, y)) { page = &p; break; }
+        if (!page) {
+            Page fresh;
+            Image blank;
+            blank.width = blank.height = def_.pageSize;
+            blank.rgba.assign(static_cast<size_t>(def_.pageSize) * static_cast<size_t>(def_.pageSize) * 4u, 0);
+            fresh.texture = std::make_shared<Texture>(std::move(blank));
+            pageInfo_.push_back(std::move(fresh));
+            page = &pageInfo_.back();
+            Place(*page, w, h, x, y);
+        }
+    } else {
+        // Backgrounds and other large art get a texture of their own instead of wasting a page.
+        Page own;
+        own.shared = false;
+        Image blank;
+        blank.width = w;
+        blank.height = h;
+        blank.rgba.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4u, 0);
+        own.texture = std::make_shared<Texture>(std::move(blank));
+        pageInfo_.push_back(std::move(own));
+        page = &pageInfo_.back();
+    }
+    Blit(page->texture->EditImage(), pixels, x + def_.padding, y + def_.padding, def_.padding);
+    pages_.clear();
+    for (const Page& p : pageInfo_) pages_.push_back(p.texture);
+
+    const float pw = static_cast<float>(page->texture->Width()), ph = static_cast<float>(page->texture->Height());
+    AtlasSprite s;
+    s.page = page->texture.get();
+    s.pixelWidth = static_cast<float>(pixels.width);
+    s.pixelHeight = static_cast<float>(pixels.height);
+    s.uv = {static_cast<float>(x + def_.padding) / pw, static_cast<float>(y + def_.padding) / ph, s.pixelWidth / pw,
+            s.pixelHeight / ph};
+    return &(sprites_[id] = s);
+}
+
+bool SpriteAtlas::Place(Page& page, int w, int h, int& outX, int& outY) {
+    // Shelf packing: sprites of similar height share a row; good enough for UI art and
+    // far simpler than anything cleverer.
+    for (Shelf& s : page.shelves)
+        if (h <= s.height && s.x + w <= def_.pageSize) {
+            outX = s.x;
+            outY = s.y;
+            s.x += w;
+            return true;
+        }
+    if (page.nextY + h > def_.pageSize) return false;
+    page.shelves.push_back(Shelf{.y = page.nextY, .height = h, .x = w});
+    outX = 0;
+    outY = page.nextY;
+    page.nextY += h;
+    return true;
+}
+
+void SpriteAtlas::Blit(Image& dst, const Image& src, int x, int y, int pad) {
+    // The sprite's edge pixels are repeated into the padding, so a filtered sample at the
+    // very edge of a stretched sprite reads the sprite and not the empty page around it.
+    for (int row = -pad; row < src.height + pad; ++row) {
+        const int sy = std::clamp(row, 0, src.height - 1);
+        const std::uint8_t* srcRow = src.rgba.data() + static_cast<size_t>(sy) * static_cast<size_t>(src.width) * 4u;
+        std::uint8_t* dstRow = dst.rgba.data() + (static_cast<size_t>(y + row) * static_cast<size_t>(dst.width) + static_cast<size_t>(x)) * 4u;
+        std::memcpy(dstRow, srcRow, static_cast<size_t>(src.width) * 4u);
+        for (int i = 1; i <= pad; ++i) {
+            std::memcpy(dstRow - static_cast<ptrdiff_t>(i) * 4, srcRow, 4);
+            std::memcpy(dstRow + static_cast<size_t>(src.width - 1 + i) * 4u, srcRow + static_cast<size_t>(src.width - 1) * 4u, 4);
+        }
+    }
+}
+
+} // namespace engine

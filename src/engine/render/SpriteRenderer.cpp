@@ -1,0 +1,42 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderView.h"
+#include "engine/render/SpriteLibrary.h"
+
+namespace engine {
+
+SpriteRenderer::SpriteRenderer(const SpriteRendererDef& def)
+    : sprite_(InternSprite(def.sprite)), color_(def.color), sortingOrder_(def.sortingOrder), size_(def.size),
+      flipX_(def.flipX), flipY_(def.flipY), sliced_(def.sliced) {}
+
+Vec2 SpriteRenderer::Size() const {
+    if (size_.x != 0.0f || size_.y != 0.0f) return size_;
+    const Vec2 native = SpriteLibrary::NativeSize(sprite_);
+    if (native.x > 0.0f) return native / PIXELS_PER_UNIT;
+    // Missing art keeps a unit size, so debug builds can show where it should be.
+    return sprite_ ? Vec2{1.0f, 1.0f} : Vec2{};
+}
+
+void SpriteRenderer::Submit(DrawList& list) {
+    if (!visible_ || !sprite_ || color_.a <= 0.0f) return;
+    const Transform& t = GetTransform();
+    const Vec3 scale = t.LossyScale();
+    const Vec2 size = Size();
+    DrawItem item;
+    item.space = EDrawSpace::World;
+    item.order = sortingOrder_;
+    item.kind = EDrawKind::Sprite;
+    item.sprite = sprite_;
+    item.center = t.Position().XY();
+    item.size = {size.x * scale.x * (flipX_ ? -1.0f : 1.0f), size.y * scale.y * (flipY_ ? -1.0f : 1.0f)};
+    item.rotation = t.Rotation();
+    item.color = color_;
+    if (sliced_) {
+        if (const SpriteInfo* info = SpriteLibrary::Find(sprite_))
+            for (int i = 0; i < 4; ++i) item.slice[i] = info->slice[static_cast<size_t>(i)] / PIXELS_PER_UNIT;
+    }
+    list.Add(item);
+}
+
+} // namespace engine
