@@ -9,6 +9,7 @@
 #include "engine/app/Report.h"
 #include "engine/os/DataFolder.h"
 #include "engine/os/Platform.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 
@@ -51,6 +52,8 @@ App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
     InstallQuitSignalHandlers();
     engine_ = std::make_unique<Engine>(EngineDef{.seed = def_.seed});
     engine_->SetBuildList(def_.scenes);
+    physics_ = std::make_unique<PhysicsWorld>();
+    engine_->AddSystem(*physics_);
     {
         int w = 0, h = 0;
         platform_->PixelSize(w, h);
@@ -81,7 +84,9 @@ App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
 
 App::~App() {
     if (Ok()) Shutdown();
-    engine_.reset(); // scenes go first: their components may still use the store
+    if (engine_ && physics_) engine_->RemoveSystem(*physics_);
+    engine_.reset(); // scenes go first: their components may still use the store and the bodies
+    physics_.reset();
     PlayerPrefs::Attach(nullptr);
     prefs_.reset();
     platform_.reset();
