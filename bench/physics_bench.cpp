@@ -92,7 +92,10 @@ void BM_RawBox2DStep(benchmark::State& state) {
         bd.position.Set(w[0], w[1]);
         b2PolygonShape box;
         box.SetAsBox(w[2], w[3]);
-        world.CreateBody(&bd)->CreateFixture(&box, 0.0f);
+        b2FixtureDef fd;
+        fd.shape = &box;
+        fd.friction = 0.4f; // the engine's default material
+        world.CreateBody(&bd)->CreateFixture(&fd);
     }
     for (int i = 0; i < CIRCLES; ++i) {
         b2BodyDef bd;

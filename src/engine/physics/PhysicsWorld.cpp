@@ -140,11 +140,9 @@ void PhysicsWorld::OnPhysics(float gameDeltaTime) {
     if (accumulator_ >= fixed) accumulator_ = 0.0f; // hit the cap: drop the backlog
 }
 
-void PhysicsWorld::OnSceneUnload(Scene&) {
-    impl_->pending.clear();
-    impl_->pairsBefore.clear();
-    accumulator_ = 0.0f;
-}
+// Overlap pairs are kept: objects that survive the load keep touching, and the pairs of
+// the objects going away simply vanish at the next step.
+void PhysicsWorld::OnSceneUnload(Scene&) { accumulator_ = 0.0f; }
 
 void PhysicsWorld::Step(float seconds) {
     Impl& m = *impl_;

@@ -68,7 +68,7 @@ public:
 
     /// Steps automatically when that is on.
     void OnPhysics(float gameDeltaTime) override;
-    /// Drops notifications and timing that belong to the scene going away.
+    /// Drops the time owed to the scene going away.
     void OnSceneUnload(Scene& scene) override;
 
 private:
