@@ -22,6 +22,6 @@ void BoxCollider2D::SetSize(Vec2 size) {
     Rebuild();
 }
 
-Collider2D::ShapeSpec BoxCollider2D::Shape() const { return {.kind = EShape::Box, .size = size_}; }
+Collider2D::ShapeDesc BoxCollider2D::Shape() const { return {.kind = EShape::Box, .size = size_}; }
 
 } // namespace engine

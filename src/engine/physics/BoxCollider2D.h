@@ -23,7 +23,7 @@ public:
 
 protected:
     /// The box.
-    ShapeSpec Shape() const override;
+    ShapeDesc Shape() const override;
 
 private:
     Vec2 size_;

@@ -19,6 +19,6 @@ void CircleCollider2D::SetRadius(float radius) {
     Rebuild();
 }
 
-Collider2D::ShapeSpec CircleCollider2D::Shape() const { return {.kind = EShape::Circle, .radius = radius_}; }
+Collider2D::ShapeDesc CircleCollider2D::Shape() const { return {.kind = EShape::Circle, .radius = radius_}; }
 
 } // namespace engine

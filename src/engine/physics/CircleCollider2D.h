@@ -23,7 +23,7 @@ public:
 
 protected:
     /// The circle.
-    ShapeSpec Shape() const override;
+    ShapeDesc Shape() const override;
 
 private:
     float radius_;

@@ -139,16 +139,16 @@ void Collider2D::Attach() {
     fd.isSensor = def_.isTrigger;
     fd.userData.pointer = reinterpret_cast<uintptr_t>(this);
 
-    const ShapeSpec spec = Shape();
+    const ShapeDesc shape = Shape();
     const float sx = std::fabs(placed_.scale.x), sy = std::fabs(placed_.scale.y);
     b2CircleShape circle;
     b2PolygonShape box;
-    if (spec.kind == EShape::Circle) {
+    if (shape.kind == EShape::Circle) {
         circle.m_p = ToB2(placed_.center);
-        circle.m_radius = std::max(spec.radius * std::max(sx, sy), MIN_EXTENT);
+        circle.m_radius = std::max(shape.radius * std::max(sx, sy), MIN_EXTENT);
         fd.shape = &circle;
     } else {
-        box.SetAsBox(std::max(spec.size.x * sx * 0.5f, MIN_EXTENT), std::max(spec.size.y * sy * 0.5f, MIN_EXTENT),
+        box.SetAsBox(std::max(shape.size.x * sx * 0.5f, MIN_EXTENT), std::max(shape.size.y * sy * 0.5f, MIN_EXTENT),
                      ToB2(placed_.center), ToRadians(placed_.angle));
         fd.shape = &box;
     }

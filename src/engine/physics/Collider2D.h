@@ -70,13 +70,13 @@ protected:
     /// Kinds of shape.
     enum class EShape { Circle, Box };
     /// A shape in the collider's own local space, before scale.
-    struct ShapeSpec {
+    struct ShapeDesc {
         EShape kind = EShape::Circle; ///< which shape
         float radius = 0.5f;          ///< circles
         Vec2 size{1.0f, 1.0f};        ///< boxes: full width and height
     };
     /// The subclass's shape.
-    virtual ShapeSpec Shape() const = 0;
+    virtual ShapeDesc Shape() const = 0;
     /// Builds the shape again after a setting changed (only while in the world).
     void Rebuild();
 
