@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/os/DataFolder.h"
 #include "engine/os/Platform.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/UIRouter.h"
@@ -58,6 +59,8 @@ App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
         return;
     }
     engine_ = std::make_unique<Engine>(EngineDef{.seed = def_.seed});
+    physics_ = std::make_unique<PhysicsWorld>();
+    engine_->AddSystem(*physics_);
     uiRouter_ = std::make_unique<UIRouter>();
     engine_->AddSystem(*uiRouter_);
     engine_->SetBuildList(def_.scenes);
@@ -111,6 +114,7 @@ App::~App() {
     drop(audio_);
     drop(animation_);
     drop(uiRouter_);
+    drop(physics_);
     engine_.reset();
     PlayerPrefs::Attach(nullptr);
     prefs_.reset();

@@ -17,6 +17,7 @@ namespace engine {
 
 class AnimationSystem;
 class AudioSystem;
+class PhysicsWorld;
 class Platform;
 class PrefsStore;
 class UIRouter;
@@ -83,6 +84,8 @@ public:
     AudioSystem& Audio() { return *audio_; }
     /// The renderer.
     RenderSystem& Render() { return *render_; }
+    /// The 2D physics world.
+    PhysicsWorld& Physics() { return *physics_; }
     /// Frames run so far.
     int FramesRun() const { return framesRun_; }
     /// The data folder in use (empty when none could be made).
@@ -108,6 +111,7 @@ private:
     std::unique_ptr<AnimationSystem> animation_;
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<RenderSystem> render_;
+    std::unique_ptr<PhysicsWorld> physics_;
     std::vector<ScriptedPointer> script_;
     size_t scriptPos_ = 0;
     std::unique_ptr<PointerRecorder> recorder_;

@@ -1,0 +1,142 @@
+// One physics step of a battle-like world: 60 circles bouncing in a walled box plus 300
+// kinematic bullet triggers flying up and wrapping round. The same world is built once with
+// the engine's components and once with plain Box2D calls, so the two timings of one run
+// give the cost of the engine's layer (transform sync, write-back, contact bookkeeping).
+//
+//   ./build/bench/physics_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+#include <benchmark/benchmark.h>
+
+#include <box2d/box2d.h>
+
+#include <random>
+#include <vector>
+
+#include "engine/app/App.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace {
+
+constexpr float HALF_W = 3.75f, HALF_H = 6.67f, STEP = 1.0f / 60.0f;
+constexpr int CIRCLES = 60, BULLETS = 300;
+
+struct Layout {
+    std::vector<b2Vec2> circlePos, circleVel, bulletPos;
+    Layout() {
+        std::mt19937 rng(7);
+        std::uniform_real_distribution<float> x(-HALF_W + 0.5f, HALF_W - 0.5f), y(-HALF_H + 0.5f, HALF_H - 0.5f), v(-4.0f, 4.0f);
+        for (int i = 0; i < CIRCLES; ++i) {
+            circlePos.push_back({x(rng), y(rng)});
+            circleVel.push_back({v(rng), v(rng)});
+        }
+        for (int i = 0; i < BULLETS; ++i) bulletPos.push_back({x(rng), y(rng)});
+    }
+};
+
+const Layout& TheLayout() {
+    static const Layout layout;
+    return layout;
+}
+
+// Left, right, bottom, top walls: centre and half size.
+constexpr float WALLS[4][4] = {{-HALF_W - 0.5f, 0, 0.5f, HALF_H + 1}, {HALF_W + 0.5f, 0, 0.5f, HALF_H + 1},
+                               {0, -HALF_H - 0.5f, HALF_W + 1, 0.5f}, {0, HALF_H + 0.5f, HALF_W + 1, 0.5f}};
+
+void BM_EngineStep(benchmark::State& state) {
+    using namespace engine;
+    AppDef def;
+    def.headless = true;
+    def.useDataFolder = false;
+    def.logLevel = ELogLevel::Warning;
+    std::vector<Transform*> bullets;
+    def.scenes.push_back({"bench", [&](Scene& s) {
+                              const Layout& l = TheLayout();
+                              for (const auto& w : WALLS) {
+                                  GameObject& o = s.CreateObject("Wall");
+                                  o.GetTransform().SetPosition({w[0], w[1], 0});
+                                  o.AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {2 * w[2], 2 * w[3]}});
+                              }
+                              for (int i = 0; i < CIRCLES; ++i) {
+                                  GameObject& o = s.CreateObject("Stone");
+                                  o.GetTransform().SetPosition({l.circlePos[i].x, l.circlePos[i].y, 0});
+                                  o.AddComponent<Rigidbody2D>(Rigidbody2DDef{.velocity = {l.circleVel[i].x, l.circleVel[i].y}});
+                                  o.AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = 0.3f, .collider = {.material = {.bounciness = 1.0f}}});
+                              }
+                              for (int i = 0; i < BULLETS; ++i) {
+                                  GameObject& o = s.CreateObject("Bullet");
+                                  o.GetTransform().SetPosition({l.bulletPos[i].x, l.bulletPos[i].y, 0});
+                                  o.AddComponent<Rigidbody2D>(Rigidbody2DDef{.bodyType = ERigidbodyType2D::Kinematic, .velocity = {0, 10}});
+                                  o.AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {0.1f, 0.3f}, .collider = {.isTrigger = true}});
+                                  bullets.push_back(&o.GetTransform());
+                              }
+                          }});
+    App app(std::move(def));
+    Physics2D::SetAutoSimulation(false);
+    for (auto _ : state) {
+        for (Transform* t : bullets)
+            if (Vec3 p = t->Position(); p.y > HALF_H) t->SetPosition({p.x, -HALF_H, 0});
+        Physics2D::Simulate(STEP);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EngineStep)->Unit(benchmark::kMicrosecond);
+
+void BM_RawBox2DStep(benchmark::State& state) {
+    const Layout& l = TheLayout();
+    b2World world({0.0f, -9.81f});
+    for (const auto& w : WALLS) {
+        b2BodyDef bd;
+        bd.position.Set(w[0], w[1]);
+        b2PolygonShape box;
+        box.SetAsBox(w[2], w[3]);
+        b2FixtureDef fd;
+        fd.shape = &box;
+        fd.friction = 0.4f; // the engine's default material
+        world.CreateBody(&bd)->CreateFixture(&fd);
+    }
+    for (int i = 0; i < CIRCLES; ++i) {
+        b2BodyDef bd;
+        bd.type = b2_dynamicBody;
+        bd.position = l.circlePos[i];
+        bd.linearVelocity = l.circleVel[i];
+        bd.angularDamping = 0.05f;
+        b2CircleShape c;
+        c.m_radius = 0.3f;
+        b2FixtureDef fd;
+        fd.shape = &c;
+        fd.density = 1.0f;
+        fd.friction = 0.4f;
+        fd.restitution = 1.0f;
+        world.CreateBody(&bd)->CreateFixture(&fd);
+    }
+    std::vector<b2Body*> bullets;
+    for (int i = 0; i < BULLETS; ++i) {
+        b2BodyDef bd;
+        bd.type = b2_kinematicBody;
+        bd.position = l.bulletPos[i];
+        bd.linearVelocity.Set(0, 10);
+        b2PolygonShape box;
+        box.SetAsBox(0.05f, 0.15f);
+        b2FixtureDef fd;
+        fd.shape = &box;
+        fd.isSensor = true;
+        fd.density = 1.0f;
+        b2Body* b = world.CreateBody(&bd);
+        b->CreateFixture(&fd);
+        bullets.push_back(b);
+    }
+    for (auto _ : state) {
+        for (b2Body* b : bullets)
+            if (b2Vec2 p = b->GetPosition(); p.y > HALF_H) b->SetTransform({p.x, -HALF_H}, 0.0f);
+        world.Step(STEP, 8, 3);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RawBox2DStep)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
