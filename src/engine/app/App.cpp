@@ -11,6 +11,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/os/DataFolder.h"
 #include "engine/os/Platform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
@@ -63,6 +65,11 @@ App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
     engine_->AddSystem(*physics_);
     uiRouter_ = std::make_unique<UIRouter>();
     engine_->AddSystem(*uiRouter_);
+    // A press no widget takes goes to the collider under it.
+    uiRouter_->SetColliderPicker([](Vec2 world) -> GameObject* {
+        Collider2D* hit = Physics2D::OverlapPoint(world);
+        return hit ? &hit->GetGameObject() : nullptr;
+    });
     engine_->SetBuildList(def_.scenes);
     animation_ = std::make_unique<AnimationSystem>();
     engine_->AddSystem(*animation_);

@@ -1,5 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/text/TextRenderer.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -53,14 +55,16 @@ bool RenderSystem::EnsureBackend() {
 }
 
 void RenderSystem::Collect() {
-    list_.Clear();
-    Renderable::ForEach([this](Renderable& r) { r.Submit(list_); });
-    list_.Sort();
     int w = Screen::Width(), h = Screen::Height();
     if (backend_) backend_->OutputSize(w, h);
     view_ = Camera::MainView(ScreenMapping::ForWindow(static_cast<float>(w), static_cast<float>(h)));
-    // The art follows the pixel scale, so it stays crisp after a resize or on a dense display.
+    // Art and text follow the pixel scale, so they stay crisp after a resize or on a dense
+    // display; set it before the renderables submit, so labels rasterise at this frame's scale.
     atlas_.SetScale(view_.mapping.scale);
+    TextRenderer::SetPixelScale(view_.mapping.scale);
+    list_.Clear();
+    Renderable::ForEach([this](Renderable& r) { r.Submit(list_); });
+    list_.Sort();
 }
 
 void RenderSystem::OnDraw() {

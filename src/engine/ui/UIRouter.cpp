@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Engine.h"
 #include "engine/os/ScreenMapping.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UIEventReceiver.h"
 #include "engine/ui/UIWidget.h"
 
 namespace engine {
 namespace {
-constexpr float PIXELS_PER_UNIT = 100.0f;
 UIRouter* g_router = nullptr;
 
 // Handles to the components first: a handler may add, remove or destroy components.
@@ -56,6 +57,12 @@ UIRouter::~UIRouter() {
 UIRouter* UIRouter::Current() { return g_router; }
 
 Vec2 UIRouter::DesignToWorld(Vec2 d) {
+    // Through the same view the world is drawn with, so a press lands on what it shows.
+    if (Engine::TryCurrent()) {
+        const ScreenMapping mapping =
+            ScreenMapping::ForWindow(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+        return Camera::MainView(mapping).WindowToWorld(mapping.ToWindow(d));
+    }
     return {(d.x - DESIGN_WIDTH * 0.5f) / PIXELS_PER_UNIT, (DESIGN_HEIGHT * 0.5f - d.y) / PIXELS_PER_UNIT};
 }
 
