@@ -1,11 +1,17 @@
 #include "game/scenes/BuildList.h"
 
+#include "game/scenes/MainScene.h"
+
 namespace game {
 
 std::vector<engine::SceneDef> BuildList() {
     std::vector<engine::SceneDef> scenes;
     // An empty scene: the baseline for engine measurements (cold start, frame overhead).
     scenes.push_back({"empty", [](engine::Scene&) {}});
+    // The three game-scene variants are one scene; their differences live in the components.
+    scenes.push_back({"main", BuildMainScene});
+    scenes.push_back({"main02", BuildMainScene});
+    scenes.push_back({"main03_ai", BuildMainScene});
     return scenes;
 }
 

@@ -1,0 +1,127 @@
+// Offline earnings, full-screen advertisement pacing, pause and the frame-rate target.
+
+#include "game/progress/GamePoorManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <ctime>
+#include <limits>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/os/Clock.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace game {
+namespace {
+
+// Seconds from 0001-01-01 00:00 to 1970-01-01 00:00 in the proleptic Gregorian calendar.
+constexpr std::int64_t kSecondsToUnixEpoch = 62135596800LL;
+
+// A stored clock value. The game only ever writes decimal integers; anything else (a hand
+// edit, a damaged file) reads as now, so neither reward nor pacing jumps.
+std::int64_t ReadClockKey(const char* key, std::int64_t now) {
+    const std::string text = engine::PlayerPrefs::GetString(key, std::to_string(now));
+    std::int64_t value = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    auto [end, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc{} || end != last) {
+        engine::Log::Warning("stored ", key, " \"", text, "\" is not a whole number of seconds; reading it as now");
+        return now;
+    }
+    return value;
+}
+
+// now − then without overflow, for values written by hand far outside any real clock.
+std::int64_t Elapsed(std::int64_t now, std::int64_t then) {
+    std::int64_t diff = 0;
+    if (__builtin_sub_overflow(now, then, &diff))
+        return then < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    return diff;
+}
+
+} // namespace
+
+std::int64_t GamePoorManager::NowSeconds() {
+    const auto now = engine::Clock::Now();
+    const std::int64_t unixSeconds = std::chrono::floor<std::chrono::seconds>(now.time_since_epoch()).count();
+    // The stored form counts local time, so the zone's offset (daylight saving included)
+    // is added to the universal seconds.
+    std::time_t asTimeT = static_cast<std::time_t>(unixSeconds);
+    std::tm local{};
+    long offset = 0;
+    if (localtime_r(&asTimeT, &local)) offset = local.tm_gmtoff;
+    return unixSeconds + offset + kSecondsToUnixEpoch;
+}
+
+void GamePoorManager::SaveTime() { engine::PlayerPrefs::SetString("QuitTime", std::to_string(NowSeconds())); }
+
+void GamePoorManager::LoadTime() {
+    const std::int64_t now = NowSeconds();
+    const std::int64_t minutes = Elapsed(now, ReadClockKey("QuitTime", now)) / 60;
+    durationMinutes = static_cast<int>(std::clamp<std::int64_t>(minutes, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    // A fresh start, a scene load within a minute, or a clock set back: start counting from now.
+    if (durationMinutes <= 1) SaveTime();
+}
+
+int GamePoorManager::OfflineCoinsFor(int minutes, float gain) {
+    if (minutes < 20) return 0;
+    const float coins = gain * static_cast<float>(static_cast<std::int64_t>(minutes) * 2);
+    const float cap = gain * 240.0f;
+    const float paid = cap > coins ? coins : cap;
+    if (!(paid > 0.0f)) return 0; // a negative or broken gain pays nothing
+    return paid >= 2147483648.0f ? std::numeric_limits<int>::max() : static_cast<int>(paid);
+}
+
+void GamePoorManager::CheckShowOffline() {
+    if (isShowedOffinePanel) return;
+    engine::Log::Info("OffLine : durationMinutes = ", durationMinutes, " offLineCoinGainDegreen = ", offLineCoinGainDegreen);
+    if (durationMinutes >= 20) {
+        const int coins = OfflineCoinsFor(durationMinutes, offLineCoinGainDegreen);
+        if (!offLineCoinShowPanel) offLineCoinShowPanel = engine::GameObject::Find(OFFLINE_PANEL_PATH);
+        if (auto* panel = offLineCoinShowPanel.Get()) panel->SendMessage("ShowPanel", coins);
+        else engine::Log::Info("OffLine : ", coins, " coins earned, no offline panel in this scene");
+    }
+    isShowedOffinePanel = true;
+}
+
+bool GamePoorManager::CanShowInstitialAd() {
+    if (currentPlayCounter <= gapCounter) {
+        engine::Log::Info("InstitialAd : currentPlayCounter = ", currentPlayCounter, " gapCounter = ", gapCounter);
+        return false;
+    }
+    const std::int64_t now = NowSeconds();
+    const std::int64_t elapsed = Elapsed(now, ReadClockKey("GapTimer", now));
+    if (elapsed <= 2) ResetPlayInstitialAdTime();
+    engine::Log::Info("InstitialAd : elapsed = ", elapsed);
+    if (gapTime <= static_cast<float>(elapsed)) {
+        ResetPlayInstitialAdTime();
+        return true;
+    }
+    return false;
+}
+
+void GamePoorManager::ResetPlayInstitialAdTime() { engine::PlayerPrefs::SetString("GapTimer", std::to_string(NowSeconds())); }
+
+void GamePoorManager::ClearCurrentPlayCounter() { SetCurrentPlayCounter(0); }
+
+void GamePoorManager::PauseGame() {
+    SendToAudio("StopBgSound", nullptr);
+    engine::Time::SetTimeScale(0.0f);
+}
+
+void GamePoorManager::CancelPauseGame() {
+    engine::Time::SetTimeScale(1.0f);
+    SendToAudio("PlayBgSound", "bgm");
+}
+
+void GamePoorManager::SetGameFrameTarget(int /*targetFrame*/) {
+    // The desktop build stands in for the phone, so the phone's target applies here too.
+    engine::Time::SetTargetFrameRate(gameFrame);
+}
+
+} // namespace game

@@ -1,0 +1,235 @@
+// Loading, saving and the property rules of the game manager's saved state.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+
+#include "engine/app/Application.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
+#include "game/progress/GamePoorManager.h"
+#include "game/progress/ManagerFixture.h"
+
+using engine::PlayerPrefs;
+using game::GamePoorManager;
+
+namespace test {
+namespace {
+
+class SaveTest : public ManagerTest {};
+
+TEST_F(SaveTest, FirstStartWithAnEmptyStoreLoadsAndWritesTheDefaults) {
+    auto& m = Make();
+    EXPECT_EQ(m.playerCoinNumber, 10);
+    EXPECT_EQ(m.currentLevelIndex, 1);
+    EXPECT_EQ(m.bulletNumberPerSecond, 3);
+    EXPECT_FLOAT_EQ(m.bulletDamage, 1.0f);
+    EXPECT_EQ(m.speedUpCoser, 1);
+    EXPECT_EQ(m.damageUpCoser, 1);
+    EXPECT_EQ(m.onLineUpCoser, 1);
+    EXPECT_EQ(m.offLineUpCoser, 1);
+    EXPECT_EQ(m.carCost, 100);
+    EXPECT_EQ(m.totalLevel, 0);
+    EXPECT_EQ(m.currentPanelType, game::ECurrentShpwPanel_Type::SpeedPanel);
+    EXPECT_EQ(m.bossSkinSelectIndex, 3);
+    EXPECT_FLOAT_EQ(m.multiDiffcult, 1.1f);
+    EXPECT_FLOAT_EQ(m.levelTempHurt, 3.0f); // max(1.0 × 3, level 1)
+    EXPECT_EQ(m.readyPhotoTimes, 1);
+    EXPECT_EQ(m.GetWinOrDiePointer(), 20); // four wins among twenty
+    EXPECT_EQ(m.languageSetting, engine::Application::SystemLanguage());
+    ASSERT_EQ(m.carPool.size(), 13u);
+    ASSERT_EQ(m.themsPool.size(), 14u);
+    EXPECT_EQ(m.GetCarNumber(), 1);
+    EXPECT_EQ(m.GetThemNumber(), 1);
+
+    // Values written back at load, and only those: the rest wait for their setters or SaveAll.
+    EXPECT_EQ(PlayerPrefs::GetInt("Car0"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Them0"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("OffLineUpCoser"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("UnLocakedThemIndex"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("Language"), m.languageSetting);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("MultiDiffcult"), 1.1f);
+    EXPECT_TRUE(PlayerPrefs::HasKey("FirstBossOpen"));
+    EXPECT_EQ(PlayerPrefs::GetInt("ReadyPhotoTimes"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("QuitTime"), ClockText(std::chrono::seconds{0}));
+    for (const char* key : {"PlayerCoinNumber", "lvIndex", "Car1", "Them1", "LevelTempHurt", "CarCost", "GapTimer", "checkState"})
+        EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+}
+
+TEST_F(SaveTest, StoredValuesLoadWithTheirFloorsAndParses) {
+    struct Case {
+        const char* what;
+        std::function<void()> seed;
+        std::function<void(GamePoorManager&)> check;
+    };
+    const Case cases[] = {
+        {"level 0 reads as 1", [] { PlayerPrefs::SetInt("lvIndex", 0); },
+         [](GamePoorManager& m) { EXPECT_EQ(m.currentLevelIndex, 1); }},
+        {"negative level reads as 1", [] { PlayerPrefs::SetInt("lvIndex", -7); },
+         [](GamePoorManager& m) { EXPECT_EQ(m.currentLevelIndex, 1); }},
+        {"level 9 stays", [] { PlayerPrefs::SetInt("lvIndex", 9); },
+         [](GamePoorManager& m) { EXPECT_EQ(m.currentLevelIndex, 9); }},
+        {"checkState 1 is true", [] { PlayerPrefs::SetInt("checkState", 1); },
+         [](GamePoorManager& m) { EXPECT_TRUE(m.isCheckedBoss); }},
+        {"checkState 2 is false", [] { PlayerPrefs::SetInt("checkState", 2); },
+         [](GamePoorManager& m) { EXPECT_FALSE(m.isCheckedBoss); }},
+        {"photo slots reset to 1 until the boss mode opened",
+         [] { PlayerPrefs::SetInt("ReadyPhotoTimes", 5); PlayerPrefs::SetInt("FirstBossOpen", 0); },
+         [](GamePoorManager& m) { EXPECT_EQ(m.readyPhotoTimes, 1); EXPECT_EQ(PlayerPrefs::GetInt("ReadyPhotoTimes"), 1); }},
+        {"photo slots kept once the boss mode opened",
+         [] { PlayerPrefs::SetInt("ReadyPhotoTimes", 5); PlayerPrefs::SetInt("FirstBossOpen", 1); },
+         [](GamePoorManager& m) { EXPECT_EQ(m.readyPhotoTimes, 5); }},
+        {"hurt default follows the loaded damage and rate",
+         [] { PlayerPrefs::SetFloat("bulletDamage", 2.5f); PlayerPrefs::SetInt("bulletNumberPerSecond", 4); },
+         [](GamePoorManager& m) { EXPECT_FLOAT_EQ(m.levelTempHurt, 10.0f); }},
+        {"hurt default is the level when that is larger",
+         [] { PlayerPrefs::SetInt("lvIndex", 40); },
+         [](GamePoorManager& m) { EXPECT_FLOAT_EQ(m.levelTempHurt, 40.0f); }},
+        {"stored hurt wins over the default", [] { PlayerPrefs::SetFloat("LevelTempHurt", 7.5f); },
+         [](GamePoorManager& m) { EXPECT_FLOAT_EQ(m.levelTempHurt, 7.5f); }},
+        {"bought cars and unlocked themes count",
+         [] { PlayerPrefs::SetInt("Car4", 1); PlayerPrefs::SetInt("Car12", 1); PlayerPrefs::SetInt("Them13", 1); },
+         [](GamePoorManager& m) { EXPECT_EQ(m.GetCarNumber(), 3); EXPECT_EQ(m.GetThemNumber(), 2); EXPECT_EQ(m.carPool[12], 1); }},
+        {"stored language is kept", [] { PlayerPrefs::SetString("Language", "Japanese"); },
+         [](GamePoorManager& m) { EXPECT_EQ(m.languageSetting, "Japanese"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.check(Make({.seed = c.seed}));
+    }
+}
+
+TEST_F(SaveTest, WinOrDieRecordReadsDigitsAndPadsOrCutsToTwenty) {
+    struct Case { const char* stored; std::array<int, 20> expected; };
+    const Case cases[] = {
+        {"11111111111111111111", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {"1x0?1", {1, 0, 0, 0, 1}},                                      // non-digits read 0, rest padded
+        {"", {}},
+        {"1000000000000000000011111", {1}},                                // the first twenty are kept
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        auto& m = Make({.seed = [&] { PlayerPrefs::SetString("DieOrWinData", c.stored); }});
+        EXPECT_EQ(m.winOrDieData, c.expected);
+    }
+}
+
+TEST_F(SaveTest, RereadingPropertiesSeeTheStoreBeforeTheManagerLoads) {
+    // A fresh manager (no LoadAll yet), as another component's set-up would meet it.
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("CarIndex", 4);
+    PlayerPrefs::SetInt("BackThemsIndex", 2);
+    PlayerPrefs::SetInt("PlayerCoinNumber", 55);
+    PlayerPrefs::SetInt("lvIndex", 8);
+    PlayerPrefs::SetInt("bulletNumberPerSecond", 9);
+    PlayerPrefs::SetInt("SpeedUpCoser", 30);
+    PlayerPrefs::SetInt("DamageUpCoser", 40);
+    PlayerPrefs::SetInt("VebratingState", 0);
+    GamePoorManager m;
+    EXPECT_EQ(m.CarIndex(), 4);
+    EXPECT_EQ(m.BackThemsIndex(), 2);
+    EXPECT_EQ(m.PlayerCoinNumber(), 55);
+    EXPECT_EQ(m.CurrentLevelIndex(), 8);
+    EXPECT_EQ(m.BulletNumberPerSecond(), 9);
+    EXPECT_EQ(m.SpeedUpCoser(), 30);
+    EXPECT_EQ(m.DamageUpCoser(), 40);
+    EXPECT_EQ(m.UseVebrating(), 0);
+
+    // Only the "unset" field value triggers the re-read, except vibration which always does.
+    m.carIndex = 1;
+    m.useVebrating = 1;
+    PlayerPrefs::SetInt("CarIndex", 6);
+    EXPECT_EQ(m.CarIndex(), 1);
+    EXPECT_EQ(m.UseVebrating(), 0);
+    PlayerPrefs::DeleteAll();
+}
+
+TEST_F(SaveTest, SettersStoreOrKeepTheFieldAsTheirPropertySays) {
+    auto& m = Make();
+    m.SetCurrentLevelIndex(12);
+    m.SetSpeedUpCoser(77);
+    m.SetDamageUpCoser(78);
+    EXPECT_EQ(PlayerPrefs::GetInt("lvIndex", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetInt("SpeedUpCoser", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetInt("DamageUpCoser", -1), -1);
+
+    m.SetPlayerCoinNumber(321);
+    m.SetCarIndex(3);
+    m.SetBestScore(900);
+    m.SetIsCheckedBoss(true);
+    m.SetCurrentPanelType(game::ECurrentShpwPanel_Type::OffLine);
+    m.SetLanguageSetting("German");
+    m.SetMultiDiffcult(2.5f);
+    m.SetBulletNumberPerSecond(8);
+    EXPECT_EQ(PlayerPrefs::GetInt("PlayerCoinNumber"), 321);
+    EXPECT_EQ(PlayerPrefs::GetInt("CarIndex"), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("BestScore"), 900);
+    EXPECT_EQ(PlayerPrefs::GetInt("checkState"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("CurrentPanelType"), 4);
+    EXPECT_EQ(PlayerPrefs::GetString("Language"), "German");
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("MultiDiffcult"), 2.5f);
+    EXPECT_EQ(PlayerPrefs::GetInt("bulletNumberPerSecond"), 8);
+}
+
+TEST_F(SaveTest, SaveAllRoundTripsThroughTheFileIntoTheNextManager) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("splitstone-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                      std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    std::filesystem::remove_all(dir);
+    {
+        auto& first = Make({.dataDir = dir.string()});
+        first.currentLevelIndex = 14;
+        first.bulletDamage = 3.3f;
+        first.offLineCoinGainDegreen = 1.7f;
+        first.speedUpCoser = 29;
+        first.offLineUpCoser = 31;
+        first.carCost = 400;
+        first.stillPlayLevel = 4;
+        first.curreltLvDieNumber = 2;
+        first.soundOn = 0;
+        first.carIndex = 5;
+        first.ChangeWinOrDiePointerData(true);
+        first.SaveAll();
+        app.reset(); // quits: SaveAll again, play counter 0, flush
+    }
+    auto& second = Make({.dataDir = dir.string()});
+    EXPECT_EQ(second.currentLevelIndex, 14);
+    EXPECT_FLOAT_EQ(second.bulletDamage, 3.3f);
+    EXPECT_FLOAT_EQ(second.offLineCoinGainDegreen, 1.7f);
+    EXPECT_EQ(second.speedUpCoser, 29);
+    EXPECT_EQ(second.offLineUpCoser, 31);
+    EXPECT_EQ(second.carCost, 400);
+    EXPECT_EQ(second.stillPlayLevel, 4);
+    EXPECT_EQ(second.curreltLvDieNumber, 2);
+    EXPECT_EQ(second.soundOn, 0);
+    EXPECT_EQ(second.CarIndex(), 5);
+    EXPECT_EQ(PlayerPrefs::GetString("DieOrWinData"), "01000100001000100001");
+    EXPECT_EQ(second.GetWinOrDiePointer(), 25);
+    app.reset();
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(SaveTest, QuitSavesEverythingThenStoresThePlayCounterAsZero) {
+    auto& m = Make();
+    m.AddTotalLevel();
+    m.AddTotalLevel();
+    m.currentLevelIndex = 6;
+    EXPECT_EQ(PlayerPrefs::GetInt("CurrentPlayCount"), 2);
+    app->Shutdown();
+    EXPECT_EQ(app->Prefs().GetInt("CurrentPlayCount", -1), 0);
+    EXPECT_EQ(app->Prefs().GetInt("lvIndex"), 6);
+    EXPECT_EQ(app->Prefs().GetInt("TotalLevelNumber"), 2);
+}
+
+TEST_F(SaveTest, ANewSceneManagerReplacesTheInstance) {
+    auto& first = Make();
+    EXPECT_EQ(GamePoorManager::_instance.Get(), &first);
+    app.reset();
+    EXPECT_EQ(GamePoorManager::_instance.Get(), nullptr);
+    auto& second = Make();
+    EXPECT_EQ(GamePoorManager::_instance.Get(), &second);
+}
+
+} // namespace
+} // namespace test
