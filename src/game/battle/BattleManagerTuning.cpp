@@ -1,12 +1,14 @@
 // The tuning half of BattleManager: remote tuning lists, the fixed maps, the level model
 // and stone HP.
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -181,7 +183,7 @@ RemoteHelper* BattleManager::FindRemoteHelper() {
 }
 
 int BattleManager::SavedLevelIndex() const {
-    if (GamePoorManager* manager = GamePoorManager::_instance.Get()) return manager->currentLevelIndex;
+    if (GamePoorManager* manager = GamePoorManager::_instance.Get()) return manager->CurrentLevelIndex();
     return currentLevelIndex;
 }
 
@@ -323,8 +325,10 @@ int BattleManager::GetRandomHp(float hurt, float diffcultDegreen, float minHpDeg
     const int level = SavedLevelIndex();
     if (level >= 5 && hurt < static_cast<float>(level)) hurt = static_cast<float>(level);
     const float base = hurt * diffcultDegreen;
-    const float drawn = engine::Random::Range(base * minHpDegreen, base * maxHpDegreen);
-    // Remote factors can be absurd; HP stays a positive int whatever they are.
+    // Remote factors can be absurd (huge, negative, overflowing to infinity); the range is
+    // kept finite so HP stays a positive int whatever they are.
+    auto bound = [](float v) { return std::isnan(v) ? 0.0f : std::clamp(v, -1.0f, 2.0e9f); };
+    const float drawn = engine::Random::Range(bound(base * minHpDegreen), bound(base * maxHpDegreen));
     if (!(drawn > 0.0f)) return 1;
     if (drawn >= 2.0e9f) return 2000000000;
     return static_cast<int>(drawn) + 1;

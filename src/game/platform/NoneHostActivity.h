@@ -7,7 +7,7 @@
 
 namespace game {
 
-class NoneHostActivity final : public IHostActivity {
+class NoneHostActivity : public IHostActivity {
 public:
     bool IsPresent() const override { return false; }
     void LoadRewardAd(const std::string&) override {}
