@@ -7,6 +7,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Report.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/os/DataFolder.h"
 #include "engine/os/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -51,6 +52,9 @@ App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
     InstallQuitSignalHandlers();
     engine_ = std::make_unique<Engine>(EngineDef{.seed = def_.seed});
     engine_->SetBuildList(def_.scenes);
+    // Headless runs touch no device; sources still keep their play state by the clock.
+    audio_ = std::make_unique<AudioSystem>(AudioDef{.device = !def_.headless});
+    engine_->AddSystem(*audio_);
     {
         int w = 0, h = 0;
         platform_->PixelSize(w, h);
@@ -81,6 +85,10 @@ App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
 
 App::~App() {
     if (Ok()) Shutdown();
+    if (audio_) {
+        engine_->RemoveSystem(*audio_);
+        audio_.reset();
+    }
     engine_.reset(); // scenes go first: their components may still use the store
     PlayerPrefs::Attach(nullptr);
     prefs_.reset();

@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class AudioSystem;
 class Platform;
 class PrefsStore;
 
@@ -72,6 +73,8 @@ public:
     Platform& GetPlatform() { return *platform_; }
     /// The preference store.
     PrefsStore& Prefs() { return *prefs_; }
+    /// The sound service (silent headless).
+    AudioSystem& Audio() { return *audio_; }
     /// Frames run so far.
     int FramesRun() const { return framesRun_; }
     /// The data folder in use (empty when none could be made).
@@ -92,6 +95,7 @@ private:
     std::unique_ptr<PrefsStore> prefs_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Engine> engine_;
+    std::unique_ptr<AudioSystem> audio_;
     std::vector<ScriptedPointer> script_;
     size_t scriptPos_ = 0;
     std::unique_ptr<PointerRecorder> recorder_;
