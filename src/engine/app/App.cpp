@@ -185,6 +185,8 @@ void App::ApplyInput() {
         if (recorder_) recorder_->Record(frame, p);
         for (auto* s : std::vector<EngineSystem*>(e.Systems())) s->OnPointer(p);
     }
+    for (const std::string& file : ev.droppedFiles)
+        for (auto* s : std::vector<EngineSystem*>(e.Systems())) s->OnFileDropped(file);
 }
 
 void App::FlushAll() {

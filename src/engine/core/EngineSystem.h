@@ -2,6 +2,8 @@
 /// Hooks through which engine services (physics, drawing, widgets, audio, the store) take
 /// part in the frame without the core knowing them.
 
+#include <string>
+
 namespace engine {
 
 class Scene;
@@ -14,6 +16,8 @@ public:
     virtual ~EngineSystem() = default;
     /// A pointer event of this frame, in the order they arrived (input phase).
     virtual void OnPointer(const PointerEvent&) {}
+    /// A file the player dropped onto the window (input phase, after the pointer events).
+    virtual void OnFileDropped(const std::string& /*path*/) {}
     /// Automatic physics (physics phase): `gameDeltaTime` is this frame's game time.
     virtual void OnPhysics(float /*gameDeltaTime*/) {}
     /// Draw phase.

@@ -14,6 +14,8 @@ std::shared_ptr<IHostActivity>& Slot() {
 
 IHostActivity& HostActivity::Get() { return *Slot(); }
 
+std::shared_ptr<IHostActivity> HostActivity::Shared() { return Slot(); }
+
 void HostActivity::Set(std::shared_ptr<IHostActivity> host) {
     Slot() = host ? std::move(host) : std::make_shared<NoneHostActivity>();
 }
