@@ -61,6 +61,8 @@ private:
     NativePlantformCallHelper& owner_;
 };
 
+NativePlantformCallHelper::NativePlantformCallHelper() = default;
+
 NativePlantformCallHelper::NativePlantformCallHelper(const NativePlantformCallHelper& other)
     : engine::Cloneable<NativePlantformCallHelper, engine::Behaviour>(other) {}
 

@@ -50,7 +50,7 @@ public:
     /// Raised when a full-screen advertisement was closed.
     HostResultEvent<InstitialAdDelegate> mInstitialAdCloseEvent;
 
-    NativePlantformCallHelper() = default;
+    NativePlantformCallHelper();
     /// A copy shares the settings only: no subscribers, no message pump.
     NativePlantformCallHelper(const NativePlantformCallHelper& other);
     ~NativePlantformCallHelper() override;
