@@ -72,6 +72,7 @@ void LevelModel::FlushData(int breakedBallNumber) {
     maxExpBall = truncated(maxBall);
     coinGainDegreen = TuningEntry(mCoinGainDegreen, interval, "coinGainDegreenList", 1.0f, warnings_);
 
+    if (engine::Log::Level() > engine::ELogLevel::Info) return; // spare the formatting
     engine::Log::Info(Format("难度降低【ExpMin，ExpMax】=[%g,%g],挂壁衰减值:【mReduceDiffcultExpMin,mReduceDiffcultExpMax】= [%g,%g]，",
                              static_cast<double>(mAdjustExpMinK), static_cast<double>(mAdjustExpMaxK),
                              static_cast<double>(mReduceDiffcultExpMin), static_cast<double>(mReduceDiffcultExpMax)));
