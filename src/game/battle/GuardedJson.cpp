@@ -30,13 +30,23 @@ int JsonNestingDepth(std::string_view text) {
     return deepest;
 }
 
+namespace {
+GuardedJson Refused(EJsonRefusal why) {
+    GuardedJson result;
+    result.refusal = why;
+    return result;
+}
+} // namespace
+
 GuardedJson ParseGuardedJson(std::string_view text, const GuardedJsonDef& def) {
-    if (text.empty()) return {.refusal = EJsonRefusal::Empty};
-    if (text.size() > def.maxBytes) return {.refusal = EJsonRefusal::TooLarge};
-    if (JsonNestingDepth(text) > def.maxDepth) return {.refusal = EJsonRefusal::TooDeep};
+    if (text.empty()) return Refused(EJsonRefusal::Empty);
+    if (text.size() > def.maxBytes) return Refused(EJsonRefusal::TooLarge);
+    if (JsonNestingDepth(text) > def.maxDepth) return Refused(EJsonRefusal::TooDeep);
     nlohmann::json parsed = nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded()) return {.refusal = EJsonRefusal::Invalid};
-    return {.value = std::move(parsed)};
+    if (parsed.is_discarded()) return Refused(EJsonRefusal::Invalid);
+    GuardedJson result;
+    result.value = std::move(parsed);
+    return result;
 }
 
 const char* RefusalText(EJsonRefusal refusal) {

@@ -21,6 +21,18 @@ using test::BridgeTest;
 
 constexpr int kFramesPerSecond = 45; // headless frames are 1/45 s
 
+SimulatedHostDef WithRemoteConfig(const std::filesystem::path& file) {
+    SimulatedHostDef def;
+    def.remoteConfigFile = file;
+    return def;
+}
+
+SimulatedHostDef WithPhoto(const std::filesystem::path& file) {
+    SimulatedHostDef def;
+    def.photoFile = file;
+    return def;
+}
+
 std::vector<engine::DrawItem> OverlayItems() {
     std::vector<engine::DrawItem> items;
     engine::Renderable::ForEach([&](engine::Renderable& r) {
@@ -82,7 +94,7 @@ TEST_F(BridgeTest, SimulatedAdsLoadAfterADelayPlayThreeSecondsAndReportTheirPlac
 TEST_F(BridgeTest, SimulatedHostWritesAnalyticsLinesAndAnswersNetworkAndRemoteStrings) {
     const auto config = std::filesystem::temp_directory_path() / "splitstone-sim-remote.json";
     std::ofstream(config) << R"({"total_exp": [3, 4, 5], "gap_counter": 9, "note": "text"})";
-    auto host = std::make_shared<SimulatedHostActivity>(SimulatedHostDef{.remoteConfigFile = config});
+    auto host = std::make_shared<SimulatedHostActivity>(WithRemoteConfig(config));
     std::filesystem::remove(config);
     NativePlantformCallHelper& b = Make(host, /*withFolder=*/true);
     EXPECT_EQ(b.GetRemoteString("total_exp"), "[3,4,5]");
@@ -107,10 +119,10 @@ TEST_F(BridgeTest, SimulatedHostWritesAnalyticsLinesAndAnswersNetworkAndRemoteSt
 
 TEST_F(BridgeTest, SimulatedHostRefusesABrokenRemoteConfigFileWithOneError) {
     const auto config = std::filesystem::temp_directory_path() / "splitstone-sim-broken.json";
-    for (const std::string text : {std::string("{\"total_exp\": [1, 2"), std::string("[1, 2]"), std::string(300 * 1024, ' ')}) {
+    for (const std::string& text : {std::string("{\"total_exp\": [1, 2"), std::string("[1, 2]"), std::string(300 * 1024, ' ')}) {
         std::ofstream(config, std::ios::trunc) << text;
         errors = 0;
-        SimulatedHostActivity host(SimulatedHostDef{.remoteConfigFile = config});
+        SimulatedHostActivity host(WithRemoteConfig(config));
         EXPECT_EQ(host.RemoteKeyCount(), 0u);
         EXPECT_EQ(errors, 1);
     }
@@ -121,7 +133,7 @@ TEST_F(BridgeTest, SimulatedCameraStoresTheGivenPictureAsJpegAndTheBridgeLoadsIt
     const auto source = std::filesystem::temp_directory_path() / "splitstone-sim-photo.png";
     engine::Image picture{.width = 8, .height = 6, .rgba = std::vector<std::uint8_t>(8 * 6 * 4, 200)};
     ASSERT_EQ(engine::ImageEncoder::Save(picture, source), "");
-    auto host = std::make_shared<SimulatedHostActivity>(SimulatedHostDef{.photoFile = source});
+    auto host = std::make_shared<SimulatedHostActivity>(WithPhoto(source));
     NativePlantformCallHelper& b = Make(host, /*withFolder=*/true);
     manager->SetReadyPhotoTimes(2);
     int redraws = 0;
