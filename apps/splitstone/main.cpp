@@ -6,6 +6,8 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/app/App.h"
+#include "game/platform/HostActivity.h"
+#include "game/platform/SimulatedHostActivity.h"
 #include "game/scenes/BuildList.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +26,11 @@ int main(int argc, char** argv) {
     cli.add_option("--record", record, "Record live pointer input to FILE");
     cli.add_option("--report", report, "Write a JSON report to FILE at exit");
     cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame to FILE");
+    std::string host = "none", remoteConfig, photo;
+    cli.add_option("--host", host, "Host activity: none (no ads, analytics or remote tuning) or simulated")
+        ->check(CLI::IsMember({"none", "simulated"}));
+    cli.add_option("--remote-config", remoteConfig, "JSON object of remote tuning values (simulated host)")->check(CLI::ExistingFile);
+    cli.add_option("--photo", photo, "Picture the camera and gallery return (simulated host)")->check(CLI::ExistingFile);
     cli.add_option("--log-level", logLevel, "debug, info, warning, error or off")
         ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
 
@@ -39,6 +46,15 @@ int main(int argc, char** argv) {
     }
 
     engine::ParseLogLevel(logLevel, def.logLevel);
+    if (host == "simulated") {
+        game::SimulatedHostDef sim;
+        sim.remoteConfigFile = remoteConfig;
+        sim.photoFile = photo;
+        game::HostActivity::Set(std::make_shared<game::SimulatedHostActivity>(std::move(sim)));
+    } else if (!remoteConfig.empty() || !photo.empty()) {
+        std::fprintf(stderr, "splitstone: --remote-config and --photo need --host simulated\n");
+        return 2;
+    }
     def.inputScript = input;
     def.recordFile = record;
     def.reportFile = report;

@@ -219,6 +219,8 @@ void App::ApplyInput() {
         if (recorder_) recorder_->Record(frame, p);
         for (auto* s : std::vector<EngineSystem*>(e.Systems())) s->OnPointer(p);
     }
+    for (const std::string& file : ev.droppedFiles)
+        for (auto* s : std::vector<EngineSystem*>(e.Systems())) s->OnFileDropped(file);
     for (auto* s : std::vector<EngineSystem*>(e.Systems())) s->OnInputEnd();
 }
 

@@ -2,6 +2,8 @@
 /// Hooks through which engine services (physics, drawing, widgets, audio, the store) take
 /// part in the frame without the core knowing them.
 
+#include <string>
+
 namespace engine {
 
 class Scene;
@@ -17,6 +19,8 @@ public:
     /// Once per frame after the frame's pointer events (input phase), even when none came:
     /// work that goes on while the pointer is held (drags without motion).
     virtual void OnInputEnd() {}
+    /// A file the player dropped onto the window (input phase, after the pointer events).
+    virtual void OnFileDropped(const std::string& /*path*/) {}
     /// Automatic physics (physics phase): `gameDeltaTime` is this frame's game time.
     virtual void OnPhysics(float /*gameDeltaTime*/) {}
     /// Animation phase, after step sequences and before late updates: game and real seconds.

@@ -1,0 +1,177 @@
+#include "game/platform/SimulatedHostActivity.h"
+
+#include <fstream>
+#include <iterator>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/image/ImageDecoder.h"
+#include "engine/image/ImageEncoder.h"
+#include "engine/os/Files.h"
+#include "game/battle/GuardedJson.h"
+#include "game/platform/HostMessageQueue.h"
+#include "game/platform/SimAdOverlay.h"
+
+namespace game {
+namespace {
+
+constexpr std::uintmax_t kMaxRemoteConfigBytes = 256 * 1024;
+
+std::string ResultText(const std::string& placement) { return "sim," + placement; }
+
+} // namespace
+
+SimulatedHostActivity::SimulatedHostActivity(SimulatedHostDef def) : def_(std::move(def)) { LoadRemoteConfig(); }
+
+void SimulatedHostActivity::LoadRemoteConfig() {
+    if (def_.remoteConfigFile.empty()) return;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(def_.remoteConfigFile, ec);
+    if (ec || size > kMaxRemoteConfigBytes) {
+        engine::Log::Error("remote config ", def_.remoteConfigFile.string(), ec ? " cannot be read" : " is too large", "; no remote values");
+        return;
+    }
+    std::ifstream in(def_.remoteConfigFile, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    GuardedJson parsed = ParseGuardedJson(text, GuardedJsonDef{.maxBytes = kMaxRemoteConfigBytes});
+    if (!parsed.value || !parsed.value->is_object()) {
+        engine::Log::Error("remote config ", def_.remoteConfigFile.string(), " refused: ",
+                           parsed.value ? "not a JSON object" : RefusalText(parsed.refusal), "; no remote values");
+        return;
+    }
+    // The device host hands every value over as text: a string as its content, anything
+    // else (a list, a number) as its JSON text.
+    for (const auto& [key, value] : parsed.value->items())
+        remote_[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    engine::Log::Info("remote config: ", remote_.size(), " keys from ", def_.remoteConfigFile.string());
+}
+
+std::string SimulatedHostActivity::GetString(const std::string& key) {
+    auto it = remote_.find(key);
+    return it == remote_.end() ? std::string() : it->second;
+}
+
+void SimulatedHostActivity::Vibrating(int code) { engine::Log::Info("simulated host: vibrate ", code); }
+
+// ---- advertisements -------------------------------------------------------------------------
+
+void SimulatedHostActivity::RequestAd(const std::string& placement) {
+    auto it = readyAt_.find(placement);
+    if (it == readyAt_.end()) readyAt_[placement] = now_ + def_.adLoadSeconds;
+    // A placement already loaded or loading keeps its time, as an ad network would.
+}
+
+bool SimulatedHostActivity::IsLoaded(const std::string& placement) const {
+    auto it = readyAt_.find(placement);
+    // Placements nobody requested load on their own from the start, so the ones the game
+    // never requests (the upgrade and photo rewards) are offered too.
+    const float readyAt = it == readyAt_.end() ? def_.adLoadSeconds : it->second;
+    return now_ >= readyAt;
+}
+
+void SimulatedHostActivity::ShowAd(const std::string& placement, bool rewarded) {
+    if (showing_) {
+        engine::Log::Warning("simulated host: ", placement, " asked while ", showingPlacement_, " plays; ignored");
+        return;
+    }
+    if (!IsLoaded(placement)) {
+        engine::Log::Warning("simulated host: ", placement, " is not loaded; nothing shown");
+        return;
+    }
+    showing_ = true;
+    showingRewarded_ = rewarded;
+    showingPlacement_ = placement;
+    showLeft_ = def_.adShowSeconds;
+    readyAt_[placement] = 1e30f; // consumed; loads again after it closes
+    engine::Log::Info("simulated host: showing ", rewarded ? "rewarded " : "full-screen ", placement);
+    if (engine::Engine::TryCurrent()) {
+        engine::GameObject& object = engine::SceneManager::GetActiveScene().CreateObject("Sim Ad Overlay");
+        auto& overlay = object.AddComponent<SimAdOverlay>();
+        overlay.placement = placement;
+        overlay.totalSeconds = overlay.remainingSeconds = def_.adShowSeconds;
+        overlay_ = &object;
+    }
+}
+
+void SimulatedHostActivity::Tick(float unscaledSeconds) {
+    now_ += unscaledSeconds;
+    if (!showing_) return;
+    showLeft_ -= unscaledSeconds;
+    if (engine::GameObject* object = overlay_.Get())
+        if (auto* overlay = object->GetComponent<SimAdOverlay>()) overlay->remainingSeconds = showLeft_;
+    if (showLeft_ <= 0.0f) FinishAd();
+}
+
+void SimulatedHostActivity::FinishAd() {
+    showing_ = false;
+    if (engine::GameObject* object = overlay_.Get()) engine::Destroy(*object);
+    overlay_.Reset();
+    readyAt_[showingPlacement_] = now_ + def_.adLoadSeconds;
+    const std::string text = ResultText(showingPlacement_);
+    HostMessageQueue& queue = HostMessageQueue::Instance();
+    if (showingRewarded_) {
+        queue.Post({def_.bridgeObjectName, "OnRewardWatchFinished", text});
+        queue.Post({def_.bridgeObjectName, "OnRewardAdClosed", text});
+    } else {
+        queue.Post({def_.bridgeObjectName, "OnInstitialAdClosed", text});
+    }
+}
+
+// ---- analytics ------------------------------------------------------------------------------
+
+std::filesystem::path SimulatedHostActivity::Folder() const {
+    return def_.dataFolder.empty() ? engine::Application::PersistentDataPath() : def_.dataFolder;
+}
+
+void SimulatedHostActivity::PostEvent(const std::string& eventName, const EventProperties& properties) {
+    const std::filesystem::path folder = Folder();
+    if (folder.empty()) {
+        if (!warnedNoFolder_) engine::Log::Warning("simulated host: no data folder; analytics are not written");
+        warnedNoFolder_ = true;
+        return;
+    }
+    nlohmann::ordered_json line = {{"event", eventName}, {"properties", nlohmann::ordered_json::object()}};
+    for (const auto& [key, value] : properties) line["properties"][key] = value;
+    std::ofstream out(folder / "analytics.jsonl", std::ios::binary | std::ios::app);
+    if (!out) {
+        engine::Log::Error("simulated host: cannot append to analytics.jsonl");
+        return;
+    }
+    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+}
+
+// ---- camera and gallery ---------------------------------------------------------------------------
+
+std::string SimulatedHostActivity::OpenCamera(const std::string& objectName, const std::string& fileName) {
+    return TakePhoto(objectName, fileName);
+}
+
+std::string SimulatedHostActivity::OpenGallery(const std::string& objectName, const std::string& fileName) {
+    return TakePhoto(objectName, fileName);
+}
+
+std::string SimulatedHostActivity::TakePhoto(const std::string& objectName, const std::string& fileName) {
+    HostMessageQueue& queue = HostMessageQueue::Instance();
+    auto fail = [&](const std::string& why) {
+        engine::Log::Warning("simulated host: no photo: ", why);
+        queue.Post({objectName, "onImagePath", "Fail"});
+        return std::string();
+    };
+    if (!engine::Files::IsSafeName(fileName)) return fail("the requested name is not a bare file name");
+    const std::filesystem::path source = !droppedPhoto_.empty() ? droppedPhoto_ : def_.photoFile;
+    if (source.empty()) return fail("give --photo FILE or drop a picture on the window");
+    engine::ImageResult picture = engine::ImageDecoder::LoadFile(source);
+    if (!picture.Ok()) return fail(source.filename().string() + " does not decode: " + picture.error);
+    engine::EncodedImage jpeg = engine::ImageEncoder::EncodeJpg(picture.image);
+    if (!jpeg.Ok()) return fail("JPEG encoding failed: " + jpeg.error);
+    const engine::FileStatus written = engine::Files(Folder()).Write(fileName, jpeg.bytes);
+    if (!written.Ok()) return fail(written.message);
+    queue.Post({objectName, "onImagePath", fileName});
+    return fileName;
+}
+
+} // namespace game

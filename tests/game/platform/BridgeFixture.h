@@ -1,0 +1,111 @@
+#pragma once
+// A game scene cut down to the bridge: the manager, the bridge object the host addresses by
+// name, and a host that records every call it gets. Log lines are captured.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/platform/HostActivity.h"
+#include "game/platform/HostMessageQueue.h"
+#include "game/platform/NativePlantformCallHelper.h"
+#include "game/platform/NoneHostActivity.h"
+#include "game/progress/GamePoorManager.h"
+#include "support/TestApp.h"
+
+namespace test {
+
+/// A present host that writes down each call as "Method arg".
+class RecordingHost : public game::NoneHostActivity {
+public:
+    std::vector<std::string> calls;
+    bool IsPresent() const override { return true; }
+    void ShowRewardAd(const std::string& p) override {
+        // The pacing clock must already be restarted when the host is asked to show.
+        calls.push_back("showRewardAd " + p + " gap=" + engine::PlayerPrefs::GetString("GapTimer", "unset"));
+    }
+    void LoadRewardAd(const std::string& p) override { calls.push_back("loadRewardAd " + p); }
+    void LoadInstitialAd(const std::string& p) override { calls.push_back("loadInstitialAd " + p); }
+    void Vibrating(int code) override { calls.push_back("Vibrating " + std::to_string(code)); }
+    std::string OpenCamera(const std::string& object, const std::string& file) override {
+        calls.push_back("OpenCamera " + object + " " + file);
+        return {};
+    }
+    std::string OpenGallery(const std::string& object, const std::string& file) override {
+        calls.push_back("OpenGallery " + object + " " + file);
+        return {};
+    }
+    void PostEvent(const std::string& name, const game::EventProperties& p) override {
+        calls.push_back("PostEvent " + name + " " + std::to_string(p.size()));
+    }
+};
+
+class BridgeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game::HostMessageQueue::Instance().Clear();
+        engine::Log::SetListener([this](engine::ELogLevel level, std::string_view line) {
+            lines.emplace_back(line);
+            if (level == engine::ELogLevel::Warning) ++warnings;
+            if (level == engine::ELogLevel::Error) ++errors;
+        });
+    }
+    void TearDown() override {
+        app.reset();
+        game::HostActivity::Reset();
+        game::HostMessageQueue::Instance().Clear();
+        engine::Log::SetListener({});
+        if (!dataDir.empty()) std::filesystem::remove_all(dataDir);
+    }
+
+    /// Starts the scene with `host` (nullptr: the none host); `withFolder` gives it a fresh
+    /// data folder (photos, analytics) instead of the in-memory store.
+    game::NativePlantformCallHelper& Make(std::shared_ptr<game::IHostActivity> host, bool withFolder = false) {
+        app.reset();
+        game::HostActivity::Set(std::move(host));
+        auto build = [this](engine::Scene& s) {
+            manager = &s.CreateObject("GameManager").AddComponent<game::GamePoorManager>();
+            bridge = &s.CreateObject("NativePlantformCallHelper").AddComponent<game::NativePlantformCallHelper>();
+        };
+        if (withFolder) {
+            dataDir = std::filesystem::temp_directory_path() /
+                      ("splitstone-bridge-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            std::filesystem::remove_all(dataDir);
+            engine::AppDef def;
+            def.headless = true;
+            def.dataDir = dataDir.string();
+            def.scenes.push_back({"test", build});
+            app = std::make_unique<engine::App>(std::move(def));
+        } else {
+            app = MakeApp(build);
+        }
+        lines.clear();
+        warnings = errors = 0;
+        return *bridge;
+    }
+
+    /// The log lines that hold `text`.
+    std::vector<std::string> LinesWith(const std::string& text) const {
+        std::vector<std::string> out;
+        for (const auto& l : lines)
+            if (l.find(text) != std::string::npos) out.push_back(l);
+        return out;
+    }
+
+    std::unique_ptr<engine::App> app;
+    game::GamePoorManager* manager = nullptr;
+    game::NativePlantformCallHelper* bridge = nullptr;
+    std::filesystem::path dataDir;
+    std::vector<std::string> lines;
+    int warnings = 0;
+    int errors = 0;
+};
+
+} // namespace test

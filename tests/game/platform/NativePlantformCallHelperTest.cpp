@@ -1,0 +1,176 @@
+// The bridge: host calls and their gates, analytics events, result texts reaching every
+// subscriber, and file names from the host that must not leave the data folder.
+
+#include <atomic>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "game/platform/BridgeFixture.h"
+
+namespace {
+
+using game::EventProperties;
+using game::HostMessageQueue;
+using game::NativePlantformCallHelper;
+using test::BridgeTest;
+using test::RecordingHost;
+
+TEST_F(BridgeTest, WithoutAHostEveryQueryAnswersFalseZeroOrEmpty) {
+    NativePlantformCallHelper& b = Make(nullptr);
+    EXPECT_FALSE(b.isRewardAdLoaded(NativePlantformCallHelper::REWARD_REVIVAL));
+    EXPECT_FALSE(b.isInstatialAdLoaded(NativePlantformCallHelper::INSTITIAL_WIN));
+    EXPECT_EQ(b.CallNetworkState(), 0);
+    EXPECT_EQ(b.GetRemoteString("total_exp"), "");
+    b.CallShowRewardAd(NativePlantformCallHelper::REWARD_LOSE_COIN); // does nothing, safely
+    test::RunFrames(*app, 3);
+    EXPECT_EQ(errors, 0);
+}
+
+TEST_F(BridgeTest, StartRequestsTheRevivalAdsOnlyWhenAHostIsThere) {
+    auto host = std::make_shared<RecordingHost>();
+    Make(host);
+    test::RunFrames(*app, 1);
+    EXPECT_EQ(host->calls, (std::vector<std::string>{"loadRewardAd REWARD_REVIVAL", "loadInstitialAd INSTITIAL_REVIVAL"}));
+}
+
+TEST_F(BridgeTest, ShowingARewardedAdRestartsThePacingClockFirst) {
+    auto host = std::make_shared<RecordingHost>();
+    NativePlantformCallHelper& b = Make(host);
+    engine::PlayerPrefs::SetString("GapTimer", "1");
+    b.CallShowRewardAd("REWARD_UPGRADE_SPEED");
+    ASSERT_EQ(host->calls.size(), 1u);
+    EXPECT_EQ(host->calls[0], "showRewardAd REWARD_UPGRADE_SPEED gap=" + std::to_string(game::GamePoorManager::NowSeconds()));
+}
+
+TEST_F(BridgeTest, VibrationReachesTheHostOnlyWhileSwitchedOnAndAlwaysLogs) {
+    for (int on : {1, 0}) {
+        auto host = std::make_shared<RecordingHost>();
+        NativePlantformCallHelper& b = Make(host);
+        manager->SetUseVebrating(on);
+        b.CallVibrating(game::GamePoorManager::USE_VIBRATE);
+        b.CallVibrating(3);
+        const std::vector<std::string> expected = on ? std::vector<std::string>{"Vibrating -2", "Vibrating 3"} : std::vector<std::string>{};
+        EXPECT_EQ(host->calls, expected);
+        EXPECT_EQ(LinesWith("CallVibrating").size(), 2u);
+    }
+}
+
+TEST_F(BridgeTest, LogEventSendsTheEightStandardEntriesThenTheEvent) {
+    auto host = std::make_shared<RecordingHost>();
+    NativePlantformCallHelper& b = Make(host);
+    manager->SetPlayerCoinNumber(12);
+    manager->SetCurrentLevelIndex(7);
+    manager->bulletDamage = 1.1f;
+    b.LogEvent("game_win", "Win");
+
+    ASSERT_FALSE(lines.empty());
+    const auto event = nlohmann::ordered_json::parse(lines.back());
+    std::vector<std::string> keys;
+    for (const auto& item : event.items()) keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"CurrentLevelIndex", "TotalLevelNumber", "CoinNumber", "EmiteSpeed",
+                                              "BulletDamage", "OnLineCoinDegreen", "OffLineCoinDegreen", "winPercent",
+                                              "game_win"}));
+    EXPECT_EQ(event["CurrentLevelIndex"], "7");
+    EXPECT_EQ(event["CoinNumber"], "12");
+    EXPECT_EQ(event["BulletDamage"], "1.1");
+    EXPECT_EQ(event["winPercent"], "20");
+    EXPECT_EQ(event["game_win"], "Win");
+    EXPECT_EQ(host->calls, (std::vector<std::string>{"PostEvent game_win 9"}));
+
+    // The map form keeps the caller's entries first and adds no eventName entry.
+    b.LogEvent("game_over", EventProperties{{"revivalTime", "2"}, {"dieScore", "340"}, {"levelCoin", "18"}});
+    const auto over = nlohmann::ordered_json::parse(lines.back());
+    EXPECT_EQ(over.size(), 11u);
+    EXPECT_EQ(over.begin().key(), "revivalTime");
+    EXPECT_FALSE(over.contains("game_over"));
+}
+
+TEST_F(BridgeTest, AResultTextReachesEverySubscriberAfterTheFrame) {
+    NativePlantformCallHelper& b = Make(std::make_shared<RecordingHost>());
+    std::vector<std::string> seen;
+    engine::GameObject& panel = engine::SceneManager::GetActiveScene().CreateObject("Panel");
+    b.mRewardAdFinishEvent.Add(&panel, [&](const std::string& t) { seen.push_back("lose:" + t); });
+    const int leaving = b.mRewardAdFinishEvent.Add(nullptr, [&](const std::string& t) { seen.push_back("gone:" + t); });
+    b.mRewardAdFinishEvent.Add(nullptr, [&](const std::string& t) { seen.push_back("revival:" + t); });
+    b.mRewardAdCloseEvent.Add(nullptr, [&](const std::string& t) { seen.push_back("closed:" + t); });
+    b.mInstitialAdCloseEvent.Add(nullptr, [&](const std::string& t) { seen.push_back("sti:" + t); });
+    b.mRewardAdFinishEvent.Remove(leaving);
+
+    HostMessageQueue::Instance().Post({"NativePlantformCallHelper", "OnRewardWatchFinished", "adunit,REWARD_LOSE_COIN"});
+    HostMessageQueue::Instance().Post({"NativePlantformCallHelper", "OnInstitialAdClosed", "x,INSTITIAL_WIN"});
+    EXPECT_TRUE(seen.empty()); // nothing mid-frame
+    test::RunFrames(*app, 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"lose:adunit,REWARD_LOSE_COIN", "revival:adunit,REWARD_LOSE_COIN",
+                                              "sti:x,INSTITIAL_WIN"}));
+
+    // A subscriber whose object is gone is skipped.
+    engine::Destroy(panel);
+    test::RunFrames(*app, 1);
+    seen.clear();
+    HostMessageQueue::Instance().Post({"NativePlantformCallHelper", "OnRewardWatchFinished", "a,REWARD_REVIVAL"});
+    test::RunFrames(*app, 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"revival:a,REWARD_REVIVAL"}));
+}
+
+TEST(HostResultEventTest, ConcurrentSubscribersAreNeitherLostNorTorn) {
+    game::HostResultEvent<game::RewardAdDelegate> event;
+    std::atomic<int> calls{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 200; ++i) {
+                const int id = event.Add(nullptr, [&](const std::string&) { ++calls; });
+                if (i % 2 == 0) event.Remove(id);
+                event.Raise("x,y");
+            }
+        });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(event.Count(), 8 * 100);
+    calls = 0;
+    event.Raise("x,y");
+    EXPECT_EQ(calls.load(), 800);
+}
+
+TEST_F(BridgeTest, FileNamesThatCouldLeaveTheDataFolderAreRefused) {
+    auto host = std::make_shared<RecordingHost>();
+    NativePlantformCallHelper& b = Make(host);
+    test::RunFrames(*app, 1);
+    host->calls.clear(); // the start's ad requests
+    const std::string refused[] = {
+        "", "..", "../image1.jpg", "photos/image1.jpg", "..\\image1.jpg", "/etc/passwd",
+        std::string("image1.jpg\0.png", 15), std::string(256, 'a'),
+    };
+    for (const std::string& name : refused) {
+        SCOPED_TRACE(name);
+        warnings = 0;
+        b.OpenCamera(name);
+        b.OpenGallery(name);
+        b.onImagePath(name);
+        EXPECT_EQ(warnings, 3);
+    }
+    test::RunFrames(*app, 2);
+    EXPECT_TRUE(host->calls.empty());
+    EXPECT_EQ(manager->IsFirstBossOpen(), 0);
+
+    b.OpenCamera("image1.jpg");
+    b.OpenGallery(std::string(251, 'b') + ".jpg"); // 255 bytes is still a name
+    EXPECT_EQ(host->calls, (std::vector<std::string>{"OpenCamera NativePlantformCallHelper image1.jpg",
+                                                     "OpenGallery NativePlantformCallHelper " + std::string(251, 'b') + ".jpg"}));
+}
+
+TEST_F(BridgeTest, AFailedOrMissingPhotoLeavesTheBossStateAlone) {
+    NativePlantformCallHelper& b = Make(std::make_shared<RecordingHost>(), /*withFolder=*/true);
+    const int slots = manager->ReadyPhotoTimes();
+    int redraws = 0;
+    manager->updateDelegate.Add(nullptr, [&] { ++redraws; });
+    b.onImagePath("image2.jpgFail");
+    b.onImagePath("image2.jpg"); // never stored
+    test::RunFrames(*app, 5);
+    EXPECT_EQ(LinesWith("did not load").size(), 1u);
+    EXPECT_EQ(manager->IsFirstBossOpen(), 0);
+    EXPECT_EQ(manager->ReadyPhotoTimes(), slots);
+    EXPECT_EQ(redraws, 0);
+}
+
+} // namespace
