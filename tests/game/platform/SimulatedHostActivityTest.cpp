@@ -8,6 +8,7 @@
 #include "engine/image/ImageDecoder.h"
 #include "engine/image/ImageEncoder.h"
 #include "engine/render/Renderable.h"
+#include "engine/ui/UIRouter.h"
 #include "game/platform/BridgeFixture.h"
 #include "game/platform/SimAdOverlay.h"
 #include "game/platform/SimulatedHostActivity.h"
@@ -63,17 +64,19 @@ TEST_F(BridgeTest, SimulatedAdsLoadAfterADelayPlayThreeSecondsAndReportTheirPlac
     EXPECT_FALSE(b.isRewardAdLoaded("REWARD_REVIVAL")); // consumed by the showing
     test::RunFrames(*app, 1);
     std::vector<engine::DrawItem> items = OverlayItems();
-    ASSERT_EQ(items.size(), 2u);
+    ASSERT_GE(items.size(), 2u); // dimming and ring; the texts too when a font is installed
     EXPECT_EQ(items[0].kind, engine::EDrawKind::Rect);
     EXPECT_EQ(items[0].space, engine::EDrawSpace::Screen);
-    EXPECT_EQ(items[0].size.x, 750.0f);
+    EXPECT_GE(items[0].size.x, 750.0f);
+    ASSERT_NE(engine::UIRouter::WidgetAt({375.0f, 1200.0f}), nullptr) << "the ad takes every press";
+    EXPECT_NE(engine::UIRouter::WidgetAt({375.0f, 1200.0f})->GetComponent<game::SimAdOverlay>(), nullptr);
     EXPECT_EQ(items[1].sprite, engine::InternSprite("ui_ring"));
     EXPECT_EQ(items[1].fill, engine::EFillMethod::Radial360);
     const float early = items[1].fillAmount;
 
     test::RunFrames(*app, 2 * kFramesPerSecond);
     items = OverlayItems();
-    ASSERT_EQ(items.size(), 2u);
+    ASSERT_GE(items.size(), 2u);
     EXPECT_LT(items[1].fillAmount, early);
     EXPECT_NEAR(items[1].fillAmount, 1.0f / 3.0f, 0.05f);
     EXPECT_TRUE(seen.empty());
