@@ -197,12 +197,12 @@ void BuildControls(UiBuilder& ui, GameObject& card, ParticleSystem& sparks) {
     toggle.onChange.Add([burst](bool value) {
         if (ParticleSystem* p = burst.Get()) value ? p->Play() : p->Stop();
     });
-    ui.Caption(card, {215, -58}, "sparks");
+    ui.Caption(card, {215, -56}, "sparks");
 }
 
 void BuildBars(UiBuilder& ui, GameObject& card, UIPanel& fadedPanel) {
     // A progress bar filling on a loop.
-    UISprite& barTrack = ui.Sprite("Progress-Load", card, {-165, -118}, "ui_bar_track", {300, 40}, 2, ESpriteType::Sliced);
+    UISprite& barTrack = ui.Sprite("Progress-Load", card, {-165, -128}, "ui_bar_track", {300, 40}, 2, ESpriteType::Sliced);
     barTrack.border[0] = barTrack.border[2] = 20;
     barTrack.border[1] = barTrack.border[3] = 17;
     UISprite& barFill = ui.Sprite("Sprite-Fill", barTrack.GetGameObject(), {-150, 0}, "ui_bar_fill", {300, 40}, 3,
@@ -212,7 +212,7 @@ void BuildBars(UiBuilder& ui, GameObject& card, UIPanel& fadedPanel) {
     barFill.border[1] = barFill.border[3] = 17;
     auto& bar = barTrack.GetGameObject().AddComponent<UIProgressBar>();
     bar.foregroundWidget = Ref<UIWidget>(&barFill);
-    UILabel& barLabel = ui.Label("Label-Load", card, {-165, -80}, "loading", 22, PLUM, 3);
+    UILabel& barLabel = ui.Label("Label-Load", card, {-165, -92}, "loading", 22, PLUM, 3);
     auto& cycle = barTrack.GetGameObject().AddComponent<SandboxFillCycle>();
     cycle.bar = Ref<UIProgressBar>(&bar);
     cycle.label = Ref<UILabel>(&barLabel);
@@ -221,7 +221,7 @@ void BuildBars(UiBuilder& ui, GameObject& card, UIPanel& fadedPanel) {
     cycle.phase = 0.15f;
 
     // A slider that sets the scripts card's panel alpha.
-    UISprite& slideTrack = ui.Sprite("Slider-Alpha", card, {165, -118}, "ui_bar_track", {260, 28}, 2, ESpriteType::Sliced);
+    UISprite& slideTrack = ui.Sprite("Slider-Alpha", card, {165, -128}, "ui_bar_track", {260, 28}, 2, ESpriteType::Sliced);
     slideTrack.border[0] = slideTrack.border[2] = 14;
     slideTrack.border[1] = slideTrack.border[3] = 12;
     UISprite& slideFill = ui.Sprite("Sprite-Fill", slideTrack.GetGameObject(), {-130, 0}, "ui_bar_fill", {260, 28}, 3,
@@ -234,7 +234,7 @@ void BuildBars(UiBuilder& ui, GameObject& card, UIPanel& fadedPanel) {
     thumb.color = PLUM;
     thumb.raycastTarget = true;
     ui.Sprite("Sprite-Knob", thumb.GetGameObject(), {0, 0}, "ui_circle", {34, 34}, 6);
-    UILabel& alphaLabel = ui.Label("Label-Alpha", card, {165, -80}, "card alpha", 22, PLUM, 3);
+    UILabel& alphaLabel = ui.Label("Label-Alpha", card, {165, -92}, "card alpha", 22, PLUM, 3);
     auto& slider = slideTrack.GetGameObject().AddComponent<UISlider>();
     slider.foregroundWidget = Ref<UIWidget>(&slideFill);
     slider.thumb = Ref<GameObject>(&thumb.GetGameObject());
@@ -370,8 +370,7 @@ void BuildSandboxScene(Scene& scene) {
 
     BuildStrip(ui, root);
 
-    UILabel& hint = ui.Label("Label-Hint", root, {0, -222}, "tap a stone to kick it", 24, WHITE, 10, ETextEffect::Shadow,
-                             Color::FromBytes(74, 58, 140, 160), 2);
+    UILabel& hint = ui.Label("Label-Hint", root, {0, -222}, "tap a stone to kick it", 26, PLUM, 10);
     auto& blink = hint.GetGameObject().AddComponent<TweenAlpha>();
     blink.from = 0.5f;
     blink.to = 1.0f;

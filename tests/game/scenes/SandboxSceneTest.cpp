@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -109,12 +110,20 @@ void CheckStonesInBox() {
 
 } // namespace
 
+// Set SPLITSTONE_SHOT_DIR to keep the captures as PNGs for a look by eye.
+void Keep(App& app, const char* name) {
+    if (const char* dir = std::getenv("SPLITSTONE_SHOT_DIR"); dir && *dir)
+        app.Render().SaveScreenshot(std::filesystem::path(dir) / name);
+}
+
 TEST(SandboxSceneTest, CapturesAtPhoneSizesShowTheBackdropAndARichPicture) {
     auto app = SandboxApp();
     app->Render().SetOffscreenSize(450, 800);
     CheckPicture(app->Render().Capture(), 450, 800);
+    Keep(*app, "sandbox_450x800.png");
     app->Render().SetOffscreenSize(1080, 1920);
     CheckPicture(app->Render().Capture(), 1080, 1920);
+    Keep(*app, "sandbox_1080x1920.png");
     // Capturing draws but does not move anything.
     CheckStonesInBox();
 }
@@ -151,7 +160,8 @@ TEST(SandboxSceneTest, APressOnAStoneReachesItThroughTheRouterAndThrowsItUp) {
     EXPECT_GT(body->Velocity().y, 7.0f);
     test::Pointer(*app, EPointerPhase::Up, design);
     for (GameObject* other : Stones()) {
-        if (other != stone) EXPECT_EQ(other->GetComponent<game::SandboxStone>()->Kicks(), 0) << other->Name();
+        if (other == stone) continue;
+        EXPECT_EQ(other->GetComponent<game::SandboxStone>()->Kicks(), 0) << other->Name();
     }
 }
 
