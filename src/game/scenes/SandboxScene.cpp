@@ -42,6 +42,12 @@ constexpr std::array<Color, 6> BRIGHT = {
     Color::FromBytes(142, 108, 255), Color::FromBytes(90, 212, 90), Color::FromBytes(255, 122, 198),
 };
 
+// Nine-slice borders: `side` left and right, `cap` top and bottom (design pixels).
+void Borders(UISprite& s, float side, float cap) {
+    s.border[0] = s.border[2] = side;
+    s.border[1] = s.border[3] = cap;
+}
+
 // Builds UI objects under one parent; every helper returns the new object.
 struct UiBuilder {
     Scene& scene;
@@ -75,31 +81,24 @@ struct UiBuilder {
     }
 };
 
-void BuildHeader(UiBuilder& ui, GameObject& root) {
-    ui.Label("Label-Title", root, {0, 600}, "Splitstone", 78, WHITE, 10, ETextEffect::Outline, PLUM, 5);
-    ui.Label("Label-Subtitle", root, {0, 538}, "engine sandbox", 28, WHITE, 10, ETextEffect::Shadow, PLUM, 2);
-    // A coin that runs to and fro under the title (position ping-pong).
-    UISprite& coin = ui.Sprite("Sprite-Coin", root, {-250, 538}, "ui_circle", {30, 30}, 11);
+// A coin that runs to and fro (position ping-pong).
+void Coin(UiBuilder& ui, GameObject& root, const std::string& name, Vec3 from, Vec3 to) {
+    UISprite& coin = ui.Sprite(name, root, {from.x, from.y}, "ui_circle", {30, 30}, 11);
     coin.color = Color::FromBytes(255, 196, 40);
-    ui.Sprite("Sprite-CoinFace", coin.GetGameObject(), {0, 0}, "ui_circle", {18, 18}, 12).color =
-        Color::FromBytes(255, 226, 120);
+    ui.Sprite("Sprite-Face", coin.GetGameObject(), {0, 0}, "ui_circle", {18, 18}, 12).color = Color::FromBytes(255, 226, 120);
     auto& move = coin.GetGameObject().AddComponent<TweenPosition>();
-    move.from = {-250, 538, 0};
-    move.to = {-150, 538, 0};
+    move.from = from;
+    move.to = to;
     move.style = ETweenStyle::PingPong;
     move.method = EEaseMethod::EaseInOut;
     move.duration = 1.6f;
-    GameObject& twin = ui.Object("Sprite-Coin2", root, {250, 538});
-    auto& coin2 = twin.AddComponent<UISprite>("ui_circle", 30.0f, 30.0f);
-    coin2.color = coin.color;
-    coin2.depth = 11;
-    ui.Sprite("Sprite-CoinFace", twin, {0, 0}, "ui_circle", {18, 18}, 12).color = Color::FromBytes(255, 226, 120);
-    auto& move2 = twin.AddComponent<TweenPosition>();
-    move2.from = {250, 538, 0};
-    move2.to = {150, 538, 0};
-    move2.style = ETweenStyle::PingPong;
-    move2.method = EEaseMethod::EaseInOut;
-    move2.duration = 1.6f;
+}
+
+void BuildHeader(UiBuilder& ui, GameObject& root) {
+    ui.Label("Label-Title", root, {0, 600}, "Splitstone", 78, WHITE, 10, ETextEffect::Outline, PLUM, 5);
+    ui.Label("Label-Subtitle", root, {0, 538}, "engine sandbox", 28, WHITE, 10, ETextEffect::Shadow, PLUM, 2);
+    Coin(ui, root, "Sprite-CoinLeft", {-250, 538, 0}, {-150, 538, 0});
+    Coin(ui, root, "Sprite-CoinRight", {250, 538, 0}, {150, 538, 0});
 }
 
 // Text in three scripts, on a card whose panel alpha the slider sets.
@@ -108,7 +107,7 @@ UIPanel& BuildScriptsCard(UiBuilder& ui, GameObject& root) {
     auto& panel = card.AddComponent<UIPanel>();
     panel.depth = 1;
     UISprite& back = ui.Sprite("Sprite-Back", card, {0, 0}, "ui_panel", {700, 110}, 0, ESpriteType::Sliced);
-    back.border[0] = back.border[1] = back.border[2] = back.border[3] = 40;
+    Borders(back, 40, 40);
     ui.Label("Label-Russian", card, {-230, 12}, "Камень", 40, PLUM, 2, ETextEffect::Shadow,
              Color::FromBytes(74, 58, 140, 90), 3);
     ui.Label("Label-Chinese", card, {0, 12}, "石头分裂", 40, Color::FromBytes(255, 150, 40), 2, ETextEffect::Outline,
@@ -135,8 +134,7 @@ void BuildSamples(UiBuilder& ui, GameObject& card) {
 
     // Nine-sliced sprite: the button art stretched wide keeps its round corners.
     UISprite& sliced = ui.Sprite("Sprite-Sliced", card, {-90, 115}, "ui_button_orange", {150, 70}, 2, ESpriteType::Sliced);
-    sliced.border[0] = sliced.border[2] = 30;
-    sliced.border[1] = sliced.border[3] = 30;
+    Borders(sliced, 30, 30);
     ui.Caption(card, {-90, 52}, "sliced");
 
     // Filled: a ring running round and round over its grey track.
@@ -166,8 +164,7 @@ void BuildSamples(UiBuilder& ui, GameObject& card) {
 // Buttons (one that throws every stone up, one disabled) and a toggle for the sparks.
 void BuildControls(UiBuilder& ui, GameObject& card, ParticleSystem& sparks) {
     UISprite& jumpBack = ui.Sprite("Button-Jump", card, {-205, -10}, "ui_button_green", {210, 88}, 2, ESpriteType::Sliced);
-    jumpBack.border[0] = jumpBack.border[2] = 40;
-    jumpBack.border[1] = jumpBack.border[3] = 40;
+    Borders(jumpBack, 40, 40);
     UILabel& jumpText = ui.Label("Label", jumpBack.GetGameObject(), {0, 4}, "Jump!", 34, WHITE, 3, ETextEffect::Outline,
                                  Color::FromBytes(29, 107, 34), 3);
     auto& jump = jumpBack.GetGameObject().AddComponent<UIButton>();
@@ -179,8 +176,7 @@ void BuildControls(UiBuilder& ui, GameObject& card, ParticleSystem& sparks) {
     });
 
     UISprite& lockedBack = ui.Sprite("Button-Locked", card, {10, -10}, "ui_button_blue", {180, 88}, 2, ESpriteType::Sliced);
-    lockedBack.border[0] = lockedBack.border[2] = 40;
-    lockedBack.border[1] = lockedBack.border[3] = 40;
+    Borders(lockedBack, 40, 40);
     ui.Label("Label", lockedBack.GetGameObject(), {0, 4}, "Locked", 30, Color::FromBytes(110, 116, 130), 3);
     auto& locked = lockedBack.GetGameObject().AddComponent<UIButton>();
     locked.disabledSprite = "ui_button_grey";
@@ -203,13 +199,11 @@ void BuildControls(UiBuilder& ui, GameObject& card, ParticleSystem& sparks) {
 void BuildBars(UiBuilder& ui, GameObject& card, UIPanel& fadedPanel) {
     // A progress bar filling on a loop.
     UISprite& barTrack = ui.Sprite("Progress-Load", card, {-165, -128}, "ui_bar_track", {300, 40}, 2, ESpriteType::Sliced);
-    barTrack.border[0] = barTrack.border[2] = 20;
-    barTrack.border[1] = barTrack.border[3] = 17;
+    Borders(barTrack, 20, 17);
     UISprite& barFill = ui.Sprite("Sprite-Fill", barTrack.GetGameObject(), {-150, 0}, "ui_bar_fill", {300, 40}, 3,
                                   ESpriteType::Sliced);
     barFill.pivot = {0.0f, 0.5f};
-    barFill.border[0] = barFill.border[2] = 20;
-    barFill.border[1] = barFill.border[3] = 17;
+    Borders(barFill, 20, 17);
     auto& bar = barTrack.GetGameObject().AddComponent<UIProgressBar>();
     bar.foregroundWidget = Ref<UIWidget>(&barFill);
     UILabel& barLabel = ui.Label("Label-Load", card, {-165, -92}, "loading", 22, PLUM, 3);
@@ -222,13 +216,11 @@ void BuildBars(UiBuilder& ui, GameObject& card, UIPanel& fadedPanel) {
 
     // A slider that sets the scripts card's panel alpha.
     UISprite& slideTrack = ui.Sprite("Slider-Alpha", card, {165, -128}, "ui_bar_track", {260, 28}, 2, ESpriteType::Sliced);
-    slideTrack.border[0] = slideTrack.border[2] = 14;
-    slideTrack.border[1] = slideTrack.border[3] = 12;
+    Borders(slideTrack, 14, 12);
     UISprite& slideFill = ui.Sprite("Sprite-Fill", slideTrack.GetGameObject(), {-130, 0}, "ui_bar_fill", {260, 28}, 3,
                                     ESpriteType::Sliced);
     slideFill.pivot = {0.0f, 0.5f};
-    slideFill.border[0] = slideFill.border[2] = 14;
-    slideFill.border[1] = slideFill.border[3] = 12;
+    Borders(slideFill, 14, 12);
     slideFill.color = Color::FromBytes(140, 210, 255);
     UISprite& thumb = ui.Sprite("Sprite-Thumb", slideTrack.GetGameObject(), {0, 0}, "ui_circle", {48, 48}, 5);
     thumb.color = PLUM;
@@ -262,7 +254,7 @@ void BuildStrip(UiBuilder& ui, GameObject& root) {
     grid.cellWidth = 150;
     for (int i = 0; i < 9; ++i) {
         UISprite& cell = ui.Sprite("Cell" + std::to_string(i), gridObject, {0, 0}, "ui_panel", {132, 132}, 1, ESpriteType::Sliced);
-        cell.border[0] = cell.border[1] = cell.border[2] = cell.border[3] = 40;
+        Borders(cell, 40, 40);
         cell.GetGameObject().AddComponent<UIButton>();
         UISprite& disc = ui.Sprite("Sprite-Stone", cell.GetGameObject(), {0, 4}, "ui_circle", {84, 84}, 2);
         disc.color = BRIGHT[static_cast<size_t>(i) % BRIGHT.size()];
@@ -325,7 +317,7 @@ void BuildBox(Scene& scene) {
 
 ParticleSystem& BuildSparks(Scene& scene) {
     GameObject& o = scene.CreateObject("Particle-Sparks");
-    o.GetTransform().SetPosition({0.0f, SandboxBox::TOP - 0.9f, 0});
+    o.GetTransform().SetPosition({0.0f, SandboxBox::TOP - 1.5f, 0}); // low enough that sparks stay in the box
     ParticleSystemDef def;
     def.duration = 1.4f;
     def.looping = true;
@@ -363,7 +355,7 @@ void BuildSandboxScene(Scene& scene) {
     GameObject& card = ui.Object("Panel-Widgets", root, {0, 180});
     card.AddComponent<UIPanel>().depth = 2;
     UISprite& back = ui.Sprite("Sprite-Back", card, {0, 0}, "ui_panel", {700, 380}, 0, ESpriteType::Sliced);
-    back.border[0] = back.border[1] = back.border[2] = back.border[3] = 44;
+    Borders(back, 44, 44);
     BuildSamples(ui, card);
     BuildControls(ui, card, sparks);
     BuildBars(ui, card, scripts);
