@@ -1,5 +1,6 @@
 #include "engine/ui/UIProgressBar.h"
 
+#include "engine/core/Scene.h"
 #include "engine/ui/UISprite.h"
 
 namespace engine {
@@ -8,6 +9,14 @@ void UIProgressBar::SetValue(float v) {
     v = Clamp01(v);
     const bool changed = v != value_;
     value_ = v;
+    UpdateVisuals();
+    if (changed) onChange.Invoke(value_);
+}
+
+void UIProgressBar::RemapReferences(const CloneMap& map) { map.Remap(foregroundWidget); }
+
+void UIProgressBar::UpdateVisuals() {
+    const float v = value_;
     if (UIWidget* w = foregroundWidget.Get()) {
         auto* s = dynamic_cast<UISprite*>(w);
         if (s && s->type == ESpriteType::Filled) {
@@ -17,7 +26,6 @@ void UIProgressBar::SetValue(float v) {
             w->width = fullWidth_ * v;
         }
     }
-    if (changed) onChange.Invoke(value_);
 }
 
 } // namespace engine

@@ -20,6 +20,12 @@ public:
     float Value() const { return value_; }
     /// Sets the value (clamped to 0..1) and updates the foreground.
     void SetValue(float v);
+    /// A copy of a template points at its own foreground.
+    void RemapReferences(const CloneMap& map) override;
+
+protected:
+    /// Shows the current value: the foreground's fill or width (sliders also move a thumb).
+    virtual void UpdateVisuals();
 
 private:
     float value_ = 1.0f;

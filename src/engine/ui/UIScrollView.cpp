@@ -1,16 +1,27 @@
 #include "engine/ui/UIScrollView.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UIWidget.h"
 
 namespace engine {
 namespace {
 constexpr float REST_SPEED = 2.0f; // design pixels per second below which momentum stops
+constexpr float SNAP_DISTANCE = 0.5f; // design pixels: a spring this close to its end jumps there
+
+// The smallest move of a span [cmin, cmax] that either covers [wmin, wmax] (when it is
+// larger) or lies inside it (when it is smaller).
+float AxisOffset(float cmin, float cmax, float wmin, float wmax) {
+    const float a = wmin - cmin, b = wmax - cmax;
+    return std::clamp(0.0f, std::min(a, b), std::max(a, b));
 }
+} // namespace
 
 Vec2 UIScrollView::Restrict(Vec2 d) const {
     if (movement == EScrollMovement::Horizontal) d.y = 0.0f;
@@ -38,9 +49,86 @@ void UIScrollView::MoveRelative(Vec2 delta) {
 
 void UIScrollView::ResetPosition() {
     Start();
-    velocity_ = {};
+    StopMomentum();
     GetTransform().SetLocalPosition(start_);
     LateUpdate();
+}
+
+void UIScrollView::StopMomentum() {
+    velocity_ = {};
+    restrictPending_ = false;
+    springing_ = false;
+}
+
+bool UIScrollView::ContentBounds(Rect& out) const {
+    // The view's own widget (a drag catcher) moves with it but is no content.
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool any = false;
+    std::vector<const GameObject*> stack;
+    const GameObject& self = GetGameObject();
+    for (int i = 0; i < self.ChildCount(); ++i) stack.push_back(&self.Child(i));
+    while (!stack.empty()) {
+        const GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->IsActiveInHierarchy() || o->IsDestroying()) continue;
+        for (int i = 0; i < o->ChildCount(); ++i) stack.push_back(&o->Child(i));
+        const UIWidget* w = o->GetComponent<UIWidget>();
+        if (!w || !w->IsEnabled()) continue;
+        const Rect r = w->RootRect();
+        const float ax = std::min(r.x, r.x + r.w), bx = std::max(r.x, r.x + r.w);
+        const float ay = std::min(r.y, r.y + r.h), by = std::max(r.y, r.y + r.h);
+        if (!any) {
+            x0 = ax, y0 = ay, x1 = bx, y1 = by;
+            any = true;
+        } else {
+            x0 = std::min(x0, ax), y0 = std::min(y0, ay), x1 = std::max(x1, bx), y1 = std::max(y1, by);
+        }
+    }
+    out = {x0, y0, x1 - x0, y1 - y0};
+    return any;
+}
+
+Vec2 UIScrollView::ConstrainOffset() const {
+    const UIPanel* p = GetGameObject().GetComponent<UIPanel>();
+    Rect c;
+    if (!p || !p->clipping || !ContentBounds(c)) return {};
+    // The window where LateUpdate will hold it, not where last frame's clip offset leaves it.
+    const Vec3 now = GetTransform().LocalPosition();
+    const Vec3 home = started_ ? start_ : now;
+    const Vec2 local = p->clipCenter + Vec2{home.x - now.x, home.y - now.y};
+    const Vec2 centre = UIRoot::ToRoot(GetTransform(), Vec3(local));
+    const Vec2 scale = UIRoot::ScaleInRoot(GetTransform());
+    const float hw = std::abs(p->clipSize.x * scale.x) * 0.5f, hh = std::abs(p->clipSize.y * scale.y) * 0.5f;
+    return Restrict({AxisOffset(c.x, c.x + c.w, centre.x - hw, centre.x + hw),
+                     AxisOffset(c.y, c.y + c.h, centre.y - hh, centre.y + hh)});
+}
+
+void UIScrollView::RestrictWithinBounds(bool instant) {
+    const Vec2 off = ConstrainOffset();
+    if (off.Length() == 0.0f) return;
+    if (instant) {
+        MoveRelative(off);
+        LateUpdate();
+        return;
+    }
+    velocity_ = {};
+    moving_ = springing_ = restrictPending_ = true;
+}
+
+void UIScrollView::Settle() {
+    if (restrictPending_) MoveRelative(ConstrainOffset()); // the last fraction of a pixel
+    velocity_ = {};
+    moving_ = springing_ = restrictPending_ = false;
+    onStoppedMoving.Invoke();
+}
+
+void UIScrollView::StepSpring(float dt) {
+    const Vec2 off = ConstrainOffset();
+    if (off.Length() < SNAP_DISTANCE) {
+        Settle();
+        return;
+    }
+    MoveRelative(off * (1.0f - std::exp(-springStrength * dt)));
 }
 
 void UIScrollView::Update() {
@@ -53,13 +141,26 @@ void UIScrollView::Update() {
         return;
     }
     if (!moving_) return;
+    if (springing_) {
+        StepSpring(dt);
+        return;
+    }
     MoveRelative(velocity_ * dt);
     velocity_ = velocity_ * std::exp(-dampenStrength * dt);
-    if (velocity_.Length() < REST_SPEED) {
-        velocity_ = {};
-        moving_ = false;
-        onStoppedMoving.Invoke();
+    const bool resting = velocity_.Length() < REST_SPEED;
+    if (restrictPending_) {
+        // A throw back towards the window may run on; one that carries the content further
+        // out (or dies outside) hands over to the spring.
+        const Vec2 off = ConstrainOffset();
+        const bool outside = off.Length() >= SNAP_DISTANCE;
+        const bool outwards = off.x * velocity_.x + off.y * velocity_.y <= 0.0f;
+        if (outside && (resting || outwards)) {
+            velocity_ = {};
+            springing_ = true;
+            return;
+        }
     }
+    if (resting) Settle();
 }
 
 void UIScrollView::LateUpdate() {
@@ -70,16 +171,21 @@ void UIScrollView::LateUpdate() {
 }
 
 void UIScrollView::OnUIPress(bool down) {
-    if (down && !dragging_) {
-        velocity_ = {};
+    if (dragging_) return;
+    if (down) {
+        // A press catches the content wherever it is ...
+        StopMomentum();
         moving_ = false;
+    } else if (restrictWithinPanel && ConstrainOffset().Length() > 0.0f) {
+        // ... and letting go without a drag still brings it back within bounds.
+        moving_ = springing_ = restrictPending_ = true;
     }
 }
 
 void UIScrollView::OnUIDragStart() {
     Start();
     dragging_ = true;
-    moving_ = false;
+    moving_ = springing_ = restrictPending_ = false;
     velocity_ = pending_ = {};
     onDragStarted.Invoke();
 }
@@ -94,7 +200,8 @@ void UIScrollView::OnUIDragEnd() {
     if (!dragging_) return;
     dragging_ = false;
     velocity_ = velocity_ * momentumAmount;
-    moving_ = velocity_.Length() >= REST_SPEED;
+    restrictPending_ = restrictWithinPanel;
+    moving_ = velocity_.Length() >= REST_SPEED || (restrictPending_ && ConstrainOffset().Length() > 0.0f);
     pending_ = {};
     onDragFinished.Invoke();
 }

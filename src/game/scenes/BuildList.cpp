@@ -1,6 +1,7 @@
 #include "game/scenes/BuildList.h"
 
 #include "game/scenes/MainScene.h"
+#include "game/scenes/SandboxScene.h"
 
 namespace game {
 
@@ -12,6 +13,8 @@ std::vector<engine::SceneDef> BuildList() {
     scenes.push_back({"main", BuildMainScene});
     scenes.push_back({"main02", BuildMainScene});
     scenes.push_back({"main03_ai", BuildMainScene});
+    // The engine's test bench: every widget kind, tweens, text, particles and physics.
+    scenes.push_back({"sandbox", BuildSandboxScene});
     return scenes;
 }
 

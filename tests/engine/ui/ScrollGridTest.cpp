@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ struct Strip {
     int clicks = 0;
 };
 
-Strip MakeStrip() {
+Strip MakeStrip(int cells = 5) {
     Strip s;
     s.app = test::MakeApp([&](Scene& scene) {
         GameObject& root = scene.CreateObject("UI Root");
@@ -46,7 +47,7 @@ Strip MakeStrip() {
         GameObject& g = scene.CreateObject("Grid", &s.view->GetTransform());
         s.grid = &g.AddComponent<UIGrid>();
         s.grid->cellWidth = 300;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < cells; ++i) {
             GameObject& cell = scene.CreateObject("Car" + std::to_string(i), &g.GetTransform());
             cell.AddComponent<UISprite>("ui_panel", 280, 300);
             cell.AddComponent<UIButton>().onClick.Add([&s] { ++s.clicks; });
@@ -70,6 +71,23 @@ void Swipe(Strip& s, float step, int frames) {
         test::RunFrames(*s.app, 1);
     }
     test::Pointer(*s.app, P::Up, p);
+}
+
+// Drags right by `dx` over `frames` frames (each step past the drag threshold), holds still until the throw has died, lets go.
+void DragAndHold(Strip& s, float dx, int frames = 5) {
+    Vec2 p = At(0, 0);
+    test::Pointer(*s.app, P::Down, p);
+    for (int i = 0; i < frames; ++i) {
+        p.x += dx / static_cast<float>(frames);
+        test::Pointer(*s.app, P::Drag, p);
+        test::RunFrames(*s.app, 1);
+    }
+    test::RunFrames(*s.app, 15);
+    test::Pointer(*s.app, P::Up, p);
+}
+
+int Count(const std::vector<std::string>& events, const std::string& what) {
+    return static_cast<int>(std::count(events.begin(), events.end(), what));
 }
 
 } // namespace
@@ -134,6 +152,7 @@ TEST(ScrollGridTest, DraggingACellScrollsWithMomentumAndReportsStartAndFinish) {
 
 TEST(ScrollGridTest, APauseBeforeReleaseLeavesLittleMomentum) {
     Strip s = MakeStrip();
+    s.scroll->restrictWithinPanel = false; // this drag ends out of bounds; only momentum is looked at here
     Vec2 p = At(0, 0);
     test::Pointer(*s.app, P::Down, p);
     for (int i = 0; i < 6; ++i) {
@@ -175,4 +194,89 @@ TEST(ScrollGridTest, CenterOnChildSnapsToTheNearestCellAfterADrag) {
     test::RunFrames(*s.app, 120);
     EXPECT_NEAR(X(s), -900.0f, 0.5f);
     EXPECT_EQ(centred.back(), "Car3");
+}
+
+// The strip's cells are 280 wide, 300 apart, the first centred on the view: with n cells
+// the content spans −140 .. 300·(n−1) + 140 against a window of −375 .. 375.
+TEST(ScrollGridTest, AfterAReleaseTheContentSpringsBackWithinTheWindow) {
+    struct Case {
+        int cells;
+        float drag;  // pointer travel, + is right
+        float rest;  // where the view comes to rest
+    };
+    const Case cases[] = {
+        {5, 100, -235},   // a gap opened on the left: the first cell meets the left edge
+        {5, -400, -400},  // inside bounds: no spring
+        {5, -1200, -965}, // past the end: the last cell meets the right edge
+        {2, -100, -100},  // content smaller than the window may sit anywhere inside it ...
+        {2, -300, -235},  // ... but not hang out on the left
+        {2, 60, -65},     // ... nor on the right
+    };
+    for (const Case& c : cases) {
+        Strip s = MakeStrip(c.cells);
+        DragAndHold(s, c.drag);
+        EXPECT_NEAR(X(s), c.drag, 0.01f) << "the drag itself is followed exactly";
+        test::RunFrames(*s.app, 150);
+        EXPECT_NEAR(X(s), c.rest, 0.01f) << c.cells << " cells, drag " << c.drag;
+        EXPECT_FALSE(s.scroll->IsSpringing());
+        EXPECT_EQ(Count(s.events, "stopped"), c.rest == c.drag ? 0 : 1) << c.cells << " cells, drag " << c.drag;
+        EXPECT_FLOAT_EQ(s.scroll->ConstrainOffset().x, 0.0f);
+    }
+}
+
+TEST(ScrollGridTest, AFlingPastTheEndSpringsBackOnceAndTheFlagTurnsThatOff) {
+    for (bool restrict : {true, false}) {
+        Strip s = MakeStrip();
+        s.scroll->restrictWithinPanel = restrict;
+        Swipe(s, 60.0f, 18); // 1080 px with a fast throw: past the last cell's bound of −965
+        const float released = X(s);
+        float furthest = released;
+        for (int i = 0; i < 200; ++i) {
+            test::RunFrames(*s.app, 1);
+            furthest = std::min(furthest, X(s));
+        }
+        EXPECT_LT(furthest, -965.0f - 20.0f) << "the throw carries on before the spring wins";
+        if (restrict) {
+            EXPECT_NEAR(X(s), -965.0f, 0.01f);
+            EXPECT_EQ(Count(s.events, "stopped"), 1);
+            EXPECT_EQ(s.events.back(), "stopped");
+        } else {
+            EXPECT_FLOAT_EQ(X(s), furthest);
+            EXPECT_GT(s.scroll->ConstrainOffset().x, 0.0f) << "still out of bounds, as asked";
+        }
+        // The clip window never moved.
+        EXPECT_FLOAT_EQ(s.panel->ClipCenterInRoot().x, 0.0f);
+    }
+}
+
+TEST(ScrollGridTest, CenterOnChildTakesOverFromTheSpringBack) {
+    Strip s = MakeStrip();
+    auto& center = s.grid->GetGameObject().AddComponent<UICenterOnChild>();
+    test::RunFrames(*s.app, 1);
+    // Dragged right, the first cell is nearest the middle; centring it leaves a gap on the
+    // left that the spring-back alone would close.
+    DragAndHold(s, 100);
+    test::RunFrames(*s.app, 200);
+    ASSERT_NE(center.CenteredObject(), nullptr);
+    EXPECT_EQ(center.CenteredObject()->Name(), "Car0");
+    EXPECT_NEAR(X(s), 0.0f, 0.5f);
+    EXPECT_FALSE(s.scroll->IsSpringing());
+}
+
+TEST(ScrollGridTest, RestrictWithinBoundsByCodeJumpsOrSprings) {
+    Strip s = MakeStrip();
+    s.scroll->MoveRelative({-1500, 0});
+    s.scroll->RestrictWithinBounds(true);
+    EXPECT_NEAR(X(s), -965.0f, 0.01f);
+    EXPECT_TRUE(s.events.empty()) << "a jump is no motion to report";
+
+    s.scroll->MoveRelative({-200, 0});
+    s.scroll->RestrictWithinBounds();
+    EXPECT_TRUE(s.scroll->IsSpringing());
+    test::RunFrames(*s.app, 3);
+    EXPECT_GT(X(s), -1165.0f);
+    EXPECT_LT(X(s), -965.0f);
+    test::RunFrames(*s.app, 100);
+    EXPECT_NEAR(X(s), -965.0f, 0.01f);
+    EXPECT_EQ(s.events, (std::vector<std::string>{"stopped"}));
 }
