@@ -82,6 +82,13 @@ TEST(PrefsProcesses, KilledAtRandomMomentsTheStoreStaysSoundAndNeverLosesACommit
         SCOPED_TRACE("run " + std::to_string(run));
         test::ChildProcess child(kHelperDir / "helper_prefs_crash", {data.string()}, dir / "child.out");
         ASSERT_TRUE(child.Started());
+        // Most kills land while frames are being committed; every fourth one lands anywhere
+        // from the spawn on, so opening and creating the file get killed too. Waiting for the
+        // child's first line keeps this true on a loaded or sanitised machine.
+        if (run % 4 != 0) {
+            for (int i = 0; i < 1000 && ReadReport(dir / "child.out").start < 0; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
         child.Kill();
         ASSERT_EQ(child.Wait(), -SIGKILL) << "the helper stopped by itself";
