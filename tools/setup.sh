@@ -38,14 +38,17 @@ splitstone_install() {
 }
 
 # splitstone_build BUILD_DIR [extra cmake args...]
+# Configures only when the folder is new or the arguments changed since the last time,
+# so a second run goes straight to the (incremental) build.
 splitstone_build() {
   local dir=$1; shift
-  local jobs
+  local jobs args stamp
   jobs=$(nproc 2>/dev/null || echo 2)
-  if [ ! -f "$dir/CMakeCache.txt" ]; then
+  args="$*"
+  stamp="$dir/.splitstone-configure-args"
+  if [ ! -f "$dir/CMakeCache.txt" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$args" ]; then
     cmake -S "$SPLITSTONE_ROOT" -B "$dir" "$@" >/dev/null
-  elif [ $# -gt 0 ]; then
-    cmake -S "$SPLITSTONE_ROOT" -B "$dir" "$@" >/dev/null
+    printf '%s' "$args" > "$stamp"
   fi
   cmake --build "$dir" -j "$jobs"
 }
