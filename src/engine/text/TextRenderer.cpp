@@ -30,8 +30,8 @@ struct Mask {
     std::vector<std::uint8_t> alpha;
 };
 
-// Copies the coverage of a blended SDL_ttf surface into `m` at (ox, oy), keeping the larger
-// value where runs touch; frees the surface.
+// Lays the coverage of a blended SDL_ttf surface into `m` at (ox, oy), clipped, keeping the
+// larger value where neighbouring runs overlap; frees the surface.
 void Blit(SDL_Surface* glyphs, Mask& m, int ox, int oy) {
     const SDL_PixelFormat* f = glyphs->format;
     SDL_LockSurface(glyphs);
@@ -62,8 +62,19 @@ Mask RenderMask(TTF_Font* face, const std::string& text, int wrapPx, ETextAlignm
     if (!glyphs) return m;
     m.w = glyphs->w;
     m.h = glyphs->h;
-    m.alpha.assign(static_cast<size_t>(m.w) * static_cast<size_t>(m.h), 0);
-    Blit(glyphs, m, 0, 0);
+    m.alpha.resize(static_cast<size_t>(m.w) * static_cast<size_t>(m.h));
+    // Blended text comes as 32-bit pixels with the coverage in the alpha channel; read it
+    // straight from the surface rather than converting the whole picture first.
+    const SDL_PixelFormat* f = glyphs->format;
+    SDL_LockSurface(glyphs);
+    for (int y = 0; y < m.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(glyphs->pixels) +
+                                                          static_cast<ptrdiff_t>(y) * glyphs->pitch);
+        std::uint8_t* out = &m.alpha[static_cast<size_t>(y) * static_cast<size_t>(m.w)];
+        for (int x = 0; x < m.w; ++x) out[x] = static_cast<std::uint8_t>((row[x] & f->Amask) >> f->Ashift);
+    }
+    SDL_UnlockSurface(glyphs);
+    SDL_FreeSurface(glyphs);
     return m;
 }
 
