@@ -1,4 +1,5 @@
-// Text and widget costs: rasterising a stone's HP number, drawing a screenful of widgets
+// Text and widget costs: rasterising a stone's HP number and a caption that needs the
+// fallback font, drawing a screenful of widgets
 // and labels whose text did not change, and hit-testing a press among them.
 
 #include <benchmark/benchmark.h>
@@ -26,6 +27,19 @@ void BM_RasterizeHpNumber(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RasterizeHpNumber)->Unit(benchmark::kMicrosecond);
+
+// A Turkish button caption: its ş and İ come from the fallback font, so the line is laid
+// out and drawn run by run.
+void BM_RasterizeFallbackCaption(benchmark::State& state) {
+    const engine::TextStyle style{.fontSize = 40, .bold = true, .effect = engine::ETextEffect::Outline};
+    const char* captions[] = {"İptal", "Taş 12", "Yeniden başla", "Ödülü iki katına çıkar"};
+    int i = 0;
+    for (auto _ : state) {
+        engine::Image img = engine::TextRenderer::Rasterize(captions[i++ % 4], style, 2.0f);
+        benchmark::DoNotOptimize(img.rgba.data());
+    }
+}
+BENCHMARK(BM_RasterizeFallbackCaption)->Unit(benchmark::kMicrosecond);
 
 std::unique_ptr<engine::App> MakeScreen(int count) {
     engine::AppDef def;

@@ -17,6 +17,14 @@ constexpr std::array<const char*, 4> FONT_DIRS = {
     "/usr/share/fonts/opentype/noto-cjk",
 };
 
+// Where Debian (fonts-noto-core) and the other common distributions put Noto Sans.
+constexpr std::array<const char*, 4> FALLBACK_DIRS = {
+    "/usr/share/fonts/truetype/noto",
+    "/usr/share/fonts/noto",
+    "/usr/share/fonts/google-noto",
+    "/usr/share/fonts/truetype/noto-core",
+};
+
 // Face 2 of the Noto CJK collections is the Simplified Chinese one; the game's Chinese
 // texts are Simplified, and its Latin and Cyrillic glyphs are the same in every face.
 long FaceIndex(const std::filesystem::path& file) { return file.extension() == ".ttc" ? 2 : 0; }
@@ -24,6 +32,21 @@ long FaceIndex(const std::filesystem::path& file) { return file.extension() == "
 bool IsFile(const std::filesystem::path& p) {
     std::error_code ec;
     return std::filesystem::is_regular_file(p, ec);
+}
+
+// Looks for `regularName` and `boldName` in `dirs`, the first hit of each winning; a missing
+// bold face is drawn with the regular one, which reads fine.
+std::pair<std::filesystem::path, std::filesystem::path> Search(const auto& dirs, const char* regularName,
+                                                               const char* boldName) {
+    std::filesystem::path regular, bold;
+    for (const char* dir : dirs) {
+        const std::filesystem::path base(dir);
+        if (regular.empty() && IsFile(base / regularName)) regular = base / regularName;
+        if (bold.empty() && IsFile(base / boldName)) bold = base / boldName;
+    }
+    if (bold.empty()) bold = regular;
+    if (regular.empty()) regular = bold;
+    return {regular, bold};
 }
 } // namespace
 
@@ -38,42 +61,71 @@ void FontLibrary::Reset() {
     for (auto& [key, face] : faces_) TTF_CloseFont(face);
     faces_.clear();
     if (started_) TTF_Quit();
-    started_ = located_ = reported_ = false;
-    regular_.clear();
-    bold_.clear();
+    started_ = located_ = reported_ = fallbackReported_ = false;
+    chain_.clear();
 }
 
 void FontLibrary::Locate() {
     if (located_) return;
     located_ = true;
+    FontFiles primary;
     if (const char* env = std::getenv("SPLITSTONE_FONT"); env) {
         // An explicit choice wins, even an empty or wrong one (that is how tests get "no font").
-        if (IsFile(env)) regular_ = bold_ = env;
+        if (IsFile(env)) primary.regular = primary.bold = env;
+    } else {
+        auto [regular, bold] = Search(FONT_DIRS, "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc");
+        primary = {regular, bold};
+    }
+    if (primary.regular.empty()) return; // without the primary font no text is drawn at all
+    chain_.push_back(primary);
+
+    FontFiles fallback;
+    if (const char* env = std::getenv("SPLITSTONE_FALLBACK_FONT"); env) {
+        if (IsFile(env)) fallback.regular = fallback.bold = env;
+    } else {
+        auto [regular, bold] = Search(FALLBACK_DIRS, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf");
+        fallback = {regular, bold};
+    }
+    if (fallback.regular.empty()) {
+        Log::Warning("no fallback font (Noto Sans) found: install the Debian package fonts-noto-core; "
+                     "letters the CJK font lacks, such as Turkish ş ğ ı İ, show as boxes");
+        fallbackReported_ = true;
         return;
     }
-    for (const char* dir : FONT_DIRS) {
-        const std::filesystem::path base(dir);
-        if (regular_.empty() && IsFile(base / "NotoSansCJK-Regular.ttc")) regular_ = base / "NotoSansCJK-Regular.ttc";
-        if (bold_.empty() && IsFile(base / "NotoSansCJK-Bold.ttc")) bold_ = base / "NotoSansCJK-Bold.ttc";
+    chain_.push_back(fallback);
+}
+
+bool FontLibrary::Available() { return ChainLength() > 0; }
+
+int FontLibrary::ChainLength() {
+    Locate();
+    return static_cast<int>(chain_.size());
+}
+
+std::filesystem::path FontLibrary::FontFile(bool bold) { return ChainFile(0, bold); }
+
+std::filesystem::path FontLibrary::ChainFile(int chainIndex, bool bold) {
+    Locate();
+    if (chainIndex < 0 || chainIndex >= static_cast<int>(chain_.size())) return {};
+    const FontFiles& files = chain_[static_cast<size_t>(chainIndex)];
+    return bold ? files.bold : files.regular;
+}
+
+bool FontLibrary::Start() {
+    if (started_) return true;
+    if (TTF_Init() != 0) {
+        if (!reported_) Log::Error("SDL_ttf cannot start: ", TTF_GetError(), "; text is not drawn");
+        reported_ = true;
+        return false;
     }
-    if (bold_.empty()) bold_ = regular_; // the regular face drawn instead reads fine
-    if (regular_.empty()) regular_ = bold_;
+    started_ = true;
+    return true;
 }
 
-bool FontLibrary::Available() {
-    Locate();
-    return !regular_.empty();
-}
-
-std::filesystem::path FontLibrary::FontFile(bool bold) {
-    Locate();
-    return bold ? bold_ : regular_;
-}
-
-TTF_Font* FontLibrary::Get(int pixelSize, bool bold, int outline) {
+TTF_Font* FontLibrary::Get(int pixelSize, bool bold, int outline, int chainIndex) {
     if (pixelSize < 1) pixelSize = 1;
     if (pixelSize > 512) pixelSize = 512; // a runaway scale must not ask FreeType for a poster
-    const auto key = std::make_tuple(pixelSize, bold, outline);
+    const auto key = std::make_tuple(pixelSize, bold, outline, chainIndex);
     if (auto it = faces_.find(key); it != faces_.end()) return it->second;
 
     if (!Available()) {
@@ -81,19 +133,18 @@ TTF_Font* FontLibrary::Get(int pixelSize, bool bold, int outline) {
         reported_ = true;
         return nullptr;
     }
-    if (!started_) {
-        if (TTF_Init() != 0) {
-            if (!reported_) Log::Error("SDL_ttf cannot start: ", TTF_GetError(), "; text is not drawn");
-            reported_ = true;
-            return nullptr;
-        }
-        started_ = true;
-    }
-    const auto file = FontFile(bold);
+    const auto file = ChainFile(chainIndex, bold);
+    if (file.empty() || !Start()) return nullptr;
     TTF_Font* face = TTF_OpenFontIndex(file.c_str(), pixelSize, FaceIndex(file));
     if (!face) {
-        if (!reported_) Log::Error("cannot open the font ", file.string(), ": ", TTF_GetError(), "; text is not drawn");
-        reported_ = true;
+        if (chainIndex == 0) {
+            if (!reported_) Log::Error("cannot open the font ", file.string(), ": ", TTF_GetError(), "; text is not drawn");
+            reported_ = true;
+        } else if (!fallbackReported_) {
+            Log::Warning("cannot open the fallback font ", file.string(), ": ", TTF_GetError(),
+                         "; letters the primary font lacks show as boxes");
+            fallbackReported_ = true;
+        }
         return nullptr;
     }
     if (outline > 0) TTF_SetFontOutline(face, outline);

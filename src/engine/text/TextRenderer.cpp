@@ -1,13 +1,16 @@
 #include "engine/text/TextRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include "engine/text/FontLibrary.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 namespace {
@@ -27,6 +30,28 @@ struct Mask {
     std::vector<std::uint8_t> alpha;
 };
 
+// Lays the coverage of a blended SDL_ttf surface into `m` at (ox, oy), clipped, keeping the
+// larger value where neighbouring runs overlap; frees the surface.
+void Blit(SDL_Surface* glyphs, Mask& m, int ox, int oy) {
+    const SDL_PixelFormat* f = glyphs->format;
+    SDL_LockSurface(glyphs);
+    for (int y = 0; y < glyphs->h; ++y) {
+        const int ty = y + oy;
+        if (ty < 0 || ty >= m.h) continue;
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(glyphs->pixels) +
+                                                          static_cast<ptrdiff_t>(y) * glyphs->pitch);
+        std::uint8_t* out = &m.alpha[static_cast<size_t>(ty) * static_cast<size_t>(m.w)];
+        for (int x = 0; x < glyphs->w; ++x) {
+            const int tx = x + ox;
+            if (tx < 0 || tx >= m.w) continue;
+            out[tx] = std::max(out[tx], static_cast<std::uint8_t>((row[x] & f->Amask) >> f->Ashift));
+        }
+    }
+    SDL_UnlockSurface(glyphs);
+    SDL_FreeSurface(glyphs);
+}
+
+// The whole text with one face: SDL_ttf wraps and aligns it itself.
 Mask RenderMask(TTF_Font* face, const std::string& text, int wrapPx, ETextAlignment align) {
     Mask m;
     TTF_SetFontWrappedAlign(face, align == ETextAlignment::Left    ? TTF_WRAPPED_ALIGN_LEFT
@@ -51,6 +76,56 @@ Mask RenderMask(TTF_Font* face, const std::string& text, int wrapPx, ETextAlignm
     SDL_UnlockSurface(glyphs);
     SDL_FreeSurface(glyphs);
     return m;
+}
+
+// Laid-out lines drawn run by run. `faces` draw the glyphs (the plain chain, or the outlined
+// one for the outline behind them) and `grow` is how much each of their surfaces exceeds the
+// plain one on every side; positions and baselines always come from the plain `metrics`.
+Mask RenderLines(const std::vector<TextLine>& lines, std::span<TTF_Font* const> faces,
+                 std::span<TTF_Font* const> metrics, int grow, ETextAlignment align) {
+    Mask m;
+    int widest = 0;
+    for (const TextLine& line : lines) widest = std::max(widest, line.width);
+    const int skip = TTF_FontLineSkip(metrics[0]);
+    const int ascent = TTF_FontAscent(metrics[0]);
+    m.w = widest + 2 * grow;
+    m.h = TTF_FontHeight(metrics[0]) + skip * static_cast<int>(lines.size() - 1) + 2 * grow;
+    if (widest == 0 || m.h <= 0) return Mask{};
+    m.alpha.assign(static_cast<size_t>(m.w) * static_cast<size_t>(m.h), 0);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const TextLine& line = lines[i];
+        const int left = align == ETextAlignment::Left    ? 0
+                         : align == ETextAlignment::Right ? widest - line.width
+                                                          : (widest - line.width) / 2;
+        const int top = skip * static_cast<int>(i);
+        for (const TextRun& run : line.runs) {
+            TTF_Font* face = faces[static_cast<size_t>(run.face)];
+            // Every face hangs from the primary face's baseline at the same point size.
+            const int y = top + ascent - TTF_FontAscent(metrics[static_cast<size_t>(run.face)]);
+            if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(face, run.text.c_str(), SDL_Color{255, 255, 255, 255}))
+                Blit(glyphs, m, left + run.x, y);
+        }
+    }
+    return m;
+}
+
+// The opened faces of the chain at one size; stops at the first face that cannot be opened.
+struct Chain {
+    std::array<TTF_Font*, 4> faces{};
+    size_t size = 0;
+    std::span<TTF_Font* const> Span() const { return {faces.data(), size}; }
+};
+
+Chain OpenChain(int px, bool bold, int outline) {
+    Chain chain;
+    FontLibrary& fonts = FontLibrary::Instance();
+    const int length = std::min<int>(fonts.ChainLength(), static_cast<int>(chain.faces.size()));
+    for (int i = 0; i < length; ++i) {
+        TTF_Font* face = fonts.Get(px, bold, outline, i);
+        if (!face) break;
+        chain.faces[chain.size++] = face;
+    }
+    return chain;
 }
 
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
@@ -88,6 +163,12 @@ void Over(Image& img, const Mask& m, int ox, int oy, Color color) {
 }
 } // namespace
 
+int TextRenderer::MissingGlyphs(std::string_view text, bool bold) {
+    // Coverage does not depend on the size; any size the chain opens at will do.
+    const Chain chain = OpenChain(32, bold, 0);
+    return TextLayout::MissingGlyphs(text, chain.Span());
+}
+
 void TextRenderer::SetPixelScale(float scale) {
     if (!(scale > 0.0f) || scale == State().scale) return;
     State().scale = scale;
@@ -109,16 +190,33 @@ Image TextRenderer::Rasterize(std::string_view text, const TextStyle& style, flo
                        ? 0
                        : std::max(1, static_cast<int>(std::lround(style.effectDistance * pixelScale)));
 
-    TTF_Font* face = FontLibrary::Instance().Get(px, style.bold);
-    if (!face) return img;
-    const Mask glyphs = RenderMask(face, str, wrapPx, style.alignment);
+    Chain plain;
+    plain.faces[0] = FontLibrary::Instance().Get(px, style.bold);
+    if (!plain.faces[0]) return img;
+    plain.size = 1;
+    // Most texts are fully in the primary face: SDL_ttf then sets them whole, which is both
+    // the look every label was tuned for and the fastest way. The fallback faces are only
+    // opened for a text that needs them.
+    bool fallback = false;
+    if (FontLibrary::Instance().ChainLength() > 1 && !TextLayout::Provides(plain.faces[0], str)) {
+        plain = OpenChain(px, style.bold, 0);
+        fallback = TextLayout::NeedsFallback(str, plain.Span());
+    }
+    std::vector<TextLine> lines;
+    if (fallback) lines = TextLayout::Lay(str, plain.Span(), wrapPx);
+    const Mask glyphs = fallback ? RenderLines(lines, plain.Span(), plain.Span(), 0, style.alignment)
+                                 : RenderMask(plain.faces[0], str, wrapPx, style.alignment);
     if (glyphs.w == 0) return img;
 
     Mask behind;
     int gx = 0, gy = 0, bx = 0, by = 0;
     if (style.effect == ETextEffect::Outline) {
-        if (TTF_Font* outlined = FontLibrary::Instance().Get(px, style.bold, fx))
+        if (fallback) {
+            const Chain outlined = OpenChain(px, style.bold, fx);
+            if (outlined.size == plain.size) behind = RenderLines(lines, outlined.Span(), plain.Span(), fx, style.alignment);
+        } else if (TTF_Font* outlined = FontLibrary::Instance().Get(px, style.bold, fx)) {
             behind = RenderMask(outlined, str, wrapPx > 0 ? wrapPx + 2 * fx : 0, style.alignment);
+        }
         gx = gy = fx; // an outlined face grows by the outline on every side
     } else if (style.effect == ETextEffect::Shadow) {
         behind = glyphs;

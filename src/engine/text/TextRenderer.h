@@ -1,6 +1,7 @@
 #pragma once
 /// Turns UTF-8 text into a straight-alpha RGBA picture with SDL_ttf, at the renderer's
-/// pixel scale so that text stays crisp on any screen.
+/// pixel scale so that text stays crisp on any screen. Characters the primary font lacks
+/// are drawn with the next font of the chain that has them.
 
 #include <cstdint>
 #include <string_view>
@@ -16,6 +17,10 @@ public:
     /// The pixels of `text` in `style` at `pixelScale` window pixels per design pixel. An
     /// empty image when the text is empty or no font could be found (one error is logged).
     static Image Rasterize(std::string_view text, const TextStyle& style, float pixelScale);
+    /// Number of characters of `text` (line breaks aside) that no font of the chain provides
+    /// in the regular or `bold` face; each one would show as a box. Every character counts
+    /// as missing when no font could be found.
+    static int MissingGlyphs(std::string_view text, bool bold);
 
     /// The renderer reports the window pixels per design pixel here; text made afterwards
     /// uses it, and labels made before it see the change through ScaleRevision.
