@@ -1,11 +1,9 @@
 #include "engine/text/TextMesh.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderView.h"
 
 namespace engine {
-namespace {
-constexpr float PIXELS_PER_UNIT = 100.0f;
-}
 
 TextMesh::TextMesh() {
     block_.SetStyle(TextStyle{.fontSize = 40.0f, .bold = true, .effect = ETextEffect::Outline, .effectDistance = 2.0f});
