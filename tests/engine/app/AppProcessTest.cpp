@@ -7,9 +7,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/PointerScript.h"
 #include "support/Process.h"
 
 namespace {
@@ -36,6 +38,31 @@ TEST(AppProcessTest, HeadlessRunWritesReportWithFramesSceneAndSeed) {
     EXPECT_EQ(report["errors"], 0);
     EXPECT_TRUE(std::filesystem::exists(dir + "/data/prefs.db"));
     EXPECT_TRUE(std::filesystem::exists(dir + "/data/splitstone.log"));
+}
+
+TEST(AppProcessTest, ReplayedInputIsRecordedInTheScriptFormat) {
+    const std::string dir = test::MakeTempDir("rec");
+    {
+        std::ofstream script(dir + "/in.txt");
+        script << "# a short drag\n3 down 100 1200\n4 drag 150.5 1200\n5 drag 200 1190\n6 up 200 1190\n";
+    }
+    const auto r = test::RunProcess(SPLITSTONE_BINARY, {"--headless", "--scene", "empty", "--frames", "8", "--data-dir",
+                                                        dir + "/data", "--input", dir + "/in.txt", "--record",
+                                                        dir + "/out.txt"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::ifstream in(dir + "/out.txt");
+    std::ostringstream text;
+    text << in.rdbuf();
+    const auto recorded = engine::ParsePointerScript(text.str());
+    ASSERT_TRUE(recorded.error.empty()) << recorded.error;
+    const auto expected = engine::LoadPointerScript(dir + "/in.txt");
+    ASSERT_EQ(recorded.events.size(), expected.events.size());
+    for (size_t i = 0; i < expected.events.size(); ++i) {
+        EXPECT_EQ(recorded.events[i].frame, expected.events[i].frame);
+        EXPECT_EQ(recorded.events[i].phase, expected.events[i].phase);
+        EXPECT_NEAR(recorded.events[i].design.x, expected.events[i].design.x, 0.01f);
+        EXPECT_NEAR(recorded.events[i].design.y, expected.events[i].design.y, 0.01f);
+    }
 }
 
 TEST(AppProcessTest, BadArgumentsExitWithTwoAndOneLine) {
