@@ -12,7 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/PointerScript.h"
-#include "support/Process.h"
+#include "support/ChildProcess.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ nlohmann::json ReadJson(const std::string& path) {
 } // namespace
 
 TEST(AppProcessTest, HeadlessRunWritesReportWithFramesSceneAndSeed) {
-    const std::string dir = test::MakeTempDir("app");
+    test::TempFolder folder;
+    const std::string dir = folder.Path().string();
     const auto r = test::RunProcess(SPLITSTONE_BINARY, {"--headless", "--frames", "90", "--seed", "1", "--report",
                                                         dir + "/r.json", "--data-dir", dir + "/data"});
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -41,7 +43,8 @@ TEST(AppProcessTest, HeadlessRunWritesReportWithFramesSceneAndSeed) {
 }
 
 TEST(AppProcessTest, ReplayedInputIsRecordedInTheScriptFormat) {
-    const std::string dir = test::MakeTempDir("rec");
+    test::TempFolder folder;
+    const std::string dir = folder.Path().string();
     {
         std::ofstream script(dir + "/in.txt");
         script << "# a short drag\n3 down 100 1200\n4 drag 150.5 1200\n5 drag 200 1190\n6 up 200 1190\n";
@@ -66,7 +69,8 @@ TEST(AppProcessTest, ReplayedInputIsRecordedInTheScriptFormat) {
 }
 
 TEST(AppProcessTest, BadArgumentsExitWithTwoAndOneLine) {
-    const std::string dir = test::MakeTempDir("args");
+    test::TempFolder folder;
+    const std::string dir = folder.Path().string();
     {
         std::ofstream script(dir + "/bad.txt");
         script << "1 down 10 10\n2 tap 10 10\n";
@@ -88,23 +92,23 @@ TEST(AppProcessTest, BadArgumentsExitWithTwoAndOneLine) {
 }
 
 TEST(AppProcessTest, SigtermQuitsCleanlyAndStillReports) {
-    const std::string dir = test::MakeTempDir("sig");
-    auto child = test::ChildProcess::Start(SPLITSTONE_BINARY,
-                                           {"--headless", "--report", dir + "/r.json", "--data-dir", dir + "/data"},
-                                           dir + "/out.txt");
+    test::TempFolder folder;
+    const std::string dir = folder.Path().string();
+    test::ChildProcess child(SPLITSTONE_BINARY, {"--headless", "--report", dir + "/r.json", "--data-dir", dir + "/data"},
+                             dir + "/out.txt", /*withStderr=*/true);
     // Wait until the run is under way (its log exists), then ask it to stop.
     for (int i = 0; i < 500 && !std::filesystem::exists(dir + "/data/splitstone.log"); ++i) usleep(10000);
     usleep(50000);
     child.Signal(SIGTERM);
-    const auto r = child.Wait();
-    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(child.Wait(), 0);
     const auto report = ReadJson(dir + "/r.json");
     ASSERT_TRUE(report.is_object());
     EXPECT_GT(report["frames"].get<int>(), 0);
 }
 
 TEST(AppProcessTest, UnwritableDataFolderFallsBackToMemory) {
-    const std::string dir = test::MakeTempDir("ro");
+    test::TempFolder folder;
+    const std::string dir = folder.Path().string();
     { std::ofstream blocker(dir + "/file"); blocker << "x"; }
     // A folder below a plain file cannot be made, even by root.
     const auto r = test::RunProcess(SPLITSTONE_BINARY, {"--headless", "--frames", "3", "--report", dir + "/r.json",

@@ -7,12 +7,13 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "support/Process.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 
 TEST(LogTest, FileRollsOverAndKeepsUtf8LinesWhole) {
-    const std::filesystem::path dir = test::MakeTempDir("log");
+    test::TempFolder folder;
+    const std::filesystem::path& dir = folder.Path();
     const auto file = dir / "splitstone.log";
     Log::SetEchoToStderr(false);
     Log::OpenFile(file, 4096);

@@ -1,10 +1,10 @@
 #include "engine/prefs/PrefsStore.h"
 
-#include "engine/prefs/ChildProcess.h"
+#include "support/ChildProcess.h"
 #include "engine/prefs/LogCapture.h"
 #include "engine/prefs/PrefsTestUtil.h"
 #include "engine/prefs/SqliteQuery.h"
-#include "engine/prefs/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

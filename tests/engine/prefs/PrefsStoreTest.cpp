@@ -3,7 +3,7 @@
 #include "engine/prefs/LogCapture.h"
 #include "engine/prefs/PrefsTestUtil.h"
 #include "engine/prefs/SqliteQuery.h"
-#include "engine/prefs/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

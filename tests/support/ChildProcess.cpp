@@ -1,6 +1,10 @@
-#include "engine/prefs/ChildProcess.h"
+#include "support/ChildProcess.h"
 
 #include <cerrno>
+#include <fstream>
+#include <sstream>
+
+#include "support/TempFolder.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -12,7 +16,7 @@ extern char** environ;
 namespace test {
 
 ChildProcess::ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
-                           const std::filesystem::path& stdoutFile) {
+                           const std::filesystem::path& stdoutFile, bool withStderr) {
     std::vector<std::string> storage;
     storage.push_back(program.string());
     storage.insert(storage.end(), args.begin(), args.end());
@@ -23,6 +27,7 @@ ChildProcess::ChildProcess(const std::filesystem::path& program, const std::vect
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, stdoutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (withStderr) posix_spawn_file_actions_adddup2(&actions, 1, 2);
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&actions);
 }
@@ -33,8 +38,8 @@ ChildProcess::~ChildProcess() {
     Wait();
 }
 
-void ChildProcess::Kill() {
-    if (Started() && !reaped) kill(pid, SIGKILL);
+void ChildProcess::Signal(int sig) {
+    if (Started() && !reaped) kill(pid, sig);
 }
 
 int ChildProcess::Wait() {
@@ -46,6 +51,20 @@ int ChildProcess::Wait() {
     if (WIFEXITED(status)) return WEXITSTATUS(status);
     if (WIFSIGNALED(status)) return -WTERMSIG(status);
     return -1;
+}
+
+ProcessResult RunProcess(const std::filesystem::path& program, const std::vector<std::string>& args) {
+    TempFolder dir;
+    ProcessResult r;
+    {
+        ChildProcess child(program, args, dir / "output.txt", /*withStderr=*/true);
+        r.exitCode = child.Wait();
+    }
+    std::ifstream in(dir / "output.txt");
+    std::ostringstream text;
+    text << in.rdbuf();
+    r.output = text.str();
+    return r;
 }
 
 } // namespace test
