@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/os/Files.h"
+#include "support/TempFolder.h"
 
 using engine::EFileError;
 using engine::Files;
@@ -13,14 +14,11 @@ namespace {
 
 // A fresh folder "data" inside a fresh parent, so escapes land somewhere we can inspect.
 struct Folder {
-    std::filesystem::path parent = std::filesystem::temp_directory_path() / ("splitstone-files-" + std::to_string(::getpid()));
+    test::TempFolder temp;
+    std::filesystem::path parent = temp.Path();
     std::filesystem::path data = parent / "data";
     Files files{data};
-    Folder() {
-        std::filesystem::remove_all(parent);
-        std::filesystem::create_directories(data);
-    }
-    ~Folder() { std::filesystem::remove_all(parent); }
+    Folder() { std::filesystem::create_directories(data); }
     void Put(const std::string& name, const std::string& text = "x") { std::ofstream(data / name) << text; }
 };
 

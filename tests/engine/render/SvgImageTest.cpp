@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SvgImage.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 
@@ -90,8 +91,8 @@ TEST(SvgImageTest, SliceAttributeIsParsedOrIgnoredWithAWarning) {
 }
 
 TEST(SvgImageTest, BadInputIsOneErrorAndNoImage) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "splitstone_svg_test";
-    std::filesystem::create_directories(dir);
+    test::TempFolder folder; // its own folder: test processes run side by side
+    const std::filesystem::path& dir = folder.Path();
     {
         std::ofstream(dir / "garbage.svg") << "<svg this is not xml";
         std::ofstream(dir / "sizeless.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="5" height="5"/></svg>)";
@@ -103,7 +104,6 @@ TEST(SvgImageTest, BadInputIsOneErrorAndNoImage) {
         ASSERT_EQ(log.lines.size(), 1u);
         EXPECT_NE(log.lines[0].find(name), std::string::npos) << log.lines[0];
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(SpriteLibraryTest, MissingOrUnsafeSpriteLogsOnceAndHasNoArt) {
