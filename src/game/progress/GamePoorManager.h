@@ -15,6 +15,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Texture.h"
+#include "game/SceneContract.h"
 #include "game/progress/GameTypes.h"
 #include "game/progress/Notification.h"
 
@@ -34,24 +35,24 @@ public:
     static constexpr float PARAMS_HALF = 0.5f;
     static constexpr int USE_VIBRATE = -2;
 
-    static constexpr const char* TAG_PLAYER = "Player";
-    static constexpr const char* TAG_BULLET = "Bullet";
-    static constexpr const char* TAG_STONE = "Stone";
-    static constexpr const char* TAG_BOTTOM_BORD = "BottomTag";
-    static constexpr const char* TAG_BOTTOM_LINE = "BottomLine";
-    static constexpr const char* TAG_GAME_CONTROLLER = "GameController";
-    static constexpr const char* TAG_COIN = "Coin";
-    static constexpr const char* TAG_BATTLE_CONTROLLER = "BattleController";
-    static constexpr const char* TAG_BATTLE_FLOOR = "BattleFloor";
-    static constexpr const char* TAG_GUIDE_MANAGER = "GuideManager";
+    static constexpr const char* TAG_PLAYER = contract::TAG_PLAYER;
+    static constexpr const char* TAG_BULLET = contract::TAG_BULLET;
+    static constexpr const char* TAG_STONE = contract::TAG_STONE;
+    static constexpr const char* TAG_BOTTOM_BORD = contract::TAG_BOTTOM_BORD;
+    static constexpr const char* TAG_BOTTOM_LINE = contract::TAG_BOTTOM_LINE;
+    static constexpr const char* TAG_GAME_CONTROLLER = contract::TAG_GAME_CONTROLLER;
+    static constexpr const char* TAG_COIN = contract::TAG_COIN;
+    static constexpr const char* TAG_BATTLE_CONTROLLER = contract::TAG_BATTLE_CONTROLLER;
+    static constexpr const char* TAG_BATTLE_FLOOR = contract::TAG_BATTLE_FLOOR;
+    static constexpr const char* TAG_GUIDE_MANAGER = contract::TAG_GUIDE_MANAGER;
     static constexpr const char* Warning_Anim_Name = "animation";
 
     /// Widget paths of the two panels the manager talks to.
-    static constexpr const char* COIN_PANEL_PATH = "UI Root/Panel-Coin";
-    static constexpr const char* OFFLINE_PANEL_PATH = "UI Root/Panel-OffLineCoin";
+    static constexpr const char* COIN_PANEL_PATH = contract::COIN_PANEL_PATH;
+    static constexpr const char* OFFLINE_PANEL_PATH = contract::OFFLINE_PANEL_PATH;
     /// Name of the sound player's object; the manager reaches it by named operations
     /// ("PlayNormalSound", "StopBgSound", "PlayBgSound") so it works with or without one.
-    static constexpr const char* AUDIO_MANAGER_NAME = "AudioManager";
+    static constexpr const char* AUDIO_MANAGER_NAME = contract::AUDIO_MANAGER_NAME;
 
     static constexpr int CAR_COUNT = 13;
     static constexpr int THEME_COUNT = 14;

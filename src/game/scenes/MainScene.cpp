@@ -1,22 +1,25 @@
 #include "game/scenes/MainScene.h"
 
-#include "engine/core/GameObject.h"
-#include "game/battle/RemoteHelper.h"
-#include "game/platform/NativePlantformCallHelper.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/platform/PlatformSceneBuilder.h"
+#include "game/progress/ProgressSceneBuilder.h"
+#include "game/scenes/MainSceneRefs.h"
 
 namespace game {
 
+// The order matters only where a builder reads what an earlier one put into `refs`:
+//   progress  — the game manager first: everything else finds it at set-up
+//   platform  — the host bridge
+//   battle    — the battle controller, field lines, floor, walls, stone templates
+//   player    — the car, bullets, coins and effect templates
+//   ui        — "UI Root" and every screen
+//   boss      — boss entrance, selection and gallery screens (under "UI Root")
+//   presentation — audio, skins, visual feedback
+// A new subsystem adds its folder's builder and one line here.
 void BuildMainScene(engine::Scene& scene) {
-    // The game manager's object carries the tag the battle flow finds it (and the remote
-    // configuration on it) by.
-    engine::GameObject& gameManager = scene.CreateObject("GameManager");
-    gameManager.SetTag(GamePoorManager::TAG_GAME_CONTROLLER);
-    gameManager.AddComponent<GamePoorManager>();
-    gameManager.AddComponent<RemoteHelper>();
-
-    // The host addresses its messages to this object by name.
-    scene.CreateObject("NativePlantformCallHelper").AddComponent<NativePlantformCallHelper>();
+    MainSceneRefs refs;
+    refs.variant = scene.Name();
+    BuildProgress(scene, refs);
+    BuildPlatform(scene, refs);
 }
 
 } // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+// The names that tie the game scene together: tags, object names and widget paths. Any
+// subsystem may name another's object through these without including that subsystem.
+// Each subsystem adds the names it owns here, under its own heading.
+
+namespace game::contract {
+
+// ---- tags ----------------------------------------------------------------------------------
+inline constexpr const char* TAG_PLAYER = "Player";
+inline constexpr const char* TAG_BULLET = "Bullet";
+inline constexpr const char* TAG_STONE = "Stone";
+inline constexpr const char* TAG_BOTTOM_BORD = "BottomTag";
+inline constexpr const char* TAG_BOTTOM_LINE = "BottomLine";
+inline constexpr const char* TAG_GAME_CONTROLLER = "GameController";
+inline constexpr const char* TAG_COIN = "Coin";
+inline constexpr const char* TAG_BATTLE_CONTROLLER = "BattleController";
+inline constexpr const char* TAG_BATTLE_FLOOR = "BattleFloor";
+inline constexpr const char* TAG_GUIDE_MANAGER = "GuideManager";
+
+// ---- object names --------------------------------------------------------------------------
+/// The object that carries GamePoorManager and RemoteHelper.
+inline constexpr const char* GAME_MANAGER_NAME = "GameManager";
+/// The host addresses its messages to this object by name.
+inline constexpr const char* NATIVE_HELPER_NAME = "NativePlantformCallHelper";
+/// The object that carries BattleManager, StoneManager and BulletManager.
+inline constexpr const char* BATTLE_CONTROLLER_NAME = "BattleController";
+/// The sound player; reached by named operations so the game works without one.
+inline constexpr const char* AUDIO_MANAGER_NAME = "AudioManager";
+/// The root of every screen.
+inline constexpr const char* UI_ROOT_NAME = "UI Root";
+
+// ---- widget paths --------------------------------------------------------------------------
+inline constexpr const char* COIN_PANEL_PATH = "UI Root/Panel-Coin";
+inline constexpr const char* OFFLINE_PANEL_PATH = "UI Root/Panel-OffLineCoin";
+inline constexpr const char* BATTLE_UPPER_PANEL_PATH = "UI Root/Panel-BattleUpper";
+
+// ---- scene names ---------------------------------------------------------------------------
+inline constexpr const char* SCENE_MAIN = "main";
+inline constexpr const char* SCENE_MAIN02 = "main02";
+inline constexpr const char* SCENE_MAIN03_AI = "main03_ai";
+
+} // namespace game::contract

@@ -1,0 +1,18 @@
+#include "game/progress/ProgressSceneBuilder.h"
+
+#include "game/SceneContract.h"
+#include "game/battle/RemoteHelper.h"
+#include "game/progress/GamePoorManager.h"
+
+namespace game {
+
+void BuildProgress(engine::Scene& scene, MainSceneRefs& refs) {
+    // The battle flow finds the manager (and the remote configuration on it) by this tag.
+    engine::GameObject& gameManager = scene.CreateObject(contract::GAME_MANAGER_NAME);
+    gameManager.SetTag(contract::TAG_GAME_CONTROLLER);
+    gameManager.AddComponent<GamePoorManager>();
+    gameManager.AddComponent<RemoteHelper>();
+    refs.gameManager = &gameManager;
+}
+
+} // namespace game
