@@ -43,7 +43,7 @@ splitstone_install() {
 splitstone_build() {
   local dir=$1; shift
   local jobs args stamp
-  jobs=$(nproc 2>/dev/null || echo 2)
+  jobs=${SPLITSTONE_JOBS:-$(nproc 2>/dev/null || echo 2)}
   args="$*"
   stamp="$dir/.splitstone-configure-args"
   if [ ! -f "$dir/CMakeCache.txt" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$args" ]; then
