@@ -14,15 +14,8 @@
 
 namespace engine {
 namespace {
-struct ScaleState {
-    float scale = 1.0f;
-    std::uint64_t revision = 1;
-    std::uint64_t rasterized = 0;
-};
-ScaleState& State() {
-    static ScaleState s;
-    return s;
-}
+// Diagnostics only: a count of work done, read by benchmarks.
+std::uint64_t g_rasterized = 0;
 
 // White glyph coverage of one face, as an alpha mask; empty when SDL_ttf draws nothing.
 struct Mask {
@@ -169,39 +162,91 @@ int TextRenderer::MissingGlyphs(std::string_view text, bool bold) {
     return TextLayout::MissingGlyphs(text, chain.Span());
 }
 
-void TextRenderer::SetPixelScale(float scale) {
-    if (!(scale > 0.0f) || scale == State().scale) return;
-    State().scale = scale;
-    ++State().revision;
+std::uint64_t TextRenderer::RasterizeCount() { return g_rasterized; }
+
+namespace {
+// Font size, wrap width and effect width in pixels.
+struct PixelSizes {
+    int px = 1, wrapPx = 0, fx = 0;
+};
+PixelSizes SizesFor(const TextStyle& style, float pixelScale) {
+    PixelSizes s;
+    s.px = std::max(1, static_cast<int>(std::lround(style.fontSize * pixelScale)));
+    s.wrapPx = style.wrapWidth > 0.0f ? static_cast<int>(std::lround(style.wrapWidth * pixelScale)) : 0;
+    s.fx = style.effect == ETextEffect::None ? 0
+                                             : std::max(1, static_cast<int>(std::lround(style.effectDistance * pixelScale)));
+    return s;
 }
-float TextRenderer::PixelScale() { return State().scale; }
-std::uint64_t TextRenderer::ScaleRevision() { return State().revision; }
-std::uint64_t TextRenderer::RasterizeCount() { return State().rasterized; }
+
+// The primary face at `px`, and the whole chain when the text needs a later face. Most texts
+// are fully in the primary face: SDL_ttf then sets them whole, which is both the look every
+// label was tuned for and the fastest way. The fallback faces are only opened for a text
+// that needs them.
+bool ChooseFaces(const std::string& str, int px, bool bold, Chain& plain, bool& fallback) {
+    FontLibrary& fonts = FontLibrary::Instance();
+    plain = Chain{};
+    fallback = false;
+    plain.faces[0] = fonts.Get(px, bold);
+    if (!plain.faces[0]) return false;
+    plain.size = 1;
+    if (fonts.ChainLength() > 1 && !TextLayout::Provides(plain.faces[0], str)) {
+        plain = OpenChain(px, bold, 0);
+        fallback = TextLayout::NeedsFallback(str, plain.Span());
+    }
+    return true;
+}
+
+// The size of laid-out lines with `grow` pixels on every side, as RenderLines makes them.
+std::pair<int, int> LinesSize(const std::vector<TextLine>& lines, _TTF_Font* metrics, int grow) {
+    int widest = 0;
+    for (const TextLine& line : lines) widest = std::max(widest, line.width);
+    const int h = TTF_FontHeight(metrics) + TTF_FontLineSkip(metrics) * static_cast<int>(lines.size() - 1) + 2 * grow;
+    if (widest == 0 || h <= 0) return {0, 0};
+    return {widest + 2 * grow, h};
+}
+} // namespace
+
+std::optional<std::pair<int, int>> TextRenderer::Measure(std::string_view text, const TextStyle& style, float pixelScale) {
+    if (text.empty()) return std::pair{0, 0};
+    if (!(pixelScale > 0.0f)) pixelScale = 1.0f;
+    const PixelSizes sz = SizesFor(style, pixelScale);
+    // SDL_ttf measures one line exactly as it draws it; wrapped and broken lines are left to drawing.
+    if (sz.wrapPx > 0 || text.find('\n') != std::string_view::npos) return std::nullopt;
+    const std::string str(text);
+    Chain plain;
+    bool fallback = false;
+    if (!ChooseFaces(str, sz.px, style.bold, plain, fallback)) return std::pair{0, 0};
+
+    std::pair<int, int> glyphs{0, 0}, behind{0, 0};
+    std::vector<TextLine> lines;
+    if (fallback) {
+        lines = TextLayout::Lay(str, plain.Span(), 0);
+        glyphs = LinesSize(lines, plain.faces[0], 0);
+    } else if (TTF_SizeUTF8(plain.faces[0], str.c_str(), &glyphs.first, &glyphs.second) != 0) {
+        return std::nullopt;
+    }
+    if (glyphs.first == 0) return std::pair{0, 0};
+    if (style.effect == ETextEffect::Shadow) return std::pair{glyphs.first + sz.fx, glyphs.second + sz.fx};
+    if (style.effect == ETextEffect::None) return glyphs;
+    if (fallback) {
+        const Chain outlined = OpenChain(sz.px, style.bold, sz.fx);
+        if (outlined.size == plain.size) behind = LinesSize(lines, plain.faces[0], sz.fx);
+    } else if (TTF_Font* outlined = FontLibrary::Instance().Get(sz.px, style.bold, sz.fx)) {
+        if (TTF_SizeUTF8(outlined, str.c_str(), &behind.first, &behind.second) != 0) return std::nullopt;
+    }
+    return std::pair{std::max(glyphs.first + sz.fx, behind.first), std::max(glyphs.second + sz.fx, behind.second)};
+}
 
 Image TextRenderer::Rasterize(std::string_view text, const TextStyle& style, float pixelScale) {
     Image img;
     if (text.empty()) return img;
     if (!(pixelScale > 0.0f)) pixelScale = 1.0f;
-    ++State().rasterized;
+    ++g_rasterized;
     const std::string str(text);
-    const int px = std::max(1, static_cast<int>(std::lround(style.fontSize * pixelScale)));
-    const int wrapPx = style.wrapWidth > 0.0f ? static_cast<int>(std::lround(style.wrapWidth * pixelScale)) : 0;
-    const int fx = style.effect == ETextEffect::None
-                       ? 0
-                       : std::max(1, static_cast<int>(std::lround(style.effectDistance * pixelScale)));
-
+    const auto [px, wrapPx, fx] = SizesFor(style, pixelScale);
     Chain plain;
-    plain.faces[0] = FontLibrary::Instance().Get(px, style.bold);
-    if (!plain.faces[0]) return img;
-    plain.size = 1;
-    // Most texts are fully in the primary face: SDL_ttf then sets them whole, which is both
-    // the look every label was tuned for and the fastest way. The fallback faces are only
-    // opened for a text that needs them.
     bool fallback = false;
-    if (FontLibrary::Instance().ChainLength() > 1 && !TextLayout::Provides(plain.faces[0], str)) {
-        plain = OpenChain(px, style.bold, 0);
-        fallback = TextLayout::NeedsFallback(str, plain.Span());
-    }
+    if (!ChooseFaces(str, px, style.bold, plain, fallback)) return img;
     std::vector<TextLine> lines;
     if (fallback) lines = TextLayout::Lay(str, plain.Span(), wrapPx);
     const Mask glyphs = fallback ? RenderLines(lines, plain.Span(), plain.Span(), 0, style.alignment)
