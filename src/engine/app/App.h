@@ -17,6 +17,7 @@ namespace engine {
 
 class AnimationSystem;
 class AudioSystem;
+class FontLibrary;
 class PhysicsWorld;
 class Platform;
 class PrefsStore;
@@ -103,6 +104,8 @@ private:
     AppDef def_;
     std::string error_;
     std::filesystem::path dataFolder_;
+    // Declared first so it goes last: scenes and services may still measure text while they close.
+    std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<PrefsStore> prefs_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Engine> engine_;

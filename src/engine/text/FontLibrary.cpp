@@ -4,6 +4,10 @@
 #include <cstdlib>
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 
@@ -50,19 +54,50 @@ std::pair<std::filesystem::path, std::filesystem::path> Search(const auto& dirs,
 }
 } // namespace
 
-FontLibrary& FontLibrary::Instance() {
-    static FontLibrary library;
-    return library;
+namespace {
+FontLibrary* g_current = nullptr;
+} // namespace
+
+FontLibrary::FontLibrary() : previous_(g_current) { g_current = this; }
+
+FontLibrary::~FontLibrary() {
+    CloseAll();
+    if (g_current == this) g_current = previous_;
 }
 
-FontLibrary::~FontLibrary() { Reset(); }
+FontLibrary& FontLibrary::Current() {
+    if (g_current) return *g_current;
+    // Only for code that runs outside any app; it stays for the rest of the process.
+    static FontLibrary outside;
+    return outside;
+}
 
-void FontLibrary::Reset() {
+void FontLibrary::CloseAll() {
     for (auto& [key, face] : faces_) TTF_CloseFont(face);
     faces_.clear();
+    for (auto& [path, file] : files_) munmap(file.data, file.size);
+    files_.clear();
     if (started_) TTF_Quit();
-    started_ = located_ = reported_ = fallbackReported_ = false;
+    started_ = false;
+}
+
+void FontLibrary::Reset() {
+    CloseAll();
+    located_ = reported_ = fallbackReported_ = false;
     chain_.clear();
+}
+
+const FontLibrary::MappedFile* FontLibrary::Map(const std::filesystem::path& file) {
+    if (auto it = files_.find(file); it != files_.end()) return &it->second;
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    void* data = MAP_FAILED;
+    if (fstat(fd, &st) == 0 && st.st_size > 0)
+        data = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    close(fd); // the mapping stays valid without the descriptor
+    if (data == MAP_FAILED) return nullptr;
+    return &files_.emplace(file, MappedFile{data, static_cast<size_t>(st.st_size)}).first->second;
 }
 
 void FontLibrary::Locate() {
@@ -135,7 +170,13 @@ TTF_Font* FontLibrary::Get(int pixelSize, bool bold, int outline, int chainIndex
     }
     const auto file = ChainFile(chainIndex, bold);
     if (file.empty() || !Start()) return nullptr;
-    TTF_Font* face = TTF_OpenFontIndex(file.c_str(), pixelSize, FaceIndex(file));
+    TTF_Font* face = nullptr;
+    if (const MappedFile* mapped = Map(file)) {
+        SDL_RWops* bytes = SDL_RWFromConstMem(mapped->data, static_cast<int>(mapped->size));
+        face = bytes ? TTF_OpenFontIndexRW(bytes, 1, pixelSize, FaceIndex(file)) : nullptr;
+    } else {
+        TTF_SetError("cannot read the file");
+    }
     if (!face) {
         if (chainIndex == 0) {
             if (!reported_) Log::Error("cannot open the font ", file.string(), ": ", TTF_GetError(), "; text is not drawn");

@@ -111,7 +111,7 @@ struct Chain {
 
 Chain OpenChain(int px, bool bold, int outline) {
     Chain chain;
-    FontLibrary& fonts = FontLibrary::Instance();
+    FontLibrary& fonts = FontLibrary::Current();
     const int length = std::min<int>(fonts.ChainLength(), static_cast<int>(chain.faces.size()));
     for (int i = 0; i < length; ++i) {
         TTF_Font* face = fonts.Get(px, bold, outline, i);
@@ -183,7 +183,7 @@ PixelSizes SizesFor(const TextStyle& style, float pixelScale) {
 // label was tuned for and the fastest way. The fallback faces are only opened for a text
 // that needs them.
 bool ChooseFaces(const std::string& str, int px, bool bold, Chain& plain, bool& fallback) {
-    FontLibrary& fonts = FontLibrary::Instance();
+    FontLibrary& fonts = FontLibrary::Current();
     plain = Chain{};
     fallback = false;
     plain.faces[0] = fonts.Get(px, bold);
@@ -231,7 +231,7 @@ std::optional<std::pair<int, int>> TextRenderer::Measure(std::string_view text, 
     if (fallback) {
         const Chain outlined = OpenChain(sz.px, style.bold, sz.fx);
         if (outlined.size == plain.size) behind = LinesSize(lines, plain.faces[0], sz.fx);
-    } else if (TTF_Font* outlined = FontLibrary::Instance().Get(sz.px, style.bold, sz.fx)) {
+    } else if (TTF_Font* outlined = FontLibrary::Current().Get(sz.px, style.bold, sz.fx)) {
         if (TTF_SizeUTF8(outlined, str.c_str(), &behind.first, &behind.second) != 0) return std::nullopt;
     }
     return std::pair{std::max(glyphs.first + sz.fx, behind.first), std::max(glyphs.second + sz.fx, behind.second)};
@@ -259,7 +259,7 @@ Image TextRenderer::Rasterize(std::string_view text, const TextStyle& style, flo
         if (fallback) {
             const Chain outlined = OpenChain(px, style.bold, fx);
             if (outlined.size == plain.size) behind = RenderLines(lines, outlined.Span(), plain.Span(), fx, style.alignment);
-        } else if (TTF_Font* outlined = FontLibrary::Instance().Get(px, style.bold, fx)) {
+        } else if (TTF_Font* outlined = FontLibrary::Current().Get(px, style.bold, fx)) {
             behind = RenderMask(outlined, str, wrapPx > 0 ? wrapPx + 2 * fx : 0, style.alignment);
         }
         gx = gy = fx; // an outlined face grows by the outline on every side

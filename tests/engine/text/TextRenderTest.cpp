@@ -22,7 +22,7 @@ int OpaquePixels(const Image& img) {
 class TextRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!FontLibrary::Instance().Available()) GTEST_SKIP() << "fonts-noto-cjk is not installed";
+        if (!FontLibrary::Current().Available()) GTEST_SKIP() << "fonts-noto-cjk is not installed";
     }
 };
 
@@ -113,7 +113,7 @@ TEST_F(TextRenderTest, MeasuringGivesTheSizeThatDrawingGives) {
 
 TEST(TextMissingFontTest, NoFontLogsOneErrorAndDrawsNothing) {
     setenv("SPLITSTONE_FONT", "/nonexistent/font.ttc", 1);
-    FontLibrary::Instance().Reset();
+    FontLibrary::Current().Reset();
     int errors = 0;
     std::string line;
     Log::SetListener([&](ELogLevel level, std::string_view text) {
@@ -123,7 +123,7 @@ TEST(TextMissingFontTest, NoFontLogsOneErrorAndDrawsNothing) {
     const Image b = TextRenderer::Rasterize("Cancel", TextStyle{.bold = true}, 1.0f);
     Log::SetListener({});
     unsetenv("SPLITSTONE_FONT");
-    FontLibrary::Instance().Reset();
+    FontLibrary::Current().Reset();
     EXPECT_FALSE(a.Valid());
     EXPECT_FALSE(b.Valid());
     EXPECT_EQ(errors, 1);

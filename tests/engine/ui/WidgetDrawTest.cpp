@@ -222,7 +222,7 @@ TEST(WidgetDrawTest, FindLocatesWidgetsByPathActiveOrNot) {
 class LabelDrawTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!FontLibrary::Instance().Available()) GTEST_SKIP() << "fonts-noto-cjk is not installed";
+        if (!FontLibrary::Current().Available()) GTEST_SKIP() << "fonts-noto-cjk is not installed";
     }
 };
 

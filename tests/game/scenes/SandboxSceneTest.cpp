@@ -166,7 +166,7 @@ TEST(SandboxSceneTest, APressOnAStoneReachesItThroughTheRouterAndThrowsItUp) {
 }
 
 TEST(SandboxSceneTest, EveryLabelAndStoneNumberMadeAPicture) {
-    if (!FontLibrary::Instance().Available()) GTEST_SKIP() << "no font installed (fonts-noto-cjk): labels cannot be drawn";
+    if (!FontLibrary::Current().Available()) GTEST_SKIP() << "no font installed (fonts-noto-cjk): labels cannot be drawn";
     auto app = SandboxApp();
     int labels = 0;
     for (GameObject* root : {GameObject::Find("UI Root")}) {
