@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <span>
 #include <string>
 
@@ -21,24 +23,68 @@ std::uint64_t g_rasterized = 0;
 struct Mask {
     int w = 0, h = 0;
     std::vector<std::uint8_t> alpha;
+    // Per row, the columns from the first to one past the last covered pixel (first ≥ last:
+    // an empty row). A line's height leaves room for accents and descenders, so many rows of
+    // a number are empty and the composition skips them.
+    std::vector<int> first, last;
+
+    void FindExtents() {
+        first.assign(static_cast<size_t>(h), w);
+        last.assign(static_cast<size_t>(h), 0);
+        for (int y = 0; y < h; ++y) {
+            const std::uint8_t* row = alpha.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+            // Eight columns at a time: most of a row is empty.
+            int a = 0, b = w;
+            for (std::uint64_t word = 0; a + 8 <= w; a += 8) {
+                std::memcpy(&word, row + a, 8);
+                if (word) break;
+            }
+            while (a < w && row[a] == 0) ++a;
+            for (std::uint64_t word = 0; b - 8 >= a; b -= 8) {
+                std::memcpy(&word, row + b - 8, 8);
+                if (word) break;
+            }
+            while (b > a && row[b - 1] == 0) --b;
+            first[static_cast<size_t>(y)] = a;
+            last[static_cast<size_t>(y)] = b;
+        }
+    }
 };
 
-// Lays the coverage of a blended SDL_ttf surface into `m` at (ox, oy), clipped, keeping the
+// SDL_ttf's shaded surfaces hold one byte per pixel, an index into a ramp from the
+// background (black) to the glyph colour (white): the same coverage its blended surfaces
+// carry in their alpha, at a quarter of the bytes. The ramp turns an index into coverage.
+struct Coverage {
+    std::array<std::uint8_t, 256> of{};
+    bool identity = true;
+    explicit Coverage(const SDL_Surface* s) {
+        const SDL_Palette* p = s->format->palette;
+        for (int i = 0; i < 256; ++i) {
+            of[static_cast<size_t>(i)] = p && i < p->ncolors ? p->colors[i].r : static_cast<std::uint8_t>(i);
+            identity = identity && of[static_cast<size_t>(i)] == i;
+        }
+    }
+};
+
+SDL_Surface* Shaded(TTF_Font* face, const char* text, Uint32 wrapPx) {
+    const SDL_Color white{255, 255, 255, 255}, black{0, 0, 0, 0};
+    // One line needs no line breaking, which costs SDL_ttf two more passes of shaping.
+    if (wrapPx == 0 && !std::strchr(text, '\n')) return TTF_RenderUTF8_Shaded(face, text, white, black);
+    return TTF_RenderUTF8_Shaded_Wrapped(face, text, white, black, wrapPx);
+}
+
+// Lays the coverage of a shaded SDL_ttf surface into `m` at (ox, oy), clipped, keeping the
 // larger value where neighbouring runs overlap; frees the surface.
 void Blit(SDL_Surface* glyphs, Mask& m, int ox, int oy) {
-    const SDL_PixelFormat* f = glyphs->format;
+    const Coverage coverage(glyphs);
+    const int x0 = std::max(0, -ox), x1 = std::min(glyphs->w, m.w - ox);
+    const int y0 = std::max(0, -oy), y1 = std::min(glyphs->h, m.h - oy);
     SDL_LockSurface(glyphs);
-    for (int y = 0; y < glyphs->h; ++y) {
-        const int ty = y + oy;
-        if (ty < 0 || ty >= m.h) continue;
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(glyphs->pixels) +
-                                                          static_cast<ptrdiff_t>(y) * glyphs->pitch);
-        std::uint8_t* out = &m.alpha[static_cast<size_t>(ty) * static_cast<size_t>(m.w)];
-        for (int x = 0; x < glyphs->w; ++x) {
-            const int tx = x + ox;
-            if (tx < 0 || tx >= m.w) continue;
-            out[tx] = std::max(out[tx], static_cast<std::uint8_t>((row[x] & f->Amask) >> f->Ashift));
-        }
+    const auto* pixels = static_cast<const std::uint8_t*>(glyphs->pixels);
+    for (int y = y0; y < y1; ++y) {
+        const std::uint8_t* row = pixels + static_cast<ptrdiff_t>(y) * glyphs->pitch;
+        std::uint8_t* out = m.alpha.data() + static_cast<size_t>(y + oy) * static_cast<size_t>(m.w) + ox;
+        for (int x = x0; x < x1; ++x) out[x] = std::max(out[x], coverage.of[row[x]]);
     }
     SDL_UnlockSurface(glyphs);
     SDL_FreeSurface(glyphs);
@@ -50,24 +96,24 @@ Mask RenderMask(TTF_Font* face, const std::string& text, int wrapPx, ETextAlignm
     TTF_SetFontWrappedAlign(face, align == ETextAlignment::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                   : align == ETextAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                    : TTF_WRAPPED_ALIGN_CENTER);
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                         static_cast<Uint32>(std::max(0, wrapPx)));
+    SDL_Surface* glyphs = Shaded(face, text.c_str(), static_cast<Uint32>(std::max(0, wrapPx)));
     if (!glyphs) return m;
     m.w = glyphs->w;
     m.h = glyphs->h;
     m.alpha.resize(static_cast<size_t>(m.w) * static_cast<size_t>(m.h));
-    // Blended text comes as 32-bit pixels with the coverage in the alpha channel; read it
-    // straight from the surface rather than converting the whole picture first.
-    const SDL_PixelFormat* f = glyphs->format;
+    const Coverage coverage(glyphs);
+    const auto w = static_cast<size_t>(m.w);
     SDL_LockSurface(glyphs);
+    const auto* pixels = static_cast<const std::uint8_t*>(glyphs->pixels);
     for (int y = 0; y < m.h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(glyphs->pixels) +
-                                                          static_cast<ptrdiff_t>(y) * glyphs->pitch);
-        std::uint8_t* out = &m.alpha[static_cast<size_t>(y) * static_cast<size_t>(m.w)];
-        for (int x = 0; x < m.w; ++x) out[x] = static_cast<std::uint8_t>((row[x] & f->Amask) >> f->Ashift);
+        const std::uint8_t* row = pixels + static_cast<ptrdiff_t>(y) * glyphs->pitch;
+        std::uint8_t* out = m.alpha.data() + static_cast<size_t>(y) * w;
+        if (coverage.identity) std::memcpy(out, row, w);
+        else for (size_t x = 0; x < w; ++x) out[x] = coverage.of[row[x]];
     }
     SDL_UnlockSurface(glyphs);
     SDL_FreeSurface(glyphs);
+    m.FindExtents();
     return m;
 }
 
@@ -95,10 +141,11 @@ Mask RenderLines(const std::vector<TextLine>& lines, std::span<TTF_Font* const> 
             TTF_Font* face = faces[static_cast<size_t>(run.face)];
             // Every face hangs from the primary face's baseline at the same point size.
             const int y = top + ascent - TTF_FontAscent(metrics[static_cast<size_t>(run.face)]);
-            if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(face, run.text.c_str(), SDL_Color{255, 255, 255, 255}))
+            if (SDL_Surface* glyphs = Shaded(face, run.text.c_str(), 0))
                 Blit(glyphs, m, left + run.x, y);
         }
     }
+    m.FindExtents();
     return m;
 }
 
@@ -121,36 +168,95 @@ Chain OpenChain(int px, bool bold, int outline) {
     return chain;
 }
 
+// v / 255, rounded, for 0 <= v <= 255 * 255.
+std::uint8_t Div255(int v) {
+    v += 128;
+    return static_cast<std::uint8_t>((v + (v >> 8)) >> 8);
+}
+
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
+
+// The part of mask `m` at (ox, oy) that lies inside the image.
+struct Span2D {
+    int x0, x1, y0, y1;
+    bool Empty() const { return x0 >= x1 || y0 >= y1; }
+};
+Span2D Overlap(const Image& img, const Mask& m, int ox, int oy) {
+    return {std::max(0, -ox), std::min(m.w, img.width - ox), std::max(0, -oy), std::min(m.h, img.height - oy)};
+}
+std::uint8_t* PixelRow(Image& img, int y, int ox) {
+    return img.rgba.data() + (static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(ox)) * 4;
+}
+
+// The first layer on a blank image: every pixel of the mask takes the colour at the mask's
+// coverage, with nothing to mix (and transparent pixels carry the colour, so filtering at
+// the edges never darkens them).
+void Fill(Image& img, const Mask& m, int ox, int oy, Color color) {
+    const std::uint32_t cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b);
+    const int ca = Byte(color.a);
+    const Span2D span = Overlap(img, m, ox, oy);
+    if (span.Empty()) return;
+    // One 32-bit store per pixel, laid out as the bytes r, g, b, a; the compiler turns the
+    // loop into vector code.
+    const std::uint32_t rgb = std::endian::native == std::endian::little ? cr | cg << 8 | cb << 16
+                                                                         : cr << 24 | cg << 16 | cb << 8;
+    const int alphaShift = std::endian::native == std::endian::little ? 24 : 0;
+    std::vector<std::uint8_t> scaled;
+    for (int y = span.y0; y < span.y1; ++y) {
+        const std::uint8_t* src = m.alpha.data() + static_cast<size_t>(y) * static_cast<size_t>(m.w);
+        if (ca != 255) { // a translucent effect colour: scale the coverage once per row
+            scaled.assign(src, src + m.w);
+            for (std::uint8_t& v : scaled) v = static_cast<std::uint8_t>((v * ca + 127) / 255);
+            src = scaled.data();
+        }
+        std::uint8_t* d = PixelRow(img, y + oy, ox);
+        const int x1 = std::min(span.x1, m.last[static_cast<size_t>(y)]);
+        for (int x = std::max(span.x0, m.first[static_cast<size_t>(y)]); x < x1; ++x) {
+            const std::uint32_t px = rgb | static_cast<std::uint32_t>(src[x]) << alphaShift;
+            std::memcpy(d + static_cast<ptrdiff_t>(x) * 4, &px, 4);
+        }
+    }
+}
 
 // Straight-alpha "over": the mask in `color` is laid over what the image already holds.
 void Over(Image& img, const Mask& m, int ox, int oy, Color color) {
     const std::uint8_t cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b);
     const int ca = Byte(color.a);
-    for (int y = 0; y < m.h; ++y) {
-        const int ty = y + oy;
-        if (ty < 0 || ty >= img.height) continue;
-        const std::uint8_t* src = &m.alpha[static_cast<size_t>(y) * static_cast<size_t>(m.w)];
-        for (int x = 0; x < m.w; ++x) {
-            const int tx = x + ox;
-            if (tx < 0 || tx >= img.width || src[x] == 0) continue;
-            std::uint8_t* d = &img.rgba[(static_cast<size_t>(ty) * static_cast<size_t>(img.width) + static_cast<size_t>(tx)) * 4];
-            const int a = (src[x] * ca + 127) / 255;
-            if (d[3] == 0 || a == 255) { // nothing below to mix with: most pixels
-                d[0] = cr; d[1] = cg; d[2] = cb;
+    const Span2D span = Overlap(img, m, ox, oy);
+    if (span.Empty()) return;
+    for (int y = span.y0; y < span.y1; ++y) {
+        const std::uint8_t* src = m.alpha.data() + static_cast<size_t>(y) * static_cast<size_t>(m.w);
+        std::uint8_t* row = PixelRow(img, y + oy, ox);
+        const int x1 = std::min(span.x1, m.last[static_cast<size_t>(y)]);
+        for (int x = std::max(span.x0, m.first[static_cast<size_t>(y)]); x < x1; ++x) {
+            if (src[x] == 0) continue; // most of the picture: the glyphs' surroundings
+            std::uint8_t* d = row + static_cast<ptrdiff_t>(x) * 4;
+            const int a = ca == 255 ? src[x] : (src[x] * ca + 127) / 255;
+            if (a == 255) { // the inside of a glyph covers whatever is below
+                d[0] = cr;
+                d[1] = cg;
+                d[2] = cb;
+                d[3] = 255;
+            } else if (d[3] == 255) { // a glyph's edge over a solid outline: a plain mix
+                const int keep = 255 - a;
+                d[0] = Div255(cr * a + d[0] * keep);
+                d[1] = Div255(cg * a + d[1] * keep);
+                d[2] = Div255(cb * a + d[2] * keep);
+            } else if (d[3] == 0) { // nothing below
+                d[0] = cr;
+                d[1] = cg;
+                d[2] = cb;
                 d[3] = static_cast<std::uint8_t>(a);
-                continue;
+            } else {
+                const float sa = a / 255.0f;
+                const float below = d[3] / 255.0f * (1.0f - sa);
+                const float oa = sa + below;
+                const float inv = 1.0f / oa;
+                d[0] = static_cast<std::uint8_t>((cr * sa + d[0] * below) * inv + 0.5f);
+                d[1] = static_cast<std::uint8_t>((cg * sa + d[1] * below) * inv + 0.5f);
+                d[2] = static_cast<std::uint8_t>((cb * sa + d[2] * below) * inv + 0.5f);
+                d[3] = static_cast<std::uint8_t>(oa * 255.0f + 0.5f);
             }
-            const float sa = a / 255.0f;
-            const float da = d[3] / 255.0f;
-            const float oa = sa + da * (1.0f - sa);
-            auto mix = [&](std::uint8_t s8, std::uint8_t d8) {
-                return static_cast<std::uint8_t>((s8 * sa + d8 * da * (1.0f - sa)) / oa + 0.5f);
-            };
-            d[0] = mix(cr, d[0]);
-            d[1] = mix(cg, d[1]);
-            d[2] = mix(cb, d[2]);
-            d[3] = static_cast<std::uint8_t>(oa * 255.0f + 0.5f);
         }
     }
 }
@@ -274,8 +380,12 @@ Image TextRenderer::Rasterize(std::string_view text, const TextStyle& style, flo
         img.height = glyphs.h + fx;
     }
     img.rgba.assign(static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 4, 0);
-    if (behind.w > 0) Over(img, behind, bx, by, style.effectColor);
-    Over(img, glyphs, gx, gy, style.color);
+    if (behind.w > 0) {
+        Fill(img, behind, bx, by, style.effectColor);
+        Over(img, glyphs, gx, gy, style.color);
+    } else {
+        Fill(img, glyphs, gx, gy, style.color);
+    }
     return img;
 }
 
