@@ -177,6 +177,9 @@ void App::RunFrame() {
         e.ApplyPendingLoad();
     }
     ++framesRun_;
+    // The frame's own work, without the wait for the next one below.
+    frameTimes_.SetBudgetMs(1000.0 / (time.targetFrameRate > 0 ? time.targetFrameRate : 60));
+    frameTimes_.Add((platform_->Seconds() - now) * 1000.0);
 
     // Windowed runs pace themselves to the target frame rate; headless runs go flat out.
     if (!def_.headless && time.targetFrameRate > 0) {
@@ -252,6 +255,7 @@ void App::WriteReport() {
     r["warnings"] = Log::WarningCount();
     r["errors"] = Log::ErrorCount();
     r["prefsPersistent"] = prefs_->IsPersistent();
+    r["frameMs"] = frameTimes_.ToJson();
     Report::Contribute(r);
     std::ofstream out(def_.reportFile, std::ios::binary | std::ios::trunc);
     if (!out) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/FrameTimes.h"
 #include "engine/app/PointerScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -89,6 +90,8 @@ public:
     PhysicsWorld& Physics() { return *physics_; }
     /// Frames run so far.
     int FramesRun() const { return framesRun_; }
+    /// How long the frames so far took to compute (the report's "frameMs").
+    const FrameTimes& GetFrameTimes() const { return frameTimes_; }
     /// The data folder in use (empty when none could be made).
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     /// Runs the quit path now: application quit, flush, report. Safe to call twice.
@@ -119,6 +122,7 @@ private:
     size_t scriptPos_ = 0;
     std::unique_ptr<PointerRecorder> recorder_;
     int framesRun_ = 0;
+    FrameTimes frameTimes_{1000.0 / 60.0};
     double startSeconds_ = 0.0;
     double lastFrameSeconds_ = 0.0;
     bool shutDown_ = false;
