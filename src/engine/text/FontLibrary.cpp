@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <string>
 
 #include <SDL_ttf.h>
 #include <fcntl.h>
@@ -190,6 +191,9 @@ TTF_Font* FontLibrary::Get(int pixelSize, bool bold, int outline, int chainIndex
     }
     if (outline > 0) TTF_SetFontOutline(face, outline);
     faces_.emplace(key, face);
+    // Each size costs a face of its own (about a millisecond and two megabytes for the CJK font).
+    Log::Debug("font face opened: ", file.filename().string(), " at ", pixelSize, " px", bold ? ", bold" : "",
+               outline > 0 ? ", outline " + std::to_string(outline) : std::string());
     return face;
 }
 
