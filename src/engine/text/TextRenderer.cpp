@@ -224,12 +224,13 @@ void Over(Image& img, const Mask& m, int ox, int oy, Color color) {
     const int ca = Byte(color.a);
     const Span2D span = Overlap(img, m, ox, oy);
     if (span.Empty()) return;
+    const std::uint8_t solid[4] = {cr, cg, cb, 255};
     for (int y = span.y0; y < span.y1; ++y) {
         const std::uint8_t* src = m.alpha.data() + static_cast<size_t>(y) * static_cast<size_t>(m.w);
         std::uint8_t* row = PixelRow(img, y + oy, ox);
         const int x1 = std::min(span.x1, m.last[static_cast<size_t>(y)]);
-        for (int x = std::max(span.x0, m.first[static_cast<size_t>(y)]); x < x1; ++x) {
-            if (src[x] == 0) continue; // most of the picture: the glyphs' surroundings
+        auto mix = [&](int x) {
+            if (src[x] == 0) return; // the glyphs' surroundings
             std::uint8_t* d = row + static_cast<ptrdiff_t>(x) * 4;
             const int a = ca == 255 ? src[x] : (src[x] * ca + 127) / 255;
             if (a == 255) { // the inside of a glyph covers whatever is below
@@ -257,6 +258,25 @@ void Over(Image& img, const Mask& m, int ox, int oy, Color color) {
                 d[2] = static_cast<std::uint8_t>((cb * sa + d[2] * below) * inv + 0.5f);
                 d[3] = static_cast<std::uint8_t>(oa * 255.0f + 0.5f);
             }
+        };
+        int x = std::max(span.x0, m.first[static_cast<size_t>(y)]);
+        while (x < x1) {
+            // Eight pixels at once where the glyphs leave a gap or cover fully: the space
+            // between strokes and the inside of a stroke are most of a line.
+            if (ca == 255 && x + 8 <= x1) {
+                std::uint64_t eight = 0;
+                std::memcpy(&eight, src + x, 8);
+                if (eight == 0) {
+                    x += 8;
+                    continue;
+                }
+                if (eight == ~std::uint64_t{0}) {
+                    for (int k = 0; k < 8; ++k) std::memcpy(row + static_cast<ptrdiff_t>(x + k) * 4, solid, 4);
+                    x += 8;
+                    continue;
+                }
+            }
+            for (const int stop = std::min(x1, x + 8); x < stop; ++x) mix(x);
         }
     }
 }
