@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Whole-process start-up: runs the game N times and prints the median wall time and the
-median and largest peak resident memory.
+"""Whole-process start-up: runs the game N times and prints the median wall time, the median
+CPU time (user + system, steadier than wall time on a busy machine) and the median and
+largest peak resident memory.
 
     bench/cold_start.py [--runs 9] [--windowed] -- build-rel/splitstone --scene main --frames 1
 
@@ -24,7 +25,8 @@ def run_once(cmd, env):
     _, status, usage = os.wait4(proc.pid, 0)
     wall = time.perf_counter() - start
     proc.returncode = os.waitstatus_to_exitcode(status)
-    return wall, usage.ru_maxrss / 1024.0, proc.returncode
+    cpu = usage.ru_utime + usage.ru_stime
+    return wall, cpu, usage.ru_maxrss / 1024.0, proc.returncode
 
 
 def main():
@@ -49,12 +51,12 @@ def main():
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(1.0)
         env["DISPLAY"] = display
-    walls, rss = [], []
+    walls, cpus, rss = [], [], []
     shared = tempfile.mkdtemp(prefix="splitstone-cold-") if args.keep_data else None
     try:
         for i in range(args.runs + (1 if args.keep_data else 0)):
             folder = shared or tempfile.mkdtemp(prefix="splitstone-cold-")
-            wall, peak, code = run_once(cmd + ["--data-dir", folder], env)
+            wall, cpu, peak, code = run_once(cmd + ["--data-dir", folder], env)
             if not shared:
                 shutil.rmtree(folder, ignore_errors=True)
             if code != 0:
@@ -63,6 +65,7 @@ def main():
             if args.keep_data and i == 0:
                 continue  # the run that fills the caches
             walls.append(wall * 1000.0)
+            cpus.append(cpu * 1000.0)
             rss.append(peak)
     finally:
         if shared:
@@ -70,8 +73,9 @@ def main():
         if xvfb:
             xvfb.terminate()
             xvfb.wait()
-    print("runs %d  wall ms: min %.1f  median %.1f  max %.1f  |  peak RSS MB: median %.1f  max %.1f" %
-          (len(walls), min(walls), statistics.median(walls), max(walls), statistics.median(rss), max(rss)))
+    print("runs %d  wall ms: min %.1f  median %.1f  max %.1f  |  CPU ms: median %.1f  |  peak RSS MB: median %.1f  max %.1f" %
+          (len(walls), min(walls), statistics.median(walls), max(walls), statistics.median(cpus),
+           statistics.median(rss), max(rss)))
     return 0
 
 

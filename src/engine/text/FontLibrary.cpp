@@ -1,5 +1,6 @@
 #include "engine/text/FontLibrary.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string>
@@ -76,6 +77,8 @@ FontLibrary& FontLibrary::Current() {
 void FontLibrary::CloseAll() {
     for (auto& [key, face] : faces_) TTF_CloseFont(face);
     faces_.clear();
+    for (auto& [key, m] : measurers_) TTF_CloseFont(m.face);
+    measurers_.clear();
     for (auto& [path, file] : files_) munmap(file.data, file.size);
     files_.clear();
     if (started_) TTF_Quit();
@@ -158,12 +161,51 @@ bool FontLibrary::Start() {
     return true;
 }
 
+namespace {
+int ClampSize(int pixelSize) {
+    // A runaway scale must not ask FreeType for a poster.
+    return std::clamp(pixelSize, 1, 512);
+}
+} // namespace
+
 TTF_Font* FontLibrary::Get(int pixelSize, bool bold, int outline, int chainIndex) {
-    if (pixelSize < 1) pixelSize = 1;
-    if (pixelSize > 512) pixelSize = 512; // a runaway scale must not ask FreeType for a poster
+    pixelSize = ClampSize(pixelSize);
     const auto key = std::make_tuple(pixelSize, bold, outline, chainIndex);
     if (auto it = faces_.find(key); it != faces_.end()) return it->second;
+    TTF_Font* face = Open(pixelSize, bold, chainIndex);
+    if (!face) return nullptr;
+    if (outline > 0) TTF_SetFontOutline(face, outline);
+    faces_.emplace(key, face);
+    // Each size costs a face of its own (about a millisecond and two megabytes for the CJK font).
+    Log::Debug("font face opened: ", ChainFile(chainIndex, bold).filename().string(), " at ", pixelSize, " px",
+               bold ? ", bold" : "", outline > 0 ? ", outline " + std::to_string(outline) : std::string());
+    return face;
+}
 
+TTF_Font* FontLibrary::GetForMeasure(int pixelSize, bool bold, int outline, int chainIndex) {
+    pixelSize = ClampSize(pixelSize);
+    if (auto it = faces_.find(std::make_tuple(pixelSize, bold, outline, chainIndex)); it != faces_.end()) return it->second;
+    Measurer& m = measurers_[{bold, chainIndex}];
+    if (!m.face) {
+        m.face = Open(pixelSize, bold, chainIndex);
+        if (!m.face) {
+            measurers_.erase({bold, chainIndex});
+            return nullptr;
+        }
+        m.pixelSize = pixelSize;
+    }
+    // SDL_ttf measures with the face's current size and outline; switching drops its glyph
+    // cache, which measuring barely uses.
+    if (m.pixelSize != pixelSize && TTF_SetFontSize(m.face, pixelSize) == 0) m.pixelSize = pixelSize;
+    if (m.pixelSize != pixelSize) return Get(pixelSize, bold, outline, chainIndex);
+    if (m.outline != outline) {
+        TTF_SetFontOutline(m.face, outline);
+        m.outline = outline;
+    }
+    return m.face;
+}
+
+TTF_Font* FontLibrary::Open(int pixelSize, bool bold, int chainIndex) {
     if (!Available()) {
         if (!reported_) Log::Error("no CJK font found: install the Debian package fonts-noto-cjk; text is not drawn");
         reported_ = true;
@@ -189,11 +231,6 @@ TTF_Font* FontLibrary::Get(int pixelSize, bool bold, int outline, int chainIndex
         }
         return nullptr;
     }
-    if (outline > 0) TTF_SetFontOutline(face, outline);
-    faces_.emplace(key, face);
-    // Each size costs a face of its own (about a millisecond and two megabytes for the CJK font).
-    Log::Debug("font face opened: ", file.filename().string(), " at ", pixelSize, " px", bold ? ", bold" : "",
-               outline > 0 ? ", outline " + std::to_string(outline) : std::string());
     return face;
 }
 

@@ -34,6 +34,11 @@ public:
     /// regular, with an outline of `outline` pixels; nullptr (after one logged line) when the
     /// font file cannot be found or opened.
     _TTF_Font* Get(int pixelSize, bool bold, int outline = 0, int chainIndex = 0);
+    /// The same face for measuring only: the one Get opened if there is one, else a single
+    /// face per chain entry and weight that is switched to the size and outline asked for,
+    /// so measuring at a new size opens nothing. Draw nothing with it; it is only valid until
+    /// the next call.
+    _TTF_Font* GetForMeasure(int pixelSize, bool bold, int outline = 0, int chainIndex = 0);
     /// True when the primary font file was found.
     bool Available();
     /// Number of fonts found for the chain: 0 without the primary, 1 without a fallback.
@@ -60,6 +65,13 @@ private:
     void Locate();
     bool Start();
     const MappedFile* Map(const std::filesystem::path& file);
+    _TTF_Font* Open(int pixelSize, bool bold, int chainIndex);
+    // A face kept for measuring, and the size and outline it is set to now.
+    struct Measurer {
+        _TTF_Font* face = nullptr;
+        int pixelSize = 0;
+        int outline = 0;
+    };
     void CloseAll();
 
     bool started_ = false;
@@ -69,6 +81,7 @@ private:
     std::vector<FontFiles> chain_;
     std::map<std::tuple<int, bool, int, int>, _TTF_Font*> faces_;
     std::map<std::filesystem::path, MappedFile> files_;
+    std::map<std::pair<bool, int>, Measurer> measurers_;
     FontLibrary* previous_ = nullptr;
 };
 
