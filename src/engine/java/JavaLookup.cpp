@@ -32,6 +32,18 @@ std::string StringResult(JNIEnv* env, jobject target, jmethodID method) {
     return out;
 }
 
+bool BoolResult(JNIEnv* env, jobject target, jmethodID method, jobject arg = nullptr) {
+    const bool out = arg ? env->CallBooleanMethod(target, method, arg) : env->CallBooleanMethod(target, method);
+    ThrowIfJavaException(env, "reflection");
+    return out;
+}
+
+jint IntResult(JNIEnv* env, jobject target, jmethodID method) {
+    const jint out = env->CallIntMethod(target, method);
+    ThrowIfJavaException(env, "reflection");
+    return out;
+}
+
 // The reflection calls the search makes, looked up once per search.
 struct Reflection {
     jmethodID className, isPrimitive, isAssignableFrom, getName, getModifiers, getParameterTypes, getReturnType;
@@ -50,18 +62,18 @@ struct Reflection {
 // nullptr for Java's null) the way JNI passes it: primitives exactly, objects by assignment.
 bool Accepts(JNIEnv* env, const Reflection& r, jclass declared, const Param& param) {
     const EJavaType type = param.type;
-    const bool primitive = env->CallBooleanMethod(declared, r.isPrimitive);
+    const bool primitive = BoolResult(env, declared, r.isPrimitive);
     if (type != EJavaType::String && type != EJavaType::Object)
         return primitive && StringResult(env, declared, r.className) == JavaTypeName(type);
     if (primitive) return false;
     if (!param.cls) return true;
-    return env->CallBooleanMethod(declared, r.isAssignableFrom, param.cls);
+    return BoolResult(env, declared, r.isAssignableFrom, param.cls);
 }
 
 // Whether a method declared to return `declared` can be called through the JNI call for
 // `wanted`.
 bool ReturnFits(JNIEnv* env, const Reflection& r, jclass declared, EJavaType wanted) {
-    const bool primitive = env->CallBooleanMethod(declared, r.isPrimitive);
+    const bool primitive = BoolResult(env, declared, r.isPrimitive);
     if (wanted == EJavaType::Object) return !primitive;
     if (wanted == EJavaType::String) return !primitive && StringResult(env, declared, r.className) == "java.lang.String";
     return primitive && StringResult(env, declared, r.className) == JavaTypeName(wanted);
@@ -71,7 +83,7 @@ bool Matches(JNIEnv* env, const Reflection& r, jobject executable, bool construc
              const std::vector<Param>& params, EJavaType result) {
     if (!constructor) {
         if (StringResult(env, executable, r.getName) != name) return false;
-        if (env->CallIntMethod(executable, r.getModifiers) & kStaticModifier) return false;
+        if (IntResult(env, executable, r.getModifiers) & kStaticModifier) return false;
     }
     auto declaredTypes = static_cast<jobjectArray>(env->CallObjectMethod(executable, r.getParameterTypes));
     ThrowIfJavaException(env, "reading parameter types");
@@ -79,6 +91,7 @@ bool Matches(JNIEnv* env, const Reflection& r, jobject executable, bool construc
     for (size_t i = 0; i < params.size(); ++i) {
         LocalFrame frame(env, 4);
         auto declared = static_cast<jclass>(env->GetObjectArrayElement(declaredTypes, static_cast<jsize>(i)));
+        ThrowIfJavaException(env, "reading a parameter type");
         if (!Accepts(env, r, declared, params[i])) return false;
     }
     if (constructor) return true;
@@ -222,8 +235,12 @@ jmethodID FindAccepting(JNIEnv* env, jclass cls, const std::string& name, const 
     for (jsize i = 0; i < count; ++i) {
         LocalFrame each(env, 8);
         jobject executable = env->GetObjectArrayElement(executables, i);
-        if (Matches(env, r, executable, constructor, name, params, result))
-            return env->FromReflectedMethod(executable);
+        ThrowIfJavaException(env, "reading a reflected method");
+        if (Matches(env, r, executable, constructor, name, params, result)) {
+            jmethodID id = env->FromReflectedMethod(executable);
+            ThrowIfJavaException(env, "taking a reflected method");
+            return id;
+        }
     }
     return nullptr;
 }

@@ -22,6 +22,8 @@ public:
     jobject Get() const { return ref_.get(); }
     /// False for Java's null.
     explicit operator bool() const { return ref_ != nullptr; }
+    /// True for copies of one reference (two references to one object can differ; use Same).
+    friend bool operator==(const JavaRef& a, const JavaRef& b) { return a.Get() == b.Get(); }
     /// True when both name the same Java object.
     static bool Same(JNIEnv* env, const JavaRef& a, const JavaRef& b) { return env->IsSameObject(a.Get(), b.Get()); }
 
