@@ -24,13 +24,8 @@ target_compile_definitions(java_tests PRIVATE
   SPLITSTONE_HELPER_DIR="${CMAKE_CURRENT_BINARY_DIR}")
 add_dependencies(java_tests splitstone_java_test_classes)
 
-set(SPLITSTONE_JAVA_TEST_ENV "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;SDL_RENDER_DRIVER=software")
-if(SPLITSTONE_SANITIZE)
-  # The VM turns its own memory faults into Java exceptions (null checks, safepoint polls
-  # and stack banging all fault on purpose), so AddressSanitizer must leave those signals
-  # to it; leak checking stays on, with the VM's own never-freed start-up memory excused.
-  list(APPEND SPLITSTONE_JAVA_TEST_ENV
-    "ASAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:allow_user_segv_handler=1:detect_leaks=1:abort_on_error=1"
-    "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/engine/java/jvm.lsan-suppressions")
-endif()
-gtest_discover_tests(java_tests PROPERTIES ENVIRONMENT "${SPLITSTONE_JAVA_TEST_ENV}" DISCOVERY_TIMEOUT 60)
+# Under the sanitizers the signal and leak settings the VM needs are the test program's
+# own defaults (engine/java/SanitizerDefaults.cpp).
+gtest_discover_tests(java_tests
+  PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;SDL_RENDER_DRIVER=software"
+  DISCOVERY_TIMEOUT 60)

@@ -26,7 +26,7 @@ AndroidHostActivity::AndroidHostActivity(engine::JavaRef activity)
     AndroidHostMessages::Install(messages_);
 }
 
-AndroidHostActivity::~AndroidHostActivity() { AndroidHostMessages::Install(nullptr); }
+AndroidHostActivity::~AndroidHostActivity() { AndroidHostMessages::Uninstall(messages_.get()); }
 
 JavaValue AndroidHostActivity::Call(const char* method, EJavaType result, std::vector<JavaValue> args) {
     try {

@@ -73,6 +73,11 @@ void AndroidHostMessages::Install(std::shared_ptr<AndroidHostMessages> gate) {
     installed = std::move(gate);
 }
 
+void AndroidHostMessages::Uninstall(const AndroidHostMessages* gate) {
+    std::lock_guard lock(installedMutex);
+    if (installed.get() == gate) installed.reset();
+}
+
 void AndroidHostMessages::NoteRequested(const std::string& placement) {
     std::lock_guard lock(mutex_);
     requested_.insert(placement);

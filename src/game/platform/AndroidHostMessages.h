@@ -24,8 +24,10 @@ public:
 
     /// Registers sendMessage on the engine's Java player class; false after a log line.
     static bool RegisterEntryPoint();
-    /// Makes `gate` the one that receives messages (nullptr: messages are dropped).
+    /// Makes `gate` the one that receives messages.
     static void Install(std::shared_ptr<AndroidHostMessages> gate);
+    /// Messages are dropped from now on, unless another gate took over since `gate`.
+    static void Uninstall(const AndroidHostMessages* gate);
 
     /// The game named `placement` to the host (load or show).
     void NoteRequested(const std::string& placement);
