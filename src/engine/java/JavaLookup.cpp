@@ -58,8 +58,8 @@ struct Reflection {
           getReturnType(Method(env, "java.lang.reflect.Method", "getReturnType", "()Ljava/lang/Class;")) {}
 };
 
-// Whether a declared type `declared` takes a value of `type` (`argClass` for objects,
-// nullptr for Java's null) the way JNI passes it: primitives exactly, objects by assignment.
+// Whether a parameter declared as `declared` takes `param` the way JNI passes it:
+// primitives exactly, objects by assignment (Java's null fits any object type).
 bool Accepts(JNIEnv* env, const Reflection& r, jclass declared, const Param& param) {
     const EJavaType type = param.type;
     const bool primitive = BoolResult(env, declared, r.isPrimitive);

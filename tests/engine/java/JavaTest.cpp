@@ -124,15 +124,16 @@ TEST_F(JavaLayer, FailuresAreLoggedClearedAndThrown) {
 }
 
 TEST_F(JavaLayer, ManyCallsLeaveNoLocalReferencesBehind) {
-    // Checked JNI warns once a frame holds more local references than it asked room for;
-    // the fixture fails on that warning. Every call here makes several.
+    // Checked JNI warns once a frame holds more local references than it asked room for.
+    // Every call here makes several; kept, they would pass the limit within a few rounds.
     const JavaRef probe = Java::New("com.splitstone.test.Probe");
     for (int i = 0; i < 300; ++i) {
         Java::Call(probe, "echo", EJavaType::String, {std::string("x")});
         Java::Call(probe, "anObject", EJavaType::Object);
         Java::Call(probe, "size", EJavaType::Int, {Java::New("java.util.HashMap")});
     }
-    SUCCEED();
+    const std::string vmOutput = test::JavaTestVm::TakeOutput();
+    EXPECT_EQ(vmOutput.find("JNI local refs"), std::string::npos) << vmOutput;
 }
 
 TEST_F(JavaLayer, AThreadOfOurOwnIsAttachedOnFirstUse) {
