@@ -1,7 +1,6 @@
 #include "game/platform/SimulatedHostActivity.h"
 
 #include <fstream>
-#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/image/ImageDecoder.h"
 #include "engine/image/ImageEncoder.h"
+#include "engine/os/FileChecks.h"
 #include "engine/os/Files.h"
 #include "game/battle/GuardedJson.h"
 #include "game/platform/HostMessageQueue.h"
@@ -19,25 +19,25 @@
 namespace game {
 namespace {
 
-constexpr std::uintmax_t kMaxRemoteConfigBytes = 256 * 1024;
-
 std::string ResultText(const std::string& placement) { return "sim," + placement; }
 
 } // namespace
 
-SimulatedHostActivity::SimulatedHostActivity(SimulatedHostDef def) : def_(std::move(def)) { LoadRemoteConfig(); }
+// The host is made before the app opens its log file; reading the file on first use puts
+// what it reports into splitstone.log as well as on stderr.
+SimulatedHostActivity::SimulatedHostActivity(SimulatedHostDef def) : def_(std::move(def)) {}
 
 void SimulatedHostActivity::LoadRemoteConfig() {
+    if (remoteLoaded_) return;
+    remoteLoaded_ = true;
     if (def_.remoteConfigFile.empty()) return;
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(def_.remoteConfigFile, ec);
-    if (ec || size > kMaxRemoteConfigBytes) {
-        engine::Log::Error("remote config ", def_.remoteConfigFile.string(), ec ? " cannot be read" : " is too large", "; no remote values");
+    std::string text;
+    if (std::string why = engine::ReadInputFile(def_.remoteConfigFile, SimulatedHostDef::MAX_REMOTE_CONFIG_BYTES, text);
+        !why.empty()) {
+        engine::Log::Error("remote config ", def_.remoteConfigFile.string(), " cannot be read (", why, "); no remote values");
         return;
     }
-    std::ifstream in(def_.remoteConfigFile, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    GuardedJson parsed = ParseGuardedJson(text, GuardedJsonDef{.maxBytes = kMaxRemoteConfigBytes});
+    GuardedJson parsed = ParseGuardedJson(text, GuardedJsonDef{.maxBytes = SimulatedHostDef::MAX_REMOTE_CONFIG_BYTES});
     if (!parsed.value || !parsed.value->is_object()) {
         engine::Log::Error("remote config ", def_.remoteConfigFile.string(), " refused: ",
                            parsed.value ? "not a JSON object" : RefusalText(parsed.refusal), "; no remote values");
@@ -50,7 +50,13 @@ void SimulatedHostActivity::LoadRemoteConfig() {
     engine::Log::Info("remote config: ", remote_.size(), " keys from ", def_.remoteConfigFile.string());
 }
 
+size_t SimulatedHostActivity::RemoteKeyCount() {
+    LoadRemoteConfig();
+    return remote_.size();
+}
+
 std::string SimulatedHostActivity::GetString(const std::string& key) {
+    LoadRemoteConfig();
     auto it = remote_.find(key);
     return it == remote_.end() ? std::string() : it->second;
 }
@@ -98,6 +104,7 @@ void SimulatedHostActivity::ShowAd(const std::string& placement, bool rewarded) 
 }
 
 void SimulatedHostActivity::Tick(float unscaledSeconds) {
+    LoadRemoteConfig(); // reported in the first frame even when nothing asks for a key
     now_ += unscaledSeconds;
     if (!showing_) return;
     showLeft_ -= unscaledSeconds;
