@@ -23,40 +23,47 @@ std::string ResultText(const std::string& placement) { return "sim," + placement
 
 } // namespace
 
-// The host is made before the app opens its log file; reading the file on first use puts
-// what it reports into splitstone.log as well as on stderr.
-SimulatedHostActivity::SimulatedHostActivity(SimulatedHostDef def) : def_(std::move(def)) {}
+SimulatedHostActivity::SimulatedHostActivity(SimulatedHostDef def) : def_(std::move(def)) { LoadRemoteConfig(); }
 
 void SimulatedHostActivity::LoadRemoteConfig() {
-    if (remoteLoaded_) return;
-    remoteLoaded_ = true;
     if (def_.remoteConfigFile.empty()) return;
+    const std::string name = def_.remoteConfigFile.string();
     std::string text;
     if (std::string why = engine::ReadInputFile(def_.remoteConfigFile, SimulatedHostDef::MAX_REMOTE_CONFIG_BYTES, text);
         !why.empty()) {
-        engine::Log::Error("remote config ", def_.remoteConfigFile.string(), " cannot be read (", why, "); no remote values");
+        Note(engine::ELogLevel::Error, "remote config " + name + " cannot be read (" + why + "); no remote values");
         return;
     }
     GuardedJson parsed = ParseGuardedJson(text, GuardedJsonDef{.maxBytes = SimulatedHostDef::MAX_REMOTE_CONFIG_BYTES});
     if (!parsed.value || !parsed.value->is_object()) {
-        engine::Log::Error("remote config ", def_.remoteConfigFile.string(), " refused: ",
-                           parsed.value ? "not a JSON object" : RefusalText(parsed.refusal), "; no remote values");
+        Note(engine::ELogLevel::Error, "remote config " + name + " refused: " +
+                                           (parsed.value ? std::string("not a JSON object") : RefusalText(parsed.refusal)) +
+                                           "; no remote values");
         return;
     }
     // The device host hands every value over as text: a string as its content, anything
     // else (a list, a number) as its JSON text.
     for (const auto& [key, value] : parsed.value->items())
         remote_[key] = value.is_string() ? value.get<std::string>() : value.dump();
-    engine::Log::Info("remote config: ", remote_.size(), " keys from ", def_.remoteConfigFile.string());
+    Note(engine::ELogLevel::Info, "remote config: " + std::to_string(remote_.size()) + " keys from " + name);
+}
+
+// The host is made before the app opens its log file and sets its level: what the file read
+// reported waits here until the host is first used, then goes to the log like any line.
+void SimulatedHostActivity::Note(engine::ELogLevel level, std::string line) { heldLog_.emplace_back(level, std::move(line)); }
+
+void SimulatedHostActivity::ReleaseHeldLog() {
+    for (auto& [level, line] : heldLog_) engine::Log::Write(level, line);
+    heldLog_.clear();
 }
 
 size_t SimulatedHostActivity::RemoteKeyCount() {
-    LoadRemoteConfig();
+    ReleaseHeldLog();
     return remote_.size();
 }
 
 std::string SimulatedHostActivity::GetString(const std::string& key) {
-    LoadRemoteConfig();
+    ReleaseHeldLog();
     auto it = remote_.find(key);
     return it == remote_.end() ? std::string() : it->second;
 }
@@ -104,7 +111,7 @@ void SimulatedHostActivity::ShowAd(const std::string& placement, bool rewarded) 
 }
 
 void SimulatedHostActivity::Tick(float unscaledSeconds) {
-    LoadRemoteConfig(); // reported in the first frame even when nothing asks for a key
+    ReleaseHeldLog(); // in the first frame, even when nothing asks for a key
     now_ += unscaledSeconds;
     if (!showing_) return;
     showLeft_ -= unscaledSeconds;

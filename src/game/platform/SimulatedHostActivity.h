@@ -9,7 +9,10 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "game/platform/IHostActivity.h"
 
@@ -65,7 +68,9 @@ private:
     std::string TakePhoto(const std::string& objectName, const std::string& fileName);
     std::filesystem::path Folder() const;
     void LoadRemoteConfig();
-    bool remoteLoaded_ = false;
+    void Note(engine::ELogLevel level, std::string line);
+    void ReleaseHeldLog();
+    std::vector<std::pair<engine::ELogLevel, std::string>> heldLog_;
 
     SimulatedHostDef def_;
     std::map<std::string, std::string> remote_;
