@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -151,6 +154,33 @@ TEST(AppProcessTest, AnUnusableDefaultDataFolderPlaysInMemoryWithOneError) {
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const auto report = ReadJson(dir + "/r.json");
     EXPECT_EQ(report["prefsPersistent"], false);
+    EXPECT_EQ(report["errors"], 1) << r.output;
+}
+
+TEST(AppProcessTest, AnImmutableStoreIsReportedNotPersistent) {
+    test::TempFolder folder;
+    const std::filesystem::path dir = folder.Path();
+    const std::vector<std::string> run = {"--headless", "--frames", "3", "--data-dir", (dir / "data").string(),
+                                          "--report", (dir / "r.json").string()};
+    ASSERT_EQ(test::RunProcess(SPLITSTONE_BINARY, run).exitCode, 0);
+    const auto file = dir / "data" / "prefs.db";
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    int flags = 0;
+    bool immutable = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags |= FS_IMMUTABLE_FL;
+    immutable = immutable && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    if (!immutable) {
+        ::close(fd);
+        GTEST_SKIP() << "the immutable attribute cannot be set here";
+    }
+    const auto r = test::RunProcess(SPLITSTONE_BINARY, run);
+    flags &= ~FS_IMMUTABLE_FL;
+    ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    ::close(fd);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    const auto report = ReadJson((dir / "r.json").string());
+    EXPECT_EQ(report["prefsPersistent"], false) << r.output;
     EXPECT_EQ(report["errors"], 1) << r.output;
 }
 

@@ -149,6 +149,7 @@ TEST(PrefsRecovery, WriteRefusedByALockIsKeptAndSavedLater) {
         EXPECT_FALSE(store->Flush());
         store->SetInt("gems", 5);
         EXPECT_FALSE(store->Flush());
+        EXPECT_FALSE(store->IsPersistent()) << "nothing reaches the disk while the lock is held";
         // The writer logs the first failure before it can make the second attempt.
         EXPECT_EQ(log.Count(ELogLevel::Error, "cannot save"), 1) << "one line per outage\n" << log.Dump();
         EXPECT_EQ(store->GetInt("gold", 0), 2);
@@ -157,6 +158,7 @@ TEST(PrefsRecovery, WriteRefusedByALockIsKeptAndSavedLater) {
         sqlite3_close(other);
 
         EXPECT_TRUE(store->Flush());
+        EXPECT_TRUE(store->IsPersistent());
     }
     // Checked once the store is closed: the writer thread logs after it wakes Flush.
     EXPECT_EQ(log.Count(ELogLevel::Info, "works again"), 1) << log.Dump();
