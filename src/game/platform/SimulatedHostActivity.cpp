@@ -14,6 +14,7 @@
 #include "engine/os/Files.h"
 #include "game/battle/GuardedJson.h"
 #include "game/platform/HostMessageQueue.h"
+#include "game/platform/PhotoName.h"
 #include "game/platform/SimAdOverlay.h"
 
 namespace game {
@@ -175,7 +176,8 @@ std::string SimulatedHostActivity::TakePhoto(const std::string& objectName, cons
         queue.Post({objectName, "onImagePath", "Fail"});
         return std::string();
     };
-    if (!engine::Files::IsSafeName(fileName)) return fail("the requested name is not a bare file name");
+    // Whatever the caller passed, only a photo's own name is ever written.
+    if (!IsPhotoName(fileName)) return fail("the requested name is not a photo name (image<N>.jpg)");
     const std::filesystem::path source = !droppedPhoto_.empty() ? droppedPhoto_ : def_.photoFile;
     if (source.empty()) return fail("give --photo FILE or drop a picture on the window");
     engine::ImageResult picture = engine::ImageDecoder::LoadFile(source);

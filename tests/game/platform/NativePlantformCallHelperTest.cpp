@@ -132,14 +132,20 @@ TEST(HostResultEventTest, ConcurrentSubscribersAreNeitherLostNorTorn) {
     EXPECT_EQ(calls.load(), 800);
 }
 
-TEST_F(BridgeTest, FileNamesThatCouldLeaveTheDataFolderAreRefused) {
+TEST_F(BridgeTest, OnlyPhotoNamesReachTheHostOrTheLoader) {
     auto host = std::make_shared<RecordingHost>();
     NativePlantformCallHelper& b = Make(host);
     test::RunFrames(*app, 1);
     host->calls.clear(); // the start's ad requests
     const std::string refused[] = {
+        // Names that leave the data folder.
         "", "..", "../image1.jpg", "photos/image1.jpg", "..\\image1.jpg", "/etc/passwd",
-        std::string("image1.jpg\0.png", 15), std::string(256, 'a'),
+        std::string("image1.jpg\0.png", 15),
+        // Bare names of other files in it: a photo written there would replace the save.
+        "prefs.db", "prefs.db-wal", "splitstone.log", "analytics.jsonl",
+        // Near misses of the photo pattern.
+        "image.jpg", "image01.jpg", "image-1.jpg", "image+1.jpg", "image1.jpeg", "image1.JPG", "Image1.jpg",
+        "image1.jpg.part", "image1234567890.jpg", std::string(251, 'b') + ".jpg",
     };
     for (const std::string& name : refused) {
         SCOPED_TRACE(name);
@@ -147,16 +153,17 @@ TEST_F(BridgeTest, FileNamesThatCouldLeaveTheDataFolderAreRefused) {
         b.OpenCamera(name);
         b.OpenGallery(name);
         b.onImagePath(name);
-        EXPECT_EQ(warnings, 3);
+        b.LoadImage(name, nullptr, [](engine::TexturePtr) { ADD_FAILURE() << "loaded a refused name"; });
+        EXPECT_EQ(warnings, 4);
     }
     test::RunFrames(*app, 2);
     EXPECT_TRUE(host->calls.empty());
     EXPECT_EQ(manager->IsFirstBossOpen(), 0);
 
-    b.OpenCamera("image1.jpg");
-    b.OpenGallery(std::string(251, 'b') + ".jpg"); // 255 bytes is still a name
-    EXPECT_EQ(host->calls, (std::vector<std::string>{"OpenCamera NativePlantformCallHelper image1.jpg",
-                                                     "OpenGallery NativePlantformCallHelper " + std::string(251, 'b') + ".jpg"}));
+    b.OpenCamera("image0.jpg");
+    b.OpenGallery("image123456789.jpg");
+    EXPECT_EQ(host->calls, (std::vector<std::string>{"OpenCamera NativePlantformCallHelper image0.jpg",
+                                                     "OpenGallery NativePlantformCallHelper image123456789.jpg"}));
 }
 
 TEST_F(BridgeTest, AFailedOrMissingPhotoLeavesTheBossStateAlone) {
