@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -182,6 +183,25 @@ TEST(AppProcessTest, AnImmutableStoreIsReportedNotPersistent) {
     const auto report = ReadJson((dir / "r.json").string());
     EXPECT_EQ(report["prefsPersistent"], false) << r.output;
     EXPECT_EQ(report["errors"], 1) << r.output;
+}
+
+TEST(AppProcessTest, RemoteConfigLinesReachTheLogFileAndObeyTheLogLevel) {
+    test::TempFolder folder;
+    const std::filesystem::path dir = folder.Path();
+    { std::ofstream broken(dir / "remote.json"); broken << "{\"total_exp\": [1, 2"; }
+    for (const std::string level : {"info", "off"}) {
+        SCOPED_TRACE(level);
+        const auto data = dir / level;
+        const auto r = test::RunProcess(SPLITSTONE_BINARY, {"--headless", "--frames", "2", "--scene", "main", "--data-dir",
+                                                            data.string(), "--host", "simulated", "--remote-config",
+                                                            (dir / "remote.json").string(), "--log-level", level});
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        std::ifstream in(data / "splitstone.log");
+        const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const bool shown = level != "off";
+        EXPECT_EQ(log.find("remote config") != std::string::npos, shown) << log;
+        EXPECT_EQ(r.output.find("remote config") != std::string::npos, shown) << r.output;
+    }
 }
 
 TEST(AppProcessTest, FilesNamedOnTheCommandLineAreCheckedBeforeTheRun) {
