@@ -14,13 +14,23 @@
 
 namespace {
 
-const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
+// One folder for the whole run, removed when the fuzzer exits.
+struct FuzzFolder {
+    FuzzFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "splitstone-fuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
+        path = pattern;
+    }
+    ~FuzzFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::filesystem::path path;
+};
+
+const std::filesystem::path& Folder() {
+    static const FuzzFolder folder;
+    return folder.path;
 }
 
 void Empty(const std::filesystem::path& folder) {
