@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/os/Clock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/platform/HostActivity.h"
 #include "game/platform/HostMessageQueue.h"
@@ -48,7 +53,15 @@ public:
 
 class BridgeTest : public ::testing::Test {
 protected:
+    /// The frozen moment every bridge test runs at: 2024-03-01 12:00:00 UTC.
+    static engine::Clock::TimePoint Origin() { return engine::Clock::TimePoint{std::chrono::seconds{1709294400}}; }
+
     void SetUp() override {
+        // The stored clock counts local time; in UTC its value is a literal a test can write.
+        if (const char* tz = std::getenv("TZ")) savedTz = tz;
+        setenv("TZ", "UTC0", 1);
+        tzset();
+        engine::Clock::SetOverride([] { return Origin(); });
         game::HostMessageQueue::Instance().Clear();
         engine::Log::SetListener([this](engine::ELogLevel level, std::string_view line) {
             lines.emplace_back(line);
@@ -58,6 +71,10 @@ protected:
     }
     void TearDown() override {
         app.reset();
+        engine::Clock::ClearOverride();
+        if (savedTz) setenv("TZ", savedTz->c_str(), 1);
+        else unsetenv("TZ");
+        tzset();
         game::HostActivity::Reset();
         game::HostMessageQueue::Instance().Clear();
         engine::Log::SetListener({});
@@ -103,6 +120,7 @@ protected:
     game::GamePoorManager* manager = nullptr;
     game::NativePlantformCallHelper* bridge = nullptr;
     std::filesystem::path dataDir;
+    std::optional<std::string> savedTz;
     std::vector<std::string> lines;
     int warnings = 0;
     int errors = 0;

@@ -40,7 +40,8 @@ TEST_F(BridgeTest, ShowingARewardedAdRestartsThePacingClockFirst) {
     engine::PlayerPrefs::SetString("GapTimer", "1");
     b.CallShowRewardAd("REWARD_UPGRADE_SPEED");
     ASSERT_EQ(host->calls.size(), 1u);
-    EXPECT_EQ(host->calls[0], "showRewardAd REWARD_UPGRADE_SPEED gap=" + std::to_string(game::GamePoorManager::NowSeconds()));
+    // The frozen moment in the stored form: seconds since the year 1, local time (UTC here).
+    EXPECT_EQ(host->calls[0], "showRewardAd REWARD_UPGRADE_SPEED gap=63844891200");
 }
 
 TEST_F(BridgeTest, VibrationReachesTheHostOnlyWhileSwitchedOnAndAlwaysLogs) {
@@ -59,23 +60,28 @@ TEST_F(BridgeTest, VibrationReachesTheHostOnlyWhileSwitchedOnAndAlwaysLogs) {
 TEST_F(BridgeTest, LogEventSendsTheEightStandardEntriesThenTheEvent) {
     auto host = std::make_shared<RecordingHost>();
     NativePlantformCallHelper& b = Make(host);
+    // Every entry gets a value of its own, so an entry filled from the wrong field shows.
     manager->SetPlayerCoinNumber(12);
     manager->SetCurrentLevelIndex(7);
+    manager->totalLevel = 31;
+    manager->SetBulletNumberPerSecond(9);
     manager->bulletDamage = 1.1f;
+    manager->onLineCoinGainDegreen = 1.3f;
+    manager->offLineCoinGainDegreen = 1.7f;
+    // The default record holds 4 wins in 20; three more push out one of them: 6 wins, 30%.
+    for (int i = 0; i < 3; ++i) manager->ChangeWinOrDiePointerData(true);
     b.LogEvent("game_win", "Win");
 
     ASSERT_FALSE(lines.empty());
     const auto event = nlohmann::ordered_json::parse(lines.back());
-    std::vector<std::string> keys;
-    for (const auto& item : event.items()) keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"CurrentLevelIndex", "TotalLevelNumber", "CoinNumber", "EmiteSpeed",
-                                              "BulletDamage", "OnLineCoinDegreen", "OffLineCoinDegreen", "winPercent",
-                                              "game_win"}));
-    EXPECT_EQ(event["CurrentLevelIndex"], "7");
-    EXPECT_EQ(event["CoinNumber"], "12");
-    EXPECT_EQ(event["BulletDamage"], "1.1");
-    EXPECT_EQ(event["winPercent"], "20");
-    EXPECT_EQ(event["game_win"], "Win");
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"CurrentLevelIndex", "7"}, {"TotalLevelNumber", "31"}, {"CoinNumber", "12"}, {"EmiteSpeed", "9"},
+        {"BulletDamage", "1.1"}, {"OnLineCoinDegreen", "1.3"}, {"OffLineCoinDegreen", "1.7"}, {"winPercent", "30"},
+        {"game_win", "Win"},
+    };
+    std::vector<std::pair<std::string, std::string>> got;
+    for (const auto& item : event.items()) got.emplace_back(item.key(), item.value().get<std::string>());
+    EXPECT_EQ(got, expected);
     EXPECT_EQ(host->calls, (std::vector<std::string>{"PostEvent game_win 9"}));
 
     // The map form keeps the caller's entries first and adds no eventName entry.
