@@ -22,6 +22,7 @@
 #include "game/platform/NativePlantformCallHelper.h"
 #include "game/platform/NoneHostActivity.h"
 #include "game/progress/GamePoorManager.h"
+#include "support/TempFolder.h"
 #include "support/TestApp.h"
 
 namespace test {
@@ -78,7 +79,7 @@ protected:
         game::HostActivity::Reset();
         game::HostMessageQueue::Instance().Clear();
         engine::Log::SetListener({});
-        if (!dataDir.empty()) std::filesystem::remove_all(dataDir);
+        folder.reset();
     }
 
     /// Starts the scene with `host` (nullptr: the none host); `withFolder` gives it a fresh
@@ -91,10 +92,8 @@ protected:
             bridge = &s.CreateObject("NativePlantformCallHelper").AddComponent<game::NativePlantformCallHelper>();
         };
         if (withFolder) {
-            dataDir = std::filesystem::temp_directory_path() /
-                      ("splitstone-bridge-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-            std::filesystem::remove_all(dataDir);
+            folder.emplace();
+            dataDir = folder->Path();
             engine::AppDef def;
             def.headless = true;
             def.dataDir = dataDir.string();
@@ -119,6 +118,7 @@ protected:
     std::unique_ptr<engine::App> app;
     game::GamePoorManager* manager = nullptr;
     game::NativePlantformCallHelper* bridge = nullptr;
+    std::optional<TempFolder> folder;
     std::filesystem::path dataDir;
     std::optional<std::string> savedTz;
     std::vector<std::string> lines;
