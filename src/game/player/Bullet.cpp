@@ -1,0 +1,7 @@
+#include "game/player/Bullet.h"
+
+namespace game {
+
+void Bullet::Update() {}
+
+} // namespace game
