@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/battle/BattleScreens.h"
@@ -21,6 +23,7 @@
 
 namespace game {
 
+class BattleFloorController;
 class BulletManager;
 class PlayerController;
 class RemoteHelper;
@@ -62,7 +65,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     const engine::MessageMap& Messages() const override;
 
     /// Level parameters: hurt per second, coin factor, level copy, theme and stone skin.
@@ -118,8 +120,17 @@ public:
     void ReStart();
     void HidenRunPanel();
 
+    // ---- figures of the whole run (the exit report) ---------------------------------------------
+    int levelsWon = 0;
+    int levelsLost = 0;
+    int revivals = 0;
+    int stonesBroken = 0;
+    /// Adds the battle's figures to the report's "game" object.
+    void ReportFigures(nlohmann::json& game) const;
+
     // ---- what the battle found at set-up ------------------------------------------------------
     engine::Ref<StoneManager> stoneManager;
+    engine::Ref<BattleFloorController> battleFloorController;
     engine::Ref<BulletManager> bulletManager;
     engine::Ref<PlayerController> playerController;
     /// The small stone template; only its collider radius is read.

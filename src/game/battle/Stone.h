@@ -14,6 +14,7 @@
 #include "engine/physics/ContactListener2D.h"
 #include "game/battle/EStoneSizeType.h"
 #include "game/battle/StoneModel.h"
+#include "game/player/ECoinType.h"
 
 namespace engine {
 class Animator;
@@ -26,6 +27,8 @@ class Transform;
 } // namespace engine
 
 namespace game {
+
+class ShadonContro;
 
 /// 8-bit RGBA, as the hit particles take their colour.
 struct StoneColor32 {
@@ -97,10 +100,56 @@ public:
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
+    // ---- colour bands (Normal stones) --------------------------------------------------------
+    /// The thresholds of the six bands for hurt per second `hurt`: truncate(2H(i+1)/6).
+    void CaculateColorScore(float hurt);
+    /// The highest band whose positive threshold is at or below `hp` (0 when none).
+    int GetColorIndex(int hp) const;
+    /// Enters band `index`: its colour, and the per-hit step toward the band below.
+    void ResetColor(int index);
+
+    // ---- coins --------------------------------------------------------------------------------
+    /// The coins a new stone carries, from its HP, size and the battle's coin factor.
+    void CaculateSpawnCoinList();
+    /// Breaks `amount` coin units into coins, largest first (then shuffled by the caller).
+    static std::vector<ECoinType> CoinsForAmount(int amount);
+    /// The in-place shuffle the coin list gets.
+    static void ListRandom(std::vector<ECoinType>& list);
+    /// Drops the carried coins at the stone's position.
+    void SpawnCoin();
+    /// Shows the selected boss photo on this stone's face (its own renderer only).
+    void ApplyBossFace();
+
     StoneModel stoneModel;
+    std::vector<ECoinType> spawnCoinList;
+    std::array<int, MAX_BOX_COLOR_INDEX> boxColorScoreArr{};
+    std::array<float, 6> boxColorArrR{41 / 255.0f, 33 / 255.0f, 116 / 255.0f, 199 / 255.0f, 236 / 255.0f, 255 / 255.0f};
+    std::array<float, 6> boxColorArrG{234 / 255.0f, 234 / 255.0f, 152 / 255.0f, 78 / 255.0f, 69 / 255.0f, 38 / 255.0f};
+    std::array<float, 6> boxColorArrB{43 / 255.0f, 209 / 255.0f, 255 / 255.0f, 242 / 255.0f, 156 / 255.0f, 38 / 255.0f};
+    float colorR = 1.0f, colorG = 1.0f, colorB = 1.0f;
+    float colorFactorR = 0.0f, colorFactorG = 0.0f, colorFactorB = 0.0f;
+    int _colorIndex = 0;
 
 private:
-    // Filled in with the colour, coin and contact halves.
+    void FindParts();
+    void InitBossSpinComponents();
+    void CreateStone(const engine::GameObject* stoneTemplate);
+    void ShowHitEffect(engine::Vec3 at, StoneColor32 color);
+    void ShowFlash();
+    void HitByBullet(int damage, engine::Vec3 bulletPos, bool throttled, bool redOnHidden, bool withSound);
+    void TouchedCar(bool fromMainCollider);
+    engine::GameObject* Find(const char* path) const;
+
+    engine::Ref<engine::TextMesh> hpText;
+    engine::Ref<engine::GameObject> canvas;
+    engine::Ref<engine::Animator> flashAnimator;
+    engine::Ref<engine::SpriteRenderer> spriteRenderer;
+    engine::Ref<engine::SpriteRenderer> extraRender;
+    engine::Ref<engine::Rigidbody2D> rb2d;
+    engine::Ref<engine::CircleCollider2D> colliders;
+    std::vector<engine::Ref<engine::Animator>> spinAnimators;
+    engine::Ref<ShadonContro> shadonContro;
+    bool partsFound_ = false;
 };
 
 } // namespace game

@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/battle/Stone.h"
+#include "game/player/Bullet.h"
+#include "game/player/BulletsPool.h"
 #include "game/progress/GamePoorManager.h"
 
 namespace game {
@@ -29,15 +31,40 @@ bool StoneManager::IsCollistion(engine::Vec2 stonePos, float r, engine::Vec2 bul
     return (cx - dx) * (cx - dx) + (cy - dy) * (cy - dy) <= r * r;
 }
 
-bool StoneManager::IsCollistion(const Stone& stone, const Bullet& /*bullet*/) const {
-    (void)stone;
-    return false;
+bool StoneManager::IsCollistion(const Stone& stone, const Bullet& bullet) const {
+    const engine::Vec3 s = stone.GetTransform().Position();
+    const engine::Vec3 b = bullet.GetTransform().Position();
+    return IsCollistion({s.x, s.y}, stone.currentStoneRadius, {b.x, b.y});
 }
 
+// Positions, not iterators: a hit may remove this stone from the list and the bullet from
+// the bullets in flight, and whatever moves into the position is what the scan sees next.
 void StoneManager::OnUpdate() {
-    for (size_t i = 0; i < aLiveStones.size(); ++i) {
+    BulletsPool* pool = BulletsPool::bulletsPoolInstance.Get();
+    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    static const std::vector<Bullet*> none;
+    const std::vector<Bullet*>& bullets = pool ? pool->aLiveBullets : none;
+    bool pastEnd = false;
+    for (size_t i = 0; i < aLiveStones.size() && !pastEnd; ++i) {
+        for (size_t j = 0; j < bullets.size(); ++j) {
+            if (i >= aLiveStones.size()) {
+                pastEnd = true;
+                break;
+            }
+            Stone* stone = aLiveStones[i].Get();
+            Bullet* bullet = bullets[j];
+            if (!stone || !bullet || !IsCollistion(*stone, *bullet)) continue;
+            stone->BulletDamage(bullet->GetTransform().Position(), bullet->GetBulletDamage());
+            if (manager) manager->SaveBullet(*bullet);
+            else if (pool) pool->Recycle(*bullet);
+        }
+        if (pastEnd || i >= aLiveStones.size()) {
+            pastEnd = true;
+            break;
+        }
         if (Stone* stone = aLiveStones[i].Get()) stone->OnUpdate();
     }
+    if (pastEnd) engine::Log::Debug("越界检测");
     if (comboTimer < comboTime) comboTimer += engine::Time::DeltaTime();
 }
 
@@ -61,9 +88,9 @@ void StoneManager::AliveAllStones() {
 
 void StoneManager::CheckCombo() {
     GamePoorManager* manager = GamePoorManager::_instance.Get();
-    engine::Log::Info("Combo : 当前处于可以进行Combo计数");
+    engine::Log::Debug("Combo : 当前处于可以进行Combo计数");
     if (comboTimer < comboTime) {
-        engine::Log::Info("Combo :  当前处于可以进行Combo计数时间里面");
+        engine::Log::Debug("Combo :  当前处于可以进行Combo计数时间里面");
         if (manager && manager->eComboType != EComboType::Combo_Six)
             manager->eComboType = static_cast<EComboType>(static_cast<int>(manager->eComboType) + 1);
     } else if (manager) {

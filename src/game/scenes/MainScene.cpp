@@ -1,5 +1,6 @@
 #include "game/scenes/MainScene.h"
 
+#include "game/battle/BattleSceneBuilder.h"
 #include "game/platform/PlatformSceneBuilder.h"
 #include "game/progress/ProgressSceneBuilder.h"
 #include "game/scenes/MainSceneRefs.h"
@@ -20,6 +21,7 @@ void BuildMainScene(engine::Scene& scene) {
     refs.variant = scene.Name();
     BuildProgress(scene, refs);
     BuildPlatform(scene, refs);
+    BuildBattle(scene, refs);
 }
 
 } // namespace game
