@@ -80,7 +80,7 @@ protected:
 
     /// Builds and starts the scene (one frame), with the saved level `level`.
     void Make(int level = 1, std::uint32_t seed = 7) {
-        app = MakeApp([this, level](engine::Scene& scene) {
+        app = MakeApp([this](engine::Scene& scene) {
             game::MainSceneRefs refs;
             game::BuildProgress(scene, refs);
             game::BuildBattle(scene, refs);
@@ -97,10 +97,10 @@ protected:
             Record(scene.CreateObject(game::contract::SKIN_MANAGER_NAME), game::contract::SKIN_MANAGER_NAME);
             Record(scene.CreateObject(game::contract::AUDIO_MANAGER_NAME), game::contract::AUDIO_MANAGER_NAME);
             manager = refs.gameManager->GetComponent<game::GamePoorManager>();
-            manager->currentLevelIndex = level;
             battle = refs.battleController->GetComponent<game::BattleManager>();
             stones = refs.battleController->GetComponent<game::StoneManager>();
         }, seed);
+        manager->currentLevelIndex = level; // after the manager loaded the (empty) store
         RunFrames(*app, 1);
         calls.clear();
     }
