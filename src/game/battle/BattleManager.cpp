@@ -64,7 +64,7 @@ void BattleManager::Awake() {
         battleFloorController = floor->GetComponent<BattleFloorController>();
     stoneManager = GetGameObject().GetComponent<StoneManager>();
     bulletManager = GetGameObject().GetComponent<BulletManager>();
-    if (!stoneManager) engine::Log::Error("no StoneManager beside the BattleManager; stones are neither hit nor updated");
+    if (!stoneManager) engine::Log::Warning("no StoneManager beside the BattleManager; stones are neither hit nor updated");
     // Runs after the game manager's contributor ("game" sorts first), which makes the object.
     engine::Report::SetContributor("game.battle", [self = engine::Ref<BattleManager>(this)](nlohmann::json& report) {
         if (const BattleManager* battle = self.Get()) battle->ReportFigures(report["game"]);

@@ -80,6 +80,8 @@ protected:
 
     /// Builds and starts the scene (one frame), with the saved level `level`.
     void Make(int level = 1, std::uint32_t seed = 7) {
+        app.reset(); // one engine at a time
+        calls.clear();
         app = MakeApp([this](engine::Scene& scene) {
             game::MainSceneRefs refs;
             game::BuildProgress(scene, refs);

@@ -247,7 +247,7 @@ TEST_F(BattleTest, PreparationHintsFromFrame90AndABossLevelStartsAtOnce) {
     manager->currentLevelType = ELevelType::BossAndBrask;
     test::RunFrames(*app, 1);
     EXPECT_EQ(battle->GameState(), EGameState::GameBattle);
-    EXPECT_EQ(battle->spawnStoneTimer, 101);
+    EXPECT_EQ(battle->spawnStoneTimer, 100) << "the battle's first frame is the next one";
 }
 
 TEST_F(BattleTest, TheReportCarriesTheBattlesFigures) {
