@@ -55,6 +55,22 @@ inline constexpr const char* BOSS_WARNING_PATH = "UI Root/Panel-BossWarning";
 inline constexpr const char* GUIDE_MANAGER_NAME = "GuideManager";
 inline constexpr const char* SKIN_MANAGER_NAME = "BattleSkinManager";
 
+// ---- player: the car, its input area and the cannon ------------------------------------------
+inline constexpr const char* TAG_INPUT = "Input";
+/// The car's parent, which raises and lowers it (its object carries TAG_BATTLE_FLOOR).
+inline constexpr const char* BATTLE_FLOOR_NAME = "BattleFloor";
+inline constexpr const char* PLAYER_NAME = "Car";
+inline constexpr const char* INPUT_NAME = "Input";
+inline constexpr const char* EMIT_POS_NAME = "Emit-Pos";
+/// The wheels, below the car's skeleton root.
+inline constexpr const char* CAR_LEFT_WHEEL_PATH = "root/W2/Left-Wheel";
+inline constexpr const char* CAR_RIGHT_WHEEL_PATH = "root/W1/Right-Wheel";
+/// The car's body part, which the recoil moves.
+inline constexpr const char* CAR_BODY_PATH = "root/Body";
+inline constexpr const char* MAIN_CAMERA_NAME = "Main Camera";
+/// Bullets and the effect pools live under this object.
+inline constexpr const char* POOLS_NAME = "Pools";
+
 // ---- scene names ---------------------------------------------------------------------------
 inline constexpr const char* SCENE_MAIN = "main";
 inline constexpr const char* SCENE_MAIN02 = "main02";

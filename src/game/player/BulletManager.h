@@ -55,8 +55,6 @@ public:
     float BulletDamage() const { return bulletDamage; }
     void SetBulletDamage(float value) { bulletDamage = value; }
 
-    /// Counters for the exit report.
-    long long bulletsFired = 0;
     /// Bullets a locked, exhausted pool could not supply.
     long long bulletsSkipped = 0;
 

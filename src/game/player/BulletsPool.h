@@ -29,6 +29,11 @@ public:
 
     const std::vector<Bullet*>& PooledObjects() const { return pooledObjects; }
 
+    /// Bullets fired, and bullets that came back without a hit (the top line or a lost
+    /// battle), since the scene loaded; for the exit report.
+    long long bulletsFired = 0;
+    long long bulletsLeftField = 0;
+
     /// The next inactive bullet, a new copy when all are in flight, or nullptr when the pool
     /// is locked and full.
     Bullet* GetPooledObject();

@@ -40,6 +40,7 @@ public:
 private:
     static bool PointerOverWidget();
     void TakePointerPosition();
+    void DragPosition(engine::Vec2 world);
 };
 
 } // namespace game

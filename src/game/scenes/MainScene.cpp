@@ -2,6 +2,7 @@
 
 #include "game/battle/BattleSceneBuilder.h"
 #include "game/platform/PlatformSceneBuilder.h"
+#include "game/player/PlayerSceneBuilder.h"
 #include "game/progress/ProgressSceneBuilder.h"
 #include "game/scenes/MainSceneRefs.h"
 
@@ -22,6 +23,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildProgress(scene, refs);
     BuildPlatform(scene, refs);
     BuildBattle(scene, refs);
+    BuildPlayer(scene, refs);
 }
 
 } // namespace game

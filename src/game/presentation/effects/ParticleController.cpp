@@ -66,7 +66,8 @@ void ParticleController::SetParticleSize(EStoneSizeType size) {
 }
 
 void ParticleController::SetParticleImage(engine::SpriteId image) {
-    for (engine::ParticleSystem* system : particleSystems) system->SetSprite(image);
+    // Only the effect's own system takes the picture; its children keep their sparkles.
+    if (auto* own = GetGameObject().GetComponent<engine::ParticleSystem>()) own->SetSprite(image);
 }
 
 void ParticleController::SaveEffect() {
