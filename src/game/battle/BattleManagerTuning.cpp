@@ -152,6 +152,7 @@ void ReadPair(const RemoteHelper* remote, const char* minKey, const char* maxKey
     minOut.clear();
     maxOut.clear();
     if (!remote) return;
+    bool outOfRange = false;
     auto parsePair = [&](const std::string& minText, const std::string& maxText, std::string& why) -> bool {
         std::string whyMin, whyMax;
         auto lo = ParseList<T>(minText, whyMin);
@@ -167,11 +168,13 @@ void ReadPair(const RemoteHelper* remote, const char* minKey, const char* maxKey
         std::string whyRange;
         if (!InRange(*lo, range, whyRange) || !InRange(*hi, range, whyRange)) {
             why = "has " + whyRange;
+            outOfRange = true;
             return false;
         }
         for (size_t i = 0; i < lo->size(); ++i) {
             if ((*hi)[i] < (*lo)[i]) {
                 why = "has a maximum below its minimum";
+                outOfRange = true;
                 return false;
             }
         }
@@ -188,7 +191,8 @@ void ReadPair(const RemoteHelper* remote, const char* minKey, const char* maxKey
         engine::Log::Error("tuning keys ", minKey, "/", maxKey, ": the default ", why, "; the lists stay empty");
         return;
     }
-    engine::Log::Warning("tuning keys ", minKey, "/", maxKey, ": the remote ", why, "; using the default lists");
+    if (outOfRange) engine::Log::Warning("tuning keys ", minKey, "/", maxKey, ": the remote value ", why, "; using the default lists");
+    else engine::Log::Error("tuning keys ", minKey, "/", maxKey, ": the remote ", why, "; using the default lists");
     if (!parsePair(minDefault, maxDefault, why))
         engine::Log::Error("tuning keys ", minKey, "/", maxKey, ": the default ", why, " too; the lists stay empty");
 }
