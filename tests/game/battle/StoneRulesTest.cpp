@@ -2,6 +2,7 @@
 // break and split, the floor rebound and the combo clock.
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/core/Engine.h"
@@ -225,6 +226,57 @@ TEST_F(BattleTest, EveryTemplateHasItsPartsAndTheLabelShowsTheShortNumber) {
         ASSERT_NE(t, nullptr);
         EXPECT_NE(t->GetTransform().Find(game::contract::STONE_SPIN_FACE_NAME), nullptr);
         EXPECT_NE(t->GetTransform().Find(game::contract::STONE_DAMAGE_TRIGGER_NAME), nullptr);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BattleTest, ANewStoneSlidesInFromItsEdgeThenFallsUnderPhysics) {
+    Make();
+    battle->CaculateLineHeights();
+    Stone& stone = MakeStone(EStoneSizeType::E_Small, 9, {0.0f, 0.0f, 0.0f}, /*sliding=*/true);
+    const float r = game::STONE_RADII[0];
+    // Started just outside the right edge, and took its first step in the same frame.
+    EXPECT_NEAR(stone.GetTransform().Position().x, 3.75f + r - 0.03f, 1e-4f);
+    const float y = stone.GetTransform().Position().y;
+    EXPECT_GE(y, battle->SmallLineY() + battle->stoneRadius);
+    EXPECT_LE(y, battle->HugeLineY() - battle->stoneRadius);
+    auto* body = stone.GetGameObject().GetComponent<engine::Rigidbody2D>();
+    EXPECT_EQ(body->BodyType(), engine::ERigidbodyType2D::Kinematic);
+    int frames = 1;
+    while (stone.willMoveTo && frames < 100) {
+        test::RunFrames(*app, 1);
+        ++frames;
+    }
+    // 2.3 r = 0.69 units at 0.03 a frame.
+    EXPECT_GE(frames, 23);
+    EXPECT_LE(frames, 24);
+    EXPECT_NEAR(stone.GetTransform().Position().x, 3.75f - 1.3f * r, 0.03f);
+    EXPECT_EQ(body->BodyType(), engine::ERigidbodyType2D::Dynamic);
+    EXPECT_FLOAT_EQ(body->Velocity().x, -2.0f);
+}
+
+TEST_F(BattleTest, AStoneBrokenWhileSlidingInLeavesNoChildOutsideTheWalls) {
+    Make();
+    battle->CaculateLineHeights();
+    Stone& parent = MakeStone(EStoneSizeType::E_Huge, 20, {0.0f, 0.0f, 0.0f}, /*sliding=*/true);
+    test::RunFrames(*app, 5); // part way in, still beyond the wall's inner face
+    ASSERT_TRUE(parent.willMoveTo);
+    parent.BulletDamage({3.0f, -3.0f, 0.0f}, 100);
+    test::RunFrames(*app, 1);
+    ASSERT_EQ(stones->ALiveStones().size(), 2u);
+    Stone* left = stones->ALiveStones()[0].Get();
+    Stone* right = stones->ALiveStones()[1].Get();
+    EXPECT_FALSE(left->willMoveTo) << "the child on the far side starts moving at once";
+    EXPECT_TRUE(right->willMoveTo) << "the child on the entry side slides in again";
+    const float limit = 3.75f - game::STONE_RADII[2];
+    EXPECT_LE(left->GetTransform().Position().x, limit + 1e-4f);
+    for (int i = 0; i < 300; ++i) {
+        test::RunFrames(*app, 1);
+        for (auto& s : stones->ALiveStones())
+            if (s && !s->willMoveTo) ASSERT_LE(std::fabs(s->GetTransform().Position().x), 3.75f) << "frame " << i;
     }
 }
 
