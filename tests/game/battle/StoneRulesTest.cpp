@@ -5,7 +5,9 @@
 #include <cmath>
 #include <map>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/text/TextMesh.h"
 #include "game/battle/BattleFixture.h"
@@ -278,6 +280,55 @@ TEST_F(BattleTest, AStoneBrokenWhileSlidingInLeavesNoChildOutsideTheWalls) {
         for (auto& s : stones->ALiveStones())
             if (s && !s->willMoveTo) ASSERT_LE(std::fabs(s->GetTransform().Position().x), 3.75f) << "frame " << i;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BattleTest, ABossFaceReactsByItsSizeAndAStoneWithoutPartsStillPlays) {
+    Make();
+    const struct {
+        EStoneSizeType size;
+        const char* trigger;
+    } cases[] = {{EStoneSizeType::E_Small, "hit01"}, {EStoneSizeType::E_Center, "hit01"}, {EStoneSizeType::E_Large, "hit02"}, {EStoneSizeType::E_Huge, "hit02"}};
+    const engine::GameObject* templates[] = {manager->_bossStoneSmallPrefab.Get(), manager->_bossStoneCenterPrefab.Get(),
+                                             manager->_bossStoneLargePrefab.Get(), manager->_bossStoneHugePrefab.Get()};
+    for (const auto& c : cases) {
+        engine::GameObject& o = battle->GetGameObject().GetScene().Instantiate(*templates[static_cast<int>(c.size)], {.placed = true, .position = {0, 1, 0}});
+        Stone& boss = *o.GetComponent<Stone>();
+        boss.SetStoneModel(game::StoneModel(50, false, false, game::EStoneType::Boss, c.size, battle));
+        boss.TakeDamage(3);
+        auto* face = o.GetTransform().Find(game::contract::STONE_SPIN_FACE_NAME)->GetGameObject().GetComponent<engine::Animator>();
+        EXPECT_TRUE(face->IsTriggerSet(c.trigger)) << static_cast<int>(c.size);
+        EXPECT_FALSE(face->IsTriggerSet(std::string(c.trigger) == "hit01" ? "hit02" : "hit01"));
+        EXPECT_EQ(boss.stoneModel.currentHp, 47);
+    }
+
+    // A template that lost its label and trigger children: one warning each, and the
+    // stone still takes damage, breaks and counts.
+    std::vector<std::string> warnings;
+    engine::Log::SetListener([&](engine::ELogLevel level, std::string_view line) {
+        if (level == engine::ELogLevel::Warning) warnings.emplace_back(line);
+    });
+    engine::Scene& scene = battle->GetGameObject().GetScene();
+    engine::GameObject& bare = scene.CreateTemplate("Stone-Bare");
+    bare.AddComponent<engine::Rigidbody2D>();
+    bare.AddComponent<engine::CircleCollider2D>(engine::CircleCollider2DDef{.radius = 0.3f});
+    bare.AddComponent<Stone>();
+    for (int i = 0; i < 2; ++i) {
+        Stone& s = *scene.Instantiate(bare, {.placed = true, .position = {0, 0, 0}}).GetComponent<Stone>();
+        s.SetStoneModel(game::StoneModel(4, false, false, game::EStoneType::Normal, EStoneSizeType::E_Small, battle));
+        stones->PushStoneToList(&s);
+        test::RunFrames(*app, 1);
+        s.BulletDamage({0, -1, 0}, 1);
+        EXPECT_EQ(s.stoneModel.currentHp, 3);
+        s.BulletDamage({0, -1, 0}, 3);
+        EXPECT_TRUE(s.isDied);
+    }
+    EXPECT_EQ(battle->breakedNumber, 2);
+    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(), [](const std::string& w) { return w.find("Canvas/Text-Hp") != std::string::npos; }), 1)
+        << "one warning for all stones of the template";
 }
 
 } // namespace
