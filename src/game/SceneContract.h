@@ -35,8 +35,6 @@ inline constexpr const char* OFFLINE_PANEL_PATH = "UI Root/Panel-OffLineCoin";
 inline constexpr const char* BATTLE_UPPER_PANEL_PATH = "UI Root/Panel-BattleUpper";
 
 // ---- battle: the objects it builds, and the screens it calls by name --------------------
-/// The stone templates (children of the object the battle builds for them).
-inline constexpr const char* STONE_TEMPLATES_NAME = "StoneTemplates";
 /// The field: floor, walls and the bottom line.
 inline constexpr const char* BATTLE_FIELD_NAME = "BattleField";
 inline constexpr const char* STONE_CANVAS_NAME = "Canvas";
