@@ -17,6 +17,12 @@ using game::LevelModelDef;
 using test::BattleTest;
 namespace contract = game::contract;
 
+std::shared_ptr<LevelModel> ModelOfWeight(int total) {
+    LevelModelDef def;
+    def.totalExp = total;
+    return std::make_shared<LevelModel>(def);
+}
+
 TEST_F(BattleTest, LinesStandOnTheBottomLineInSmallRadii) {
     Make();
     EXPECT_FLOAT_EQ(battle->stoneRadius, 0.3f);
@@ -42,7 +48,7 @@ TEST_F(BattleTest, TheSpawnSequenceFillsUpToTheMaximumWithTheLargestStones) {
         {30, 0, 0, 15, 8, {EStoneSizeType::E_Large, EStoneSizeType::E_Center, EStoneSizeType::E_Small}},
     };
     for (const auto& c : cases) {
-        battle->currentLevelModel = std::make_shared<LevelModel>(LevelModelDef{.totalExp = c.total});
+        battle->currentLevelModel = ModelOfWeight(c.total);
         battle->currentLevelModel->maxExpBall = c.maxExpBall;
         battle->breakedNumber = c.broken;
         battle->stoneNumber = c.live;
@@ -185,7 +191,7 @@ TEST_F(BattleTest, OnlyTheWinInterstitialsClosedMessageMovesToTheNextDrag) {
 
 TEST_F(BattleTest, TheAdvertisementBonusScalesTheLevelsCoinsToAFullLevel) {
     Make();
-    battle->currentLevelModel = std::make_shared<LevelModel>(LevelModelDef{.totalExp = 20});
+    battle->currentLevelModel = ModelOfWeight(20);
     const struct {
         int broken, coins, bonus;
     } cases[] = {{10, 40, 80}, {0, 40, 0}, {20, 33, 33}, {3, 10, 66}};
@@ -230,8 +236,9 @@ TEST_F(BattleTest, LevelOneShowsItsCardFor140FramesABossLevelNone) {
         }
         EXPECT_EQ(frames, c.cardFrames ? c.cardFrames : 1) << "level " << c.level;
         EXPECT_EQ(CallsOf(contract::GUIDE_MANAGER_NAME, "ShowGuidePanel").size(), c.cardFrames ? 1u : 0u);
-        if (c.cardFrames)
+        if (c.cardFrames) {
             EXPECT_EQ(CallsOf(contract::GUIDE_MANAGER_NAME, "HidenGuidePanel"), (std::vector<std::string>{c.level == 1 ? "0" : "1"}));
+        }
     }
 }
 

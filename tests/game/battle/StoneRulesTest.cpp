@@ -147,7 +147,9 @@ TEST_F(BattleTest, ASplitHalvesTheInitialHpAndDealsTheCoinsLeftFirst) {
         EXPECT_FALSE(right->stoneModel.isFromLeft);
         EXPECT_EQ(left->spawnCoinList.size(), c.leftCoins);
         EXPECT_EQ(right->spawnCoinList.size(), c.coins - c.leftCoins);
-        if (c.coins) EXPECT_EQ(right->spawnCoinList.back(), ECoinType::E_CoinType_E);
+        if (c.coins) {
+            EXPECT_EQ(right->spawnCoinList.back(), ECoinType::E_CoinType_E);
+        }
         EXPECT_LT(left->GetTransform().Position().x, right->GetTransform().Position().x);
         stones->ClearAll();
     }
@@ -278,7 +280,9 @@ TEST_F(BattleTest, AStoneBrokenWhileSlidingInLeavesNoChildOutsideTheWalls) {
     for (int i = 0; i < 300; ++i) {
         test::RunFrames(*app, 1);
         for (auto& s : stones->ALiveStones())
-            if (s && !s->willMoveTo) ASSERT_LE(std::fabs(s->GetTransform().Position().x), 3.75f) << "frame " << i;
+            if (s && !s->willMoveTo) {
+                ASSERT_LE(std::fabs(s->GetTransform().Position().x), 3.75f) << "frame " << i;
+            }
     }
 }
 
