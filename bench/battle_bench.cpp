@@ -208,13 +208,7 @@ void BM_RawBattleFrame(benchmark::State& state) {
         fd.friction = 0.0f;
         fd.restitution = 1.0f;
         b2Body* body = world.CreateBody(&bd);
-        body->CreateFixture(&fd);
-        b2CircleShape trigger;
-        trigger.m_radius = r;
-        b2FixtureDef td;
-        td.shape = &trigger;
-        td.isSensor = true;
-        body->CreateFixture(&td);
+        body->CreateFixture(&fd); // (a free stone's slide trigger is out of the world)
         stones.push_back({body, r, 1000000000});
     }
     for (int i = 0; i < COINS; ++i) {

@@ -75,6 +75,7 @@ void Stone::FindParts() {
     spriteRenderer = self.GetComponent<engine::SpriteRenderer>();
     engine::GameObject* trigger = Find(contract::STONE_DAMAGE_TRIGGER_NAME);
     extraRender = trigger ? trigger->GetComponent<engine::SpriteRenderer>() : nullptr;
+    slideTrigger = trigger ? trigger->GetComponent<engine::CircleCollider2D>() : nullptr;
     rb2d = self.GetComponent<engine::Rigidbody2D>();
     colliders = self.GetComponent<engine::CircleCollider2D>();
     if (!hpText) WarnMissingPart(contract::STONE_HP_TEXT_PATH);
@@ -140,6 +141,7 @@ void Stone::Start() {
         // inside a static wall the solver may push it out the far side, so it starts
         // against the wall's inner face instead.
         KeepInsideField(0.0f);
+        SetSlideTrigger(false);
         if (rb2d) rb2d->SetVelocity({stoneModel.isFromLeft ? -horizontalSpeed : horizontalSpeed, verticalSpeed});
     }
 

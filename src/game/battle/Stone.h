@@ -140,6 +140,7 @@ private:
     void ShowHitEffect(engine::Vec3 at, StoneColor32 color);
     void ShowFlash();
     void PlaySound(const char* name, float volume);
+    void SetSlideTrigger(bool on);
     void HitByBullet(int damage, engine::Vec3 bulletPos, bool throttled, bool redOnHidden, bool withSound);
     void TouchedCar(bool fromMainCollider);
     engine::GameObject* Find(const char* path) const;
@@ -149,6 +150,7 @@ private:
     engine::Ref<engine::Animator> flashAnimator;
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     engine::Ref<engine::SpriteRenderer> extraRender;
+    engine::Ref<engine::CircleCollider2D> slideTrigger;
     engine::Ref<engine::Rigidbody2D> rb2d;
     engine::Ref<engine::CircleCollider2D> colliders;
     std::vector<engine::Ref<engine::Animator>> spinAnimators;

@@ -52,9 +52,16 @@ void Stone::InitPosition() {
     GetTransform().SetPosition({x, y, 0.0f});
 }
 
+// The child trigger only matters while the main collider is off; outside the slide it
+// ignores every contact anyway, so it leaves the world and costs the step nothing.
+void Stone::SetSlideTrigger(bool on) {
+    if (slideTrigger) slideTrigger->SetEnabled(on);
+}
+
 void Stone::DisablePhysic() {
     if (rb2d) rb2d->SetBodyType(engine::ERigidbodyType2D::Kinematic);
     if (colliders) colliders->SetEnabled(false);
+    SetSlideTrigger(true);
 }
 
 void Stone::EnablePhysic() {
@@ -64,6 +71,7 @@ void Stone::EnablePhysic() {
         rb2d->SetAngularVelocity(engine::Random::Range(40.0f, maxAngleSpeed));
     }
     if (colliders) colliders->SetEnabled(true);
+    SetSlideTrigger(false);
 }
 
 bool Stone::KeepInsideField(float slack) {

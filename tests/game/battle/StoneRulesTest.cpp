@@ -249,6 +249,10 @@ TEST_F(BattleTest, ANewStoneSlidesInFromItsEdgeThenFallsUnderPhysics) {
     EXPECT_LE(y, battle->HugeLineY() - battle->stoneRadius);
     auto* body = stone.GetGameObject().GetComponent<engine::Rigidbody2D>();
     EXPECT_EQ(body->BodyType(), engine::ERigidbodyType2D::Kinematic);
+    auto* trigger = stone.GetTransform().Find(game::contract::STONE_DAMAGE_TRIGGER_NAME)->GetGameObject().GetComponent<engine::CircleCollider2D>();
+    auto* main = stone.GetGameObject().GetComponent<engine::CircleCollider2D>();
+    EXPECT_TRUE(trigger->IsInWorld()) << "while sliding the child trigger is what bullets and the car touch";
+    EXPECT_FALSE(main->IsInWorld());
     int frames = 1;
     while (stone.willMoveTo && frames < 100) {
         test::RunFrames(*app, 1);
@@ -260,6 +264,8 @@ TEST_F(BattleTest, ANewStoneSlidesInFromItsEdgeThenFallsUnderPhysics) {
     EXPECT_NEAR(stone.GetTransform().Position().x, 3.75f - 1.3f * r, 0.03f);
     EXPECT_EQ(body->BodyType(), engine::ERigidbodyType2D::Dynamic);
     EXPECT_FLOAT_EQ(body->Velocity().x, -2.0f);
+    EXPECT_TRUE(main->IsInWorld());
+    EXPECT_FALSE(trigger->IsInWorld());
 }
 
 TEST_F(BattleTest, AStoneBrokenWhileSlidingInLeavesNoChildOutsideTheWalls) {
