@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/battle/BattleFixture.h"
+#include "game/battle/TuningFixture.h"
 
 namespace {
 
@@ -270,6 +271,21 @@ TEST_F(BattleTest, TheReportCarriesTheBattlesFigures) {
     EXPECT_EQ(game["brokenWeight"], 4);
     EXPECT_EQ(game["targetWeight"], 21);
     EXPECT_EQ(game["score"], 17);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BattleTest, TheBattlesStartReadsTheRemoteTuningIntoTheLevelModel) {
+    auto host = std::make_shared<test::RemoteTableHost>();
+    host->remote = {{game::RemoteHelper::TOTAL_EXP, "[11, 12, 13, 14, 15]"}};
+    game::HostActivity::Set(host);
+    Make(16);
+    game::HostActivity::Reset();
+    // Level 16 takes entry 16 / 5 = 3 of the remote list.
+    EXPECT_EQ(battle->currentLevelModel->mTotalExp, 14);
+    EXPECT_EQ(battle->expList.front(), 11);
 }
 
 } // namespace
