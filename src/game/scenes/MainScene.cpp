@@ -5,6 +5,7 @@
 #include "game/player/PlayerSceneBuilder.h"
 #include "game/progress/ProgressSceneBuilder.h"
 #include "game/scenes/MainSceneRefs.h"
+#include "game/ui/UiSceneBuilder.h"
 
 namespace game {
 
@@ -16,7 +17,9 @@ namespace game {
 //   ui        — "UI Root" and every screen
 //   boss      — boss entrance, selection and gallery screens (under "UI Root")
 //   presentation — audio, skins, visual feedback
-// A new subsystem adds its folder's builder and one line here.
+// A new subsystem adds its folder's builder and one line here (docs/NEW_SUBSYSTEM.md).
+// The three variants "main", "main02" and "main03_ai" are this one scene: `refs.variant`
+// holds the name, and the few components that differ read the active scene's name.
 void BuildMainScene(engine::Scene& scene) {
     MainSceneRefs refs;
     refs.variant = scene.Name();
@@ -24,6 +27,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildPlatform(scene, refs);
     BuildBattle(scene, refs);
     BuildPlayer(scene, refs);
+    BuildUi(scene, refs);
 }
 
 } // namespace game
