@@ -63,16 +63,6 @@ engine::GameObject& BuildCoinTemplate(engine::Scene& scene, ECoinType type, cons
     return coin;
 }
 
-engine::GameObject& BuildBulletTemplate(engine::Scene& scene) {
-    engine::GameObject& bullet = scene.CreateTemplate("Bullet");
-    bullet.SetTag(contract::TAG_BULLET);
-    bullet.AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sprite = "car_bullet", .sortingOrder = 8});
-    bullet.AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.bodyType = engine::ERigidbodyType2D::Kinematic});
-    bullet.AddComponent<engine::BoxCollider2D>(engine::BoxCollider2DDef{.size = {0.14f, 0.38f}, .collider = {.isTrigger = true}});
-    bullet.AddComponent<Bullet>();
-    return bullet;
-}
-
 void AddPool(engine::Scene& scene, engine::GameObject& pools, const std::string& name, const engine::GameObject* prefab, int preload) {
     engine::GameObject& o = scene.CreateObject(name, &pools.GetTransform());
     o.AddComponent<engine::ObjectPool>(engine::ObjectPoolDef{.name = name, .prefab = prefab, .preload = preload});
@@ -103,6 +93,16 @@ void SetReport() {
 }
 
 } // namespace
+
+engine::GameObject& BuildBulletTemplate(engine::Scene& scene) {
+    engine::GameObject& bullet = scene.CreateTemplate("Bullet");
+    bullet.SetTag(contract::TAG_BULLET);
+    bullet.AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sprite = "car_bullet", .sortingOrder = 8});
+    bullet.AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.bodyType = engine::ERigidbodyType2D::Kinematic});
+    bullet.AddComponent<engine::BoxCollider2D>(engine::BoxCollider2DDef{.size = {0.14f, 0.38f}, .collider = {.isTrigger = true}});
+    bullet.AddComponent<Bullet>();
+    return bullet;
+}
 
 void BuildPlayer(engine::Scene& scene, MainSceneRefs& refs) {
     GamePoorManager* manager = refs.gameManager ? refs.gameManager->GetComponent<GamePoorManager>() : nullptr;
