@@ -1,5 +1,7 @@
 #include "game/player/PlayerSceneBuilder.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
@@ -162,6 +164,21 @@ void BuildPlayer(engine::Scene& scene, MainSceneRefs& refs) {
     floor.AddComponent<BattleFloorController>();
     floor.AddComponent<FloorShake>();
     engine::GameObject& lift = scene.CreateObject("CarLift", &floor.GetTransform());
+    // The ground picture rides with the car: it shakes when a stone lands and rises with
+    // the car for the menu, so the car never floats. (The floor's collider stays put.)
+    // It reaches the lift's height further down than the screen, so the raised floor
+    // leaves no gap at the bottom.
+    if (engine::GameObject* ground = scene.FindByPath(contract::GROUND_SPRITE_PATH, false)) {
+        ground->GetTransform().SetParent(&lift.GetTransform(), true);
+        if (auto* picture = ground->GetComponent<engine::SpriteRenderer>()) {
+            const engine::Vec2 size = picture->Size();
+            const float top = ground->GetTransform().Position().y + size.y * 0.5f;
+            const float height = std::max(size.y, top - (-GamePoorManager::SCREEN_SAFE_HEIGHT * GamePoorManager::PARAMS_UNIT * 0.5f) + MENU_LIFT);
+            picture->SetSize({size.x, height});
+            const engine::Vec3 at = ground->GetTransform().Position();
+            ground->GetTransform().SetPosition({at.x, top - height * 0.5f, at.z});
+        }
+    }
     engine::GameObject& car = scene.CreateObject(contract::PLAYER_NAME, &lift.GetTransform());
     car.GetTransform().SetLocalPosition({0.0f, CAR_LOCAL_Y, 0.0f});
     DressCar(scene, car, CarLook{});
