@@ -49,6 +49,7 @@ const engine::MessageMap& BattleManager::Messages() const {
 }
 
 void BattleManager::Awake() {
+    screens.Bind(GetGameObject().GetScene());
     if (engine::GameObject* small = smallStonePrefab.Get()) {
         if (auto* circle = small->GetComponent<engine::CircleCollider2D>()) stoneRadius = circle->Radius();
         else engine::Log::Warning("the small stone template has no circle collider; stone radius stays ", stoneRadius);
@@ -64,7 +65,7 @@ void BattleManager::Awake() {
         battleFloorController = floor->GetComponent<BattleFloorController>();
     stoneManager = GetGameObject().GetComponent<StoneManager>();
     bulletManager = GetGameObject().GetComponent<BulletManager>();
-    if (!stoneManager) engine::Log::Error("no StoneManager beside the BattleManager; stones are neither hit nor updated");
+    if (!stoneManager) engine::Log::Warning("no StoneManager beside the BattleManager; stones are neither hit nor updated");
     // Runs after the game manager's contributor ("game" sorts first), which makes the object.
     engine::Report::SetContributor("game.battle", [self = engine::Ref<BattleManager>(this)](nlohmann::json& report) {
         if (const BattleManager* battle = self.Get()) battle->ReportFigures(report["game"]);

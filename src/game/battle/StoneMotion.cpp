@@ -66,6 +66,21 @@ void Stone::EnablePhysic() {
     if (colliders) colliders->SetEnabled(true);
 }
 
+bool Stone::KeepInsideField(float slack) {
+    const engine::Vec3 at = GetTransform().Position();
+    const float limit = SAFE_HALF_WIDTH - currentStoneRadius;
+    if (std::fabs(at.x) <= limit + slack && at.y >= (stoneModel.gameManager ? stoneModel.gameManager->playerBottomLineY : -4.7f) - 1.0f)
+        return false;
+    const float x = std::clamp(at.x, -limit, limit);
+    float y = at.y;
+    BattleManager* battle = stoneModel.gameManager.Get();
+    const float floorY = battle ? battle->playerBottomLineY : -4.7f;
+    if (y < floorY - 1.0f) y = battle ? battle->HugeLineY() : 1.0f;
+    if (x == at.x && y == at.y) return false;
+    GetTransform().SetPosition({x, y, at.z});
+    return true;
+}
+
 void Stone::AliveStoneState(bool alive) {
     if (rb2d) rb2d->SetSimulated(alive);
 }
@@ -81,6 +96,12 @@ void Stone::OnUpdate() {
             willMoveTo = false;
         }
     }
+    // Nothing should ever get a free stone out of the field; if something does, it comes
+    // back rather than falling for ever and holding the level open. (A split child is
+    // updated once before its start, still where its parent was: that is not leaving.)
+    else if (started_ && isAlive && KeepInsideField(2.0f * currentStoneRadius)) {
+        engine::Log::Warning("stone ", GetGameObject().Name(), " was outside the field; put back inside");
+    }
     ++hitEffectFrameCounter;
     ShowScoreScaleAnim();
     if (shadonContro) {
@@ -95,7 +116,7 @@ void Stone::OnCollisionEnter2D(const engine::Collision2D& collision) {
     if (stoneModel.currentHp > 1) {
         const int damage = std::max(1, static_cast<int>(static_cast<float>(stoneModel.currentHp) * 0.05f));
         TakeDamage(damage);
-        BattleScreens().PlaySound("hit", 1.0f);
+        PlaySound("hit", 1.0f);
     }
     GamePoorManager* manager = GamePoorManager::_instance.Get();
     if (engine::Transform* dust = manager ? manager->GetDustEffect() : nullptr) {
