@@ -62,6 +62,7 @@ engine::GameObject& BuildCoinTemplate(engine::Scene& scene, ECoinType type, cons
     Coin& c = coin.AddComponent<Coin>();
     c.coinType = type;
     c.particleImage = engine::InternSprite(sprite);
+    AddCoinGlint(scene, coin);
     return coin;
 }
 
