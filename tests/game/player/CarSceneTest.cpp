@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/Stone.h"
+#include "game/player/CarBodyContro.h"
 #include "game/player/Coin.h"
 #include "game/player/Wheel.h"
 #include "game/player/GameSceneFixture.h"
@@ -142,6 +143,27 @@ TEST_F(GameSceneTest, ARevivedCarBlinksForThreeSecondsThenIsSolid) {
     EXPECT_TRUE(shown());
     EXPECT_FALSE(car.isInvincible);
     for (engine::BoxCollider2D* c : car.boxCollider) EXPECT_TRUE(c->IsEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameSceneTest, TheShootAnimationRunsFasterWithTheFireRateAndSetsTheVolleyRate) {
+    // Speed 0.7 + 0.1 × (rate − 1) below 16, 2 from 16 on; one volley per 0.125 s cycle at
+    // speed 1, so 7.2, 16.8 and 16 volleys a second for these rates.
+    const struct { int rate; float speed; int volleysIn2s; } cases[] = {{3, 0.9f, 14}, {15, 2.1f, 34}, {16, 2.0f, 32}};
+    for (const auto& c : cases) {
+        Start("10 down 375 1000\n");
+        Manager().SetBulletNumberPerSecond(c.rate);
+        Run(30);
+        EXPECT_FLOAT_EQ(Car().shootAnimSpeed, c.speed) << "rate " << c.rate;
+        auto& recoil = *Car().GetGameObject().GetComponent<game::CarBodyContro>();
+        const int before = recoil.recoils;
+        Run(90);
+        EXPECT_NEAR(recoil.recoils - before, c.volleysIn2s, 1) << "rate " << c.rate;
+        app.reset();
+    }
 }
 
 } // namespace
