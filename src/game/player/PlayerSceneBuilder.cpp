@@ -14,7 +14,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/SceneContract.h"
-#include "game/player/AutopilotMenuPlay.h"
 #include "game/player/BattleFloorController.h"
 #include "game/player/Bullet.h"
 #include "game/player/BulletManager.h"
@@ -22,7 +21,6 @@
 #include "game/player/CarBuilder.h"
 #include "game/player/Coin.h"
 #include "game/player/DeviceFinger.h"
-#include "game/player/PlayerAIController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/UserInput.h"
 #include "game/presentation/effects/CameraController.h"
@@ -184,10 +182,7 @@ void BuildPlayer(engine::Scene& scene, MainSceneRefs& refs) {
     car.GetTransform().SetLocalPosition({0.0f, CAR_LOCAL_Y, 0.0f});
     DressCar(scene, car, CarLook{});
     AddUpgradeSparkle(scene, car);
-    if (PlayerAIController::requested) {
-        car.AddComponent<PlayerAIController>();
-        car.AddComponent<AutopilotMenuPlay>();
-    }
+    AddAutopilotIfAsked(car);
     refs.player = &car;
     SetReport();
 }
