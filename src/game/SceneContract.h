@@ -68,6 +68,8 @@ inline constexpr const char* CAR_BODY_PATH = "root/Body";
 inline constexpr const char* MAIN_CAMERA_NAME = "Main Camera";
 /// Bullets and the effect pools live under this object.
 inline constexpr const char* POOLS_NAME = "Pools";
+/// The battle's ground picture, which the car's floor carries along (see BuildPlayer).
+inline constexpr const char* GROUND_SPRITE_PATH = "BattleField/Sprite-Ground";
 
 // ---- scene names ---------------------------------------------------------------------------
 inline constexpr const char* SCENE_MAIN = "main";
