@@ -11,8 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/image/ImageDecoder.h"
 #include "engine/image/ImageEncoder.h"
+#include "engine/json/GuardedJson.h"
 #include "engine/os/Files.h"
-#include "game/battle/GuardedJson.h"
 #include "game/platform/HostMessageQueue.h"
 #include "game/platform/SimAdOverlay.h"
 
@@ -37,10 +37,11 @@ void SimulatedHostActivity::LoadRemoteConfig() {
     }
     std::ifstream in(def_.remoteConfigFile, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    GuardedJson parsed = ParseGuardedJson(text, GuardedJsonDef{.maxBytes = kMaxRemoteConfigBytes});
+    engine::GuardedJson parsed =
+        engine::ParseGuardedJson(text, engine::GuardedJsonDef{.maxBytes = kMaxRemoteConfigBytes});
     if (!parsed.value || !parsed.value->is_object()) {
         engine::Log::Error("remote config ", def_.remoteConfigFile.string(), " refused: ",
-                           parsed.value ? "not a JSON object" : RefusalText(parsed.refusal), "; no remote values");
+                           parsed.value ? "not a JSON object" : engine::RefusalText(parsed.refusal), "; no remote values");
         return;
     }
     // The device host hands every value over as text: a string as its content, anything
