@@ -8,6 +8,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/SpriteAtlas.h"
 
 struct SDL_Window;
@@ -53,6 +54,10 @@ public:
     RenderBackend* Backend() const { return backend_.get(); }
     /// The sprite atlas.
     SpriteAtlas& Atlas() { return atlas_; }
+    /// The renderables and cameras this service draws.
+    RenderRegistry& Registry() { return registry_; }
+    /// The renderables and cameras this service draws.
+    const RenderRegistry& Registry() const { return registry_; }
     /// Sets the headless capture size (0, 0: the screen size); windowed runs ignore it.
     void SetOffscreenSize(int width, int height);
 
@@ -61,6 +66,7 @@ private:
     bool EnsureBackend();
 
     RenderDef def_;
+    RenderRegistry registry_;
     std::unique_ptr<RenderBackend> backend_;
     SpriteAtlas atlas_;
     DrawList list_;
