@@ -10,6 +10,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteLibrary.h"
 
 struct SDL_Window;
 
@@ -54,6 +55,8 @@ public:
     RenderBackend* Backend() const { return backend_.get(); }
     /// The sprite atlas.
     SpriteAtlas& Atlas() { return atlas_; }
+    /// The sprites this service knows.
+    SpriteLibrary& Sprites() { return sprites_; }
     /// The renderables and cameras this service draws.
     RenderRegistry& Registry() { return registry_; }
     /// The renderables and cameras this service draws.
@@ -67,6 +70,7 @@ private:
 
     RenderDef def_;
     RenderRegistry registry_;
+    SpriteLibrary sprites_; // before the atlas and the backend, which read it
     std::unique_ptr<RenderBackend> backend_;
     SpriteAtlas atlas_;
     DrawList list_;
