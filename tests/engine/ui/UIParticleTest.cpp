@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIParticleSystem.h"
 #include "engine/ui/UIRoot.h"
@@ -32,6 +33,13 @@ ParticleSystemDef OneRisingParticle(int order) {
         .order = order,
     };
 }
+
+// Channels of the pixel at (x, y).
+const std::uint8_t* PixelAt(const Image& img, int x, int y) {
+    return &img.rgba[(static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4u];
+}
+bool IsRed(const std::uint8_t* p) { return p[0] > 200 && p[1] < 60 && p[2] < 60; }
+bool IsBlue(const std::uint8_t* p) { return p[0] < 60 && p[1] < 60 && p[2] > 200; }
 
 std::vector<DrawItem> Particles(const std::vector<DrawItem>& items) {
     std::vector<DrawItem> out;
@@ -107,5 +115,35 @@ TEST(UIParticleTest, ParticlesMoveInRootSpaceAndFollowTheScaleAndTurnAboveThem) 
         EXPECT_NEAR(particles[0].center.y, c.after10Frames.y, 1e-3f);
         EXPECT_NEAR(particles[0].size.x, c.size, 1e-4f);
         EXPECT_FALSE(particles[0].clipped);
+    }
+}
+
+TEST(UIParticleTest, TheEffectIsPaintedOverItsPanelAndCutByItsClip) {
+    // Half the design size: a 40 pixel particle at the centre covers 10 pixels either way.
+    for (const bool clipping : {false, true}) {
+        SCOPED_TRACE(clipping ? "clipped to 10 x 10" : "not clipped");
+        auto app = test::MakeApp([&](Scene& s) {
+            GameObject& root = s.CreateObject("UI Root");
+            root.AddComponent<UIRoot>();
+            GameObject& shop = Child(s, root, "Panel-Shop");
+            auto& panel = shop.AddComponent<UIPanel>();
+            panel.depth = 3;
+            panel.clipping = clipping;
+            panel.clipSize = {10.0f, 10.0f};
+            auto& back = Child(s, root, "Back").AddComponent<UISprite>("ui_white", 300, 300);
+            back.color = {0, 0, 1, 1};
+            ParticleSystemDef def = OneRisingParticle(0);
+            def.startSpeed = ParticleRange::Constant(0.0f);
+            def.startSize = ParticleRange::Constant(40.0f);
+            def.startColor = ParticleColor::Constant({1, 0, 0, 1});
+            Child(s, shop, "Coins").AddComponent<UIParticleSystem>(def);
+        });
+        app->Render().SetOffscreenSize(375, 667);
+        test::RunFrames(*app, 2);
+        const Image img = app->Render().Capture();
+        ASSERT_TRUE(img.Valid());
+        EXPECT_TRUE(IsRed(PixelAt(img, 187, 333))) << "over the widgets below its panel";
+        EXPECT_EQ(IsRed(PixelAt(img, 195, 333)), !clipping) << "8 pixels out: inside the particle, outside the clip";
+        EXPECT_TRUE(IsBlue(PixelAt(img, 210, 333))) << "past the particle";
     }
 }
