@@ -83,7 +83,7 @@ TEST(MessageTest, AMessageNobodyTakesLeavesOneDebugLine) {
         inactive->AddComponent<Panel>();
         inactive->SetActive(false);
     });
-    test::LogCapture log;
+    test::LogCapture log(ELogLevel::Debug);
     leaf->SendMessage("OnGuidCheck");           // only the parent has it
     leaf->SendMessageUpwards("PlaySound", "x", 1.0f); // the parent takes it: no line
     leaf->Parent()->BroadcastMessage("Missing");
@@ -92,7 +92,7 @@ TEST(MessageTest, AMessageNobodyTakesLeavesOneDebugLine) {
     EXPECT_EQ(log.Count(ELogLevel::Debug, "nothing on 'Root' or below takes 'Missing'"), 1);
     EXPECT_EQ(log.Count(ELogLevel::Debug, "nothing on 'Sleeper' (inactive) takes 'OnGuidCheck'"), 1);
     EXPECT_EQ(log.Count(ELogLevel::Debug, "PlaySound"), 0);
-    EXPECT_EQ(log.lines.size(), 3u);
+    EXPECT_EQ(log.Size(), 3u) << log.Dump();
 }
 
 TEST(MessageTest, InvokeRunsAfterItsDelayInGameTimeAndCanBeCancelled) {
