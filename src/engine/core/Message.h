@@ -13,7 +13,7 @@
 ///         return map;
 ///     }
 ///
-/// and is reached with `object.SendMessage("PlaySound", std::string("hit"), 0.3f)`. Missing
+/// and is reached with `object.SendMessage("PlaySound", "hit", 0.3f)`. Missing
 /// arguments arrive as their type's zero value, ints and floats convert into each other,
 /// and a message that no component takes is written to the log at debug level.
 
