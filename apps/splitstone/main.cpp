@@ -10,6 +10,13 @@
 #include "game/platform/SimulatedHostActivity.h"
 #include "game/scenes/BuildList.h"
 
+#ifdef __ANDROID__
+#include <SDL_system.h>
+
+#include "engine/java/JavaVm.h"
+#include "game/platform/AndroidHostActivity.h"
+#endif
+
 int main(int argc, char** argv) {
     CLI::App cli{"Splitstone: drive the cannon car, split the stones."};
     cli.set_version_flag("--version", std::string("splitstone ") + SPLITSTONE_VERSION);
@@ -46,6 +53,14 @@ int main(int argc, char** argv) {
     }
 
     engine::ParseLogLevel(logLevel, def.logLevel);
+#ifdef __ANDROID__
+    // On the device the host is the activity the game runs in, reached through SDL's VM.
+    if (auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv())) {
+        JavaVM* vm = nullptr;
+        if (env->GetJavaVM(&vm) == JNI_OK) engine::JavaVm::Install(vm);
+    }
+    if (auto android = game::AndroidHostActivity::Create()) game::HostActivity::Set(std::move(android));
+#endif
     if (host == "simulated") {
         game::SimulatedHostDef sim;
         sim.remoteConfigFile = remoteConfig;

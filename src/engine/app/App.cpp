@@ -16,6 +16,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/pool/PoolManager.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/ui/LanguageTable.h"
 #include "engine/ui/UIRouter.h"
 #include "engine/render/RenderSystem.h"
 
@@ -60,6 +61,7 @@ App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
         error_ = "cannot open a window (is a display available?); --headless runs without one";
         return;
     }
+    languages_ = std::make_unique<LanguageTable>();
     engine_ = std::make_unique<Engine>(EngineDef{.seed = def_.seed});
     pools_ = std::make_unique<PoolManager>();
     physics_ = std::make_unique<PhysicsWorld>();
@@ -125,6 +127,7 @@ App::~App() {
     drop(physics_);
     engine_.reset();
     pools_.reset();
+    languages_.reset();
     // An app made while another one lives hands the store back to that one.
     PlayerPrefs::Attach(previous_ ? previous_->prefs_.get() : nullptr);
     prefs_.reset();
