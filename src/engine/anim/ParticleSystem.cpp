@@ -178,6 +178,7 @@ void ParticleSystem::Submit(DrawList& list) {
     if (inherited <= 0.0f) return;
     const bool world = def_.space == ESimulationSpace::World;
     const ParticleFrame at = Frame();
+    const ItemSpaceMap out = ItemSpace();
     if (def_.texture) {
         item.kind = EDrawKind::Texture;
         item.texture = def_.texture.get();
@@ -192,7 +193,7 @@ void ParticleSystem::Submit(DrawList& list) {
         Color c = tintOverLife ? p.color * def_.colorOverLifetime.Evaluate(life) : p.color;
         c.a *= alpha_ * inherited;
         float size = sizeOverLife ? p.size * def_.sizeOverLifetime.Evaluate(life, 1.0f) : p.size;
-        item.center = ToItemSpace(world ? p.position : at.Point(p.position));
+        item.center = out.Map(world ? p.position : at.Point(p.position));
         item.rotation = world ? p.rotation : p.rotation + at.rotation;
         if (!world) size *= at.scale;
         item.size = {size, size};

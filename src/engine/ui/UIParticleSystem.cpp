@@ -49,6 +49,9 @@ DrawItem UIParticleSystem::BaseItem() const {
     return item;
 }
 
-Vec2 UIParticleSystem::ToItemSpace(Vec2 p) const { return UIRoot::RootToScreen(p); }
+// Root space has its origin at the screen's centre and y up; the screen, top left and y down.
+ParticleSystem::ItemSpaceMap UIParticleSystem::ItemSpace() const {
+    return {.offset = UIRoot::RootToScreen({}), .flipY = true};
+}
 
 } // namespace engine

@@ -22,7 +22,7 @@ protected:
     /// Screen space, the panel's order, alpha and clip.
     DrawItem BaseItem() const override;
     /// Root space to design screen pixels.
-    Vec2 ToItemSpace(Vec2 p) const override;
+    ItemSpaceMap ItemSpace() const override;
 };
 
 } // namespace engine
