@@ -97,13 +97,13 @@ protected:
     /// The item every particle's item starts from: space, order, clip, and in colour.a a
     /// factor for every particle's alpha (nothing is drawn at 0).
     virtual DrawItem BaseItem() const;
-    /// How a point of the frame's space lands in the item's space: flipped upside down
-    /// when `flipY`, then moved by `offset` (the same space here).
+    /// How a point of the frame's space lands in the item's space: y times `ySign`, then
+    /// moved by `offset` (the same space here).
     struct ItemSpaceMap {
         Vec2 offset{};      ///< added after the flip
-        bool flipY = false; ///< y runs the other way in the item's space
+        float ySign = 1.0f; ///< -1: y runs the other way in the item's space
         /// The point in the item's space.
-        Vec2 Map(Vec2 p) const { return {p.x + offset.x, (flipY ? -p.y : p.y) + offset.y}; }
+        Vec2 Map(Vec2 p) const { return {p.x + offset.x, p.y * ySign + offset.y}; }
     };
     /// The map from the frame's space to the item's space, taken once per pass.
     virtual ItemSpaceMap ItemSpace() const { return {}; }

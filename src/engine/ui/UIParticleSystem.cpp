@@ -51,7 +51,7 @@ DrawItem UIParticleSystem::BaseItem() const {
 
 // Root space has its origin at the screen's centre and y up; the screen, top left and y down.
 ParticleSystem::ItemSpaceMap UIParticleSystem::ItemSpace() const {
-    return {.offset = UIRoot::RootToScreen({}), .flipY = true};
+    return {.offset = UIRoot::RootToScreen({}), .ySign = -1.0f};
 }
 
 } // namespace engine
