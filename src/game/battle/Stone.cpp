@@ -157,7 +157,12 @@ void Stone::Start() {
 // ---- HP label and colour ------------------------------------------------------------------
 
 void Stone::UpdateHpShow() {
-    if (hpText) hpText->SetText(GamePoorManager::GetNumberToString(stoneModel.currentHp));
+    if (!hpText) return;
+    std::string text = GamePoorManager::GetNumberToString(stoneModel.currentHp);
+    // The label's size fits three characters across the disc; the four of "1.5K" and the
+    // like shrink a little so they stay inside it at every stone size.
+    hpText->characterSize = text.size() <= 3 ? 1.0f : 3.2f / static_cast<float>(text.size());
+    hpText->SetText(std::move(text));
 }
 
 void Stone::CaculateColorScore(float hurt) {
