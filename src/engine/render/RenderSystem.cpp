@@ -55,14 +55,16 @@ bool RenderSystem::EnsureBackend() {
 void RenderSystem::Collect(bool pixels) {
     int w = Screen::Width(), h = Screen::Height();
     if (backend_) backend_->OutputSize(w, h);
-    view_ = Camera::MainView(ScreenMapping::ForWindow(static_cast<float>(w), static_cast<float>(h)));
+    const ScreenMapping mapping = ScreenMapping::ForWindow(static_cast<float>(w), static_cast<float>(h));
+    const Camera* camera = registry_.MainCamera();
+    view_ = camera ? camera->View(mapping) : RenderView{.mapping = mapping};
     // Art and text follow the pixel scale, so they stay crisp after a resize or on a dense
     // display; text reads it from the list it submits to, so labels rasterise at this
     // frame's scale.
     atlas_.SetScale(view_.mapping.scale);
     list_.Clear();
     list_.SetTarget({.pixelScale = view_.mapping.scale, .pixels = pixels});
-    Renderable::ForEach([this](Renderable& r) { r.Submit(list_); });
+    registry_.ForEach([this](Renderable& r) { r.Submit(list_); });
     list_.Sort();
 }
 
