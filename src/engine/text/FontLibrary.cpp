@@ -225,6 +225,10 @@ TTF_Font* FontLibrary::Open(int pixelSize, bool bold, int chainIndex) {
     if (const MappedFile* mapped = Map(file)) {
         SDL_RWops* bytes = SDL_RWFromConstMem(mapped->data, static_cast<int>(mapped->size));
         face = bytes ? TTF_OpenFontIndexRW(bytes, 1, pixelSize, FaceIndex(file)) : nullptr;
+        // SDL_ttf hands FreeType a read callback, so the face's tables are copies in its own
+        // memory by now: the pages read for them need not stay in this process. Glyph
+        // outlines read later fault in again from the page cache.
+        madvise(mapped->data, mapped->size, MADV_DONTNEED);
     } else {
         TTF_SetError("cannot read the file");
     }
