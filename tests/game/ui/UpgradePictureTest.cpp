@@ -6,6 +6,7 @@
 
 #include "engine/render/RenderSystem.h"
 #include "game/ui/UpgradeFixture.h"
+#include "game/ui/guide/GuideManager.h"
 #include "game/ui/guide/UpgradeGuideManager.h"
 
 using namespace test;
@@ -82,11 +83,11 @@ TEST_F(UpgradeTest, EachTabColoursThePanelBackgroundAtBothPhoneSizes) {
     engine::GameObject::Find(contract::GUIDE_MANAGER_NAME)->SendMessage("ShowGuidePanel", 0);
     test::RunFrames(*app, 30);
     Keep(*app, "guide_card_one");
-    engine::GameObject::Find(contract::GUIDE_MANAGER_NAME)->SendMessage("HidenGuidePanel");
+    engine::GameObject::Find(contract::GUIDE_MANAGER_NAME)->GetComponent<game::GuideManager>()->HidenGuidePanel();
     engine::GameObject::Find(contract::GUIDE_MANAGER_NAME)->SendMessage("ShowGuidePanel", 1);
     test::RunFrames(*app, 30);
     Keep(*app, "guide_card_two");
-    engine::GameObject::Find(contract::GUIDE_MANAGER_NAME)->SendMessage("HidenGuidePanel");
+    engine::GameObject::Find(contract::GUIDE_MANAGER_NAME)->GetComponent<game::GuideManager>()->HidenGuidePanel();
     auto& overlay = *Object(contract::UPGRADE_GUIDE_PATH)->GetComponent<game::UpgradeGuideManager>();
     overlay.ShowPanel();
     overlay.ShowFirstUpgradeGuide();
