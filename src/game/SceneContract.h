@@ -71,6 +71,15 @@ inline constexpr const char* MAIN_CAMERA_NAME = "Main Camera";
 /// Bullets and the effect pools live under this object.
 inline constexpr const char* POOLS_NAME = "Pools";
 
+// ---- screens: the pause screen and the language dialog (the other panels are named above) ----
+/// Child of "UI Root": the pause screen, switched off while the game runs.
+inline constexpr const char* PAUSE_PANEL_NAME = "Panel-Pause";
+inline constexpr const char* PAUSE_PANEL_PATH = "UI Root/Panel-Pause";
+/// Child of "UI Root": carries the language dialog "Dialog-LanguageSetting", which it
+/// switches on and off.
+inline constexpr const char* LANGUAGE_PANEL_NAME = "Panel-Language";
+inline constexpr const char* LANGUAGE_PANEL_PATH = "UI Root/Panel-Language";
+
 // ---- scene names ---------------------------------------------------------------------------
 inline constexpr const char* SCENE_MAIN = "main";
 inline constexpr const char* SCENE_MAIN02 = "main02";
