@@ -66,12 +66,12 @@ BattleUpperUIController& BuildBattleUpper(kit::Kit& ui) {
                               {.depth = 25, .keepToEdge = true, .edge = engine::EAnchorSide::Top});
     panel.Button(BattleUpperUIController::PAUSE_PATH, {-318, 610}, IconButton("screens_pause", 84, 4));
     BuildStrip(panel, BattleUpperUIController::EXP_PATH, {0, 532}, 400, 2);
-    engine::UILabel& score = panel.Label(BattleUpperUIController::SCORE_PATH, {0, 430},
+    engine::UILabel& score = panel.Label(BattleUpperUIController::SCORE_PATH, {0, 412},
                                          {.text = "0", .size = 76, .depth = 4, .effect = engine::ETextEffect::Outline, .effectColor = PLUM,
                                           .effectDistance = 5});
     score.GetGameObject().AddComponent<ScoreContro>();
     auto& controller = panel.Object().AddComponent<BattleUpperUIController>();
-    kit::Slide(panel.Object(), {0, 320}, {0, 0}, {.duration = 0.3f});
+    kit::Slide(panel.Object(), {0, 640}, {0, 0}, {.duration = 0.3f});
     return controller;
 }
 
@@ -99,17 +99,17 @@ LanguageSettingPanel& BuildLanguage(kit::Kit& ui) {
     kit::Kit holder = ui.Panel(contract::LANGUAGE_PANEL_NAME, {0, 0}, {.depth = 70});
     kit::Kit dialog = holder.Into(holder.Group(LanguageSettingPanel::DIALOG_PATH));
     Backdrop(dialog, 0);
-    Card(dialog, {0, 0}, {640, 860}, "screens.language.title", 1);
+    Card(dialog, {0, 0}, {640, 800}, "screens.language.title", 1);
     // Each language is written in its own script, whatever language is shown.
     static constexpr const char* NATIVE[] = {"中文", "English", "Italiano", "Español", "Français", "Português",
                                              "Nederlands", "Deutsch", "Русский", "日本語", "Türkçe"};
-    kit::GridParts grid = dialog.Grid("Grid", {-140, 300}, {.cell = {280, 112}, .perLine = 2});
+    kit::GridParts grid = dialog.Grid("Grid", {-140, 265}, {.cell = {280, 112}, .perLine = 2});
     for (size_t i = 0; i < LanguageSettingPanel::LANGUAGES.size(); ++i) {
         kit::ButtonDef def = BlueButton("", {260, 96}, 4);
         def.caption.text = NATIVE[i];
         grid.cells.Button(LanguageSettingPanel::LANGUAGES[i].button, {0, 0}, def);
     }
-    dialog.Button("Button-Close", {282, 392}, IconButton("screens_close", 84, 6));
+    dialog.Button("Button-Close", {282, 362}, IconButton("screens_close", 84, 6));
     holder.Object().AddComponent<engine::UILanguageSwitch>();
     return holder.Object().AddComponent<LanguageSettingPanel>();
 }
