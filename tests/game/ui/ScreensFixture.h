@@ -74,7 +74,7 @@ protected:
     /// the game manager loads. Runs two frames, so every screen has started.
     void Start(const std::string& scene = game::contract::SCENE_MAIN, std::function<void()> seed = {}) {
         app.reset();
-        game::HostActivity::Set(host);
+        game::HostActivity::Set(otherHost ? otherHost : std::shared_ptr<game::IHostActivity>(host));
         engine::AppDef def;
         def.headless = true;
         def.useDataFolder = false;
@@ -150,6 +150,7 @@ protected:
     }
 
     std::shared_ptr<AdHost> host = std::make_shared<AdHost>();
+    std::shared_ptr<game::IHostActivity> otherHost; ///< used instead of `host` when set
     std::unique_ptr<engine::App> app;
 };
 
