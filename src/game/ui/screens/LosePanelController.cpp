@@ -15,7 +15,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/platform/HostResultText.h"
 #include "game/platform/NativePlantformCallHelper.h"
-#include "game/presentation/effects/ParticleController.h"
+#include "game/ui/screens/ScreenBurst.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/ui/screens/ScreenCalls.h"
 #include "game/ui/screens/SliderExpContro.h"
@@ -82,7 +82,7 @@ void LosePanelController::ShowPanel() {
     GamePoorManager* manager = screens::Manager();
     if (manager && manager->currentLevelType == ELevelType::Boss) screens::PlaySound("laugh", 1.0f);
     if (manager) manager->AddTotalLevel();
-    if (ParticleController* fx = colorTailController.Get()) fx->ShowEffect();
+    if (ScreenBurst* fx = colorTailController.Get()) fx->ShowEffect();
     if (engine::UILabel* label = gainCoinLabel.Get()) label->SetText(GamePoorManager::GetNumberToString(Bonus()));
 
     NativePlantformCallHelper* bridge = screens::Bridge();
@@ -147,7 +147,7 @@ void LosePanelController::WatchAdGainCoinFinished(const std::string& msg) {
     }
     if (GamePoorManager* manager = screens::Manager()) manager->AddCoin(Bonus());
     ShowBonus(false);
-    if (ParticleController* fx = gainCoinParticle.Get()) fx->ShowEffect();
+    if (ScreenBurst* fx = gainCoinParticle.Get()) fx->ShowEffect();
     screens::PlaySound("reward_coin", 1.0f);
     screens::LogEvent("losecoin_rw_finish", result.Placement());
 }

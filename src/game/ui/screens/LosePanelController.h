@@ -12,7 +12,7 @@ namespace engine { class Animator; class GameObject; class TweenPosition; class 
 
 namespace game {
 
-class ParticleController;
+class ScreenBurst;
 class SliderExpContro;
 
 class LosePanelController : public engine::Cloneable<LosePanelController, engine::Behaviour> {
@@ -28,8 +28,8 @@ public:
     /// The bonus when the level has no ad coin value.
     static constexpr int FALLBACK_BONUS = 36;
 
-    engine::Ref<ParticleController> colorTailController; ///< played when the panel opens
-    engine::Ref<ParticleController> gainCoinParticle;    ///< played when the bonus is paid
+    engine::Ref<ScreenBurst> colorTailController; ///< played when the panel opens
+    engine::Ref<ScreenBurst> gainCoinParticle;    ///< played when the bonus is paid
 
     void ShowPanel();
     void UpdateLosePanel(int currentScore, int bestScore, int currentLevel, float sliderValue);

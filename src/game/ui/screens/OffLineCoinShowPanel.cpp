@@ -11,7 +11,7 @@
 #include "game/SceneContract.h"
 #include "game/platform/HostResultText.h"
 #include "game/platform/NativePlantformCallHelper.h"
-#include "game/presentation/effects/ParticleController.h"
+#include "game/ui/screens/ScreenBurst.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/ui/screens/ScreenCalls.h"
 
@@ -126,7 +126,7 @@ void OffLineCoinShowPanel::DoubleAdClosed(const std::string& msg) {
 
 void OffLineCoinShowPanel::HidenPanel() {
     if (engine::TweenPosition* tween = moveTween.Get()) tween->PlayReverse();
-    if (ParticleController* fx = gainCoinParticle.Get()) fx->ShowEffect();
+    if (ScreenBurst* fx = gainCoinParticle.Get()) fx->ShowEffect();
     mCoinNumber = 0;
     open_ = false;
     doubleAd_.Cancel();

@@ -13,7 +13,7 @@ namespace engine { class Animator; class BoxCollider2D; class TweenPosition; cla
 
 namespace game {
 
-class ParticleController;
+class ScreenBurst;
 
 class OffLineCoinShowPanel : public engine::Cloneable<OffLineCoinShowPanel, engine::Behaviour> {
 public:
@@ -21,7 +21,7 @@ public:
     static constexpr const char* COLLECT_PATH = "Sprite-OffLineCoinBg/Button-Collection";
     static constexpr const char* DOUBLE_PATH = "Sprite-OffLineCoinBg/Button-Double";
 
-    engine::Ref<ParticleController> gainCoinParticle; ///< played when the panel closes
+    engine::Ref<ScreenBurst> gainCoinParticle; ///< played when the panel closes
     int mCoinNumber = 0;                              ///< coins on offer; 0 while closed
 
     void ShowPanel(int coinNumber);

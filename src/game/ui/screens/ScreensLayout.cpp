@@ -2,7 +2,11 @@
 
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIProgressBar.h"
+#include <cmath>
+
+#include "engine/ui/TweenAlpha.h"
 #include "game/ui/screens/LevelCellContro.h"
+#include "game/ui/screens/ScreenBurst.h"
 #include "game/ui/screens/SliderExpContro.h"
 
 namespace game::screens {
@@ -69,6 +73,48 @@ SliderExpContro& BuildStrip(kit::Kit& parent, const std::string& name, Vec2 at, 
     strip.Sprite(SliderExpContro::BOSS_SPRITE_PATH, {width * 0.5f - step * 0.5f, -44}, "screens_boss",
                  {.size = {58, 58}, .depth = depth + 4});
     return bar.GetGameObject().AddComponent<SliderExpContro>();
+}
+
+namespace {
+// Where the coin counter sits: the coins fly there.
+constexpr Vec2 COUNTER_AT{-80, 612};
+constexpr int BURST_DEPTH = 90;
+
+// A piece of a burst: visible from the start of its flight, fading over its last part.
+void Piece(kit::Kit& burst, int i, const char* art, Vec2 size, Color tint, Vec2 from, Vec2 to, const kit::TweenDef& flight) {
+    engine::UISprite& s = burst.Sprite("Piece" + std::to_string(i), from, art, {.size = size, .depth = 1, .color = tint});
+    kit::Slide(s.GetGameObject(), {0, 0}, to - from, flight);
+    kit::Fade(s.GetGameObject(), 1.0f, 0.0f, {.duration = flight.duration * 0.35f, .delay = flight.delay + flight.duration * 0.65f})
+        .SetFactor(1.0f); // unseen until shown
+}
+} // namespace
+
+ScreenBurst& CoinBurst(kit::Kit& ui, const std::string& name, Vec2 from) {
+    kit::Kit burst = ui.Panel(name, {0, 0}, {.depth = BURST_DEPTH});
+    for (int i = 0; i < 9; ++i) {
+        // A fixed fan, not random draws: the game's seeded sequence stays the game's.
+        const float spread = static_cast<float>(i - 4);
+        const Vec2 start{from.x + spread * 26.0f, from.y + std::fabs(spread) * -8.0f};
+        Piece(burst, i, "screens_coin", {48, 48}, WHITE, start, COUNTER_AT,
+              {.duration = 0.55f + 0.03f * static_cast<float>(i % 3), .method = engine::EEaseMethod::EaseIn,
+               .delay = 0.04f * static_cast<float>(i)});
+    }
+    return burst.Object().AddComponent<ScreenBurst>();
+}
+
+ScreenBurst& StarBurst(kit::Kit& ui, const std::string& name, Vec2 at) {
+    static constexpr Color COLOURS[] = {Color::FromBytes(255, 201, 40), Color::FromBytes(255, 90, 95), Color::FromBytes(62, 193, 211),
+                                        Color::FromBytes(142, 108, 255), Color::FromBytes(90, 212, 90), Color::FromBytes(255, 122, 198)};
+    kit::Kit burst = ui.Panel(name, {0, 0}, {.depth = BURST_DEPTH});
+    for (int i = 0; i < 14; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / 14.0f + 0.2f;
+        const float reach = 250.0f + 60.0f * static_cast<float>(i % 3);
+        const Vec2 to{at.x + std::cos(angle) * reach, at.y + std::sin(angle) * reach * 0.7f};
+        const float side = 30.0f + 8.0f * static_cast<float>(i % 4);
+        Piece(burst, i, "screens_sparkle", {side, side}, COLOURS[i % 6], at, to,
+              {.duration = 0.8f, .method = engine::EEaseMethod::EaseOut, .delay = 0.03f * static_cast<float>(i % 5)});
+    }
+    return burst.Object().AddComponent<ScreenBurst>();
 }
 
 } // namespace game::screens

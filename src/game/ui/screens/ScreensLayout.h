@@ -11,6 +11,7 @@ namespace game {
 
 class SliderExpContro;
 class LanguageSettingPanel;
+class ScreenBurst;
 class PausePanelContro;
 
 namespace screens {
@@ -46,6 +47,11 @@ void Card(kit::Kit& panel, engine::Vec2 at, engine::Vec2 size, const std::string
 /// The level progress strip on a new object `name`: bar, "Label-PercentValue", four level
 /// cells and "Sprite-Boss" at its right end.
 SliderExpContro& BuildStrip(kit::Kit& parent, const std::string& name, engine::Vec2 at, float width, int depth);
+
+/// Coins that fly from `from` to the coin counter, on a panel of their own under `ui`.
+ScreenBurst& CoinBurst(kit::Kit& ui, const std::string& name, engine::Vec2 from);
+/// Coloured sparkles bursting out of `at`, on a panel of their own under `ui`.
+ScreenBurst& StarBurst(kit::Kit& ui, const std::string& name, engine::Vec2 at);
 
 /// What the layout builders hand back for the wiring between screens.
 struct BuiltScreens {

@@ -5,6 +5,7 @@
 #include "game/SceneContract.h"
 #include "game/ui/screens/CoinPanelContro.h"
 #include "game/ui/screens/OffLineCoinShowPanel.h"
+#include "game/ui/screens/ScreenBurst.h"
 #include "game/ui/screens/ScreenCalls.h"
 #include "game/ui/screens/ScreensLayout.h"
 
@@ -57,7 +58,7 @@ void BuildOfflinePanel(kit::Kit& ui) {
     card.Into(doubleBtn).Sprite("Sprite-Ad", {-150, 4}, "screens_ad", {.size = {62, 50}, .depth = 7});
     AddShake(doubleBtn.GetGameObject());
     card.Button("Button-Collection", {0, -280}, BlueButton("screens.offline.collect", {320, 96}, 5));
-    panel.Object().AddComponent<OffLineCoinShowPanel>();
+    panel.Object().AddComponent<OffLineCoinShowPanel>().gainCoinParticle = &CoinBurst(ui, "Effect-OfflineCoins", {0, 0});
     kit::Slide(panel.Object(), {0, -OFF_SCREEN}, {0, 0}, {.duration = 0.35f});
 }
 

@@ -6,6 +6,7 @@
 #include "game/ui/screens/DiePanelContro.h"
 #include "game/ui/screens/FillContro.h"
 #include "game/ui/screens/LosePanelController.h"
+#include "game/ui/screens/ScreenBurst.h"
 #include "game/ui/screens/ScreenCalls.h"
 #include "game/ui/screens/ScreensLayout.h"
 #include "game/ui/screens/SliderExpContro.h"
@@ -77,7 +78,9 @@ void BuildLosePanel(kit::Kit& ui) {
     AddShake(button.GetGameObject());
 
     panel.Button(LosePanelController::CONTINUE_PATH, {0, -330}, BlueButton("screens.continue", {320, 96}, 6));
-    panel.Object().AddComponent<LosePanelController>();
+    auto& lose = panel.Object().AddComponent<LosePanelController>();
+    lose.colorTailController = &StarBurst(ui, "Effect-LoseTail", {0, 490});
+    lose.gainCoinParticle = &CoinBurst(ui, "Effect-LoseCoins", {0, -130});
     kit::Slide(panel.Object(), {0, -OFF_SCREEN}, {0, 0}, {.duration = 0.35f});
 }
 
@@ -94,7 +97,7 @@ void BuildWinPanel(kit::Kit& ui) {
                                        .effect = engine::ETextEffect::Outline, .effectColor = PLUM, .effectDistance = 5});
     SliderExpContro& strip = BuildStrip(win, "Progress-Exp", {0, -70}, 460, 6);
     strip.UpdateSlider(1.0f); // a won level is a whole bar
-    panel.Object().AddComponent<WinPanelController>();
+    panel.Object().AddComponent<WinPanelController>().fireworkPaticle = &StarBurst(ui, "Effect-WinFireworks", {0, 470});
     kit::Slide(panel.Object(), {0, OFF_SCREEN}, {0, 0}, {.duration = 0.35f, .method = engine::EEaseMethod::BounceOut});
 }
 

@@ -6,7 +6,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UILocalize.h"
 #include "game/platform/NativePlantformCallHelper.h"
-#include "game/presentation/effects/ParticleController.h"
+#include "game/ui/screens/ScreenBurst.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/ui/screens/ScreenCalls.h"
 #include "game/ui/screens/SliderExpContro.h"
@@ -40,7 +40,7 @@ void WinPanelController::ShowPanelArgs(std::string args) {
 }
 
 void WinPanelController::ShowPanel(int score, int revivalTime) {
-    if (ParticleController* fx = fireworkPaticle.Get()) fx->ShowEffect();
+    if (ScreenBurst* fx = fireworkPaticle.Get()) fx->ShowEffect();
     if (engine::UILabel* label = scoreLabel.Get()) label->SetText(std::to_string(score));
     if (engine::TweenPosition* tween = moveTween.Get()) {
         tween->SetEnabled(true);

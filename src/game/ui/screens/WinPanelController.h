@@ -10,7 +10,7 @@ namespace engine { class GameObject; class TweenPosition; class UILabel; class U
 
 namespace game {
 
-class ParticleController;
+class ScreenBurst;
 class SliderExpContro;
 
 class WinPanelController : public engine::Cloneable<WinPanelController, engine::Behaviour> {
@@ -20,7 +20,7 @@ public:
     static constexpr const char* SCORE_PATH = "Win/Label-Score";
     static constexpr const char* EXP_PATH = "Win/Progress-Exp";
 
-    engine::Ref<ParticleController> fireworkPaticle; ///< played when the panel opens
+    engine::Ref<ScreenBurst> fireworkPaticle; ///< played when the panel opens
 
     void ShowPanel(int score, int revivalTime);
     void UpdatePanel(int currentLevel);
