@@ -7,6 +7,7 @@
 #include "game/scenes/MainSceneRefs.h"
 #include "game/ui/UiSceneBuilder.h"
 #include "game/ui/guide/GuideSceneBuilder.h"
+#include "game/ui/screens/ScreensSceneBuilder.h"
 #include "game/ui/upgrade/UpgradeSceneBuilder.h"
 
 namespace game {
@@ -17,6 +18,7 @@ namespace game {
 //   battle    — the battle controller, field lines, floor, walls, stone templates
 //   player    — the car, bullets, coins and effect templates
 //   ui        — "UI Root" and every screen
+//   screens   — result panels, coin counter, offline panel, menus, header, pause, language
 //   upgrade   — the upgrade panel (under "UI Root")
 //   guide     — the hint cards and the upgrade tutorial, over the upgrade panel
 //   boss      — boss entrance, selection and gallery screens (under "UI Root")
@@ -32,6 +34,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildBattle(scene, refs);
     BuildPlayer(scene, refs);
     BuildUi(scene, refs);
+    BuildScreens(scene, refs);
     BuildUpgrade(scene, refs);
     BuildGuide(scene, refs);
 }
