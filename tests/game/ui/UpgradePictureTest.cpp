@@ -56,7 +56,7 @@ TEST_F(UpgradeTest, EachTabColoursThePanelBackgroundAtBothPhoneSizes) {
         {&game::BattleUpgradePanelController::OnLineCoinGainClick, "online", [](Rgb c) { return c.r > c.g && c.g > c.b + 40; }},
         {&game::BattleUpgradePanelController::OffLineCoinGainClick, "offline", [](Rgb c) { return c.g > c.r && c.r > c.b; }},
     };
-    for (const auto [w, h] : {std::pair{450, 800}, std::pair{1080, 2340}}) {
+    for (const auto& [w, h] : {std::pair{450, 800}, std::pair{1080, 2340}}) {
         SetPhone(*app, w, h);
         for (const Tab& tab : tabs) {
             (Panel().*tab.choose)();
