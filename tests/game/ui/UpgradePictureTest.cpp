@@ -8,6 +8,7 @@
 #include "game/ui/UpgradeFixture.h"
 #include "game/ui/guide/GuideManager.h"
 #include "game/ui/guide/UpgradeGuideManager.h"
+#include "game/ui/upgrade/UpgradeTour.h"
 
 using namespace test;
 namespace contract = game::contract;
@@ -113,4 +114,28 @@ TEST_F(UpgradeTest, EachTabColoursThePanelBackgroundAtBothPhoneSizes) {
             Keep(*app, std::string("language_") + language);
         }
     }
+}
+
+TEST_F(UpgradeTest, EveryTourStateOpensItsPanel) {
+    struct Case {
+        const char* state;
+        const char* shown; ///< what the state must have on screen
+    };
+    const std::string guide = std::string(contract::UPGRADE_GUIDE_PATH) + "/";
+    const Case cases[] = {
+        {"upgrade", "UI Root/Panel-BattleUpgrade/Sprite-BottomBg/Container-DamageUp/Button-UpGrade"},
+        {"upgrade-offer", "UI Root/Panel-BattleUpgrade/Sprite-BottomBg/Container-OnLineCoinUp/Button-AdUpdate"},
+        {"guide-card", "UI Root/GuideManager/Panel-GuideOne"},
+        {"guide-upgrade", "UI Root/Panel-UpgradeGuide/Button-Speed/HandParent/Texture-HandRight"},
+        {"guide-upgrade-free", "UI Root/Panel-UpgradeGuide/Sprite-BottomBg/Container-SpeedUp/Button-UpGrade/HandParent"},
+    };
+    ASSERT_EQ(std::size(cases), game::upgrade::TOUR_STATES.size());
+    for (const Case& c : cases) {
+        Start();
+        EXPECT_TRUE(game::upgrade::OpenTourState(c.state)) << c.state;
+        test::RunFrames(*app, 25);
+        EXPECT_TRUE(Shown(c.shown)) << c.state;
+        Keep(*app, std::string("tour_") + c.state);
+    }
+    EXPECT_FALSE(game::upgrade::OpenTourState("upgrade-nowhere"));
 }
