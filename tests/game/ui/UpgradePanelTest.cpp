@@ -5,6 +5,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UITexture.h"
+#include "game/platform/SimulatedHostActivity.h"
 #include "game/ui/upgrade/UpgradeButtonContro.h"
 #include "game/ui/UpgradeFixture.h"
 
@@ -238,4 +239,27 @@ TEST_F(UpgradeTest, CoinsArrivingWhileThePanelIsUpEnableTheButtonTheyPayFor) {
     manager->AddCoin(1);
     app->RunFrame();
     EXPECT_TRUE(Button(pay)->GetIsEnabled());
+}
+
+TEST_F(UpgradeTest, WithTheSimulatedHostTheOfferPlaysItsAdvertisementAndThenUpgrades) {
+    TempFolder folder;
+    game::SimulatedHostDef def;
+    def.dataFolder = folder.Path(); // its analytics file
+    Start(nullptr, std::make_shared<game::SimulatedHostActivity>(def));
+    test::RunFrames(*app, 30); // the simulated advertisement loads in 0.5 s
+    manager->stillPlayLevel = 5;
+    manager->bulletNumberPerSecond = 7;
+    manager->playerCoinNumber = 0;
+    manager->currentPanelType = game::ECurrentShpwPanel_Type::DamagePanel;
+    Panel().DamageUpClick();
+    const std::string ad = In(MEMBERS[1], contract::UPGRADE_AD_BUTTON);
+    ASSERT_TRUE(Shown(ad));
+    Tap(ad);
+    test::RunFrames(*app, 60);
+    EXPECT_FLOAT_EQ(manager->bulletDamage, 1.0f) << "the advertisement is still playing";
+    test::RunFrames(*app, 100); // 3 s at 45 frames a second, and the messages' frame
+    EXPECT_FLOAT_EQ(manager->bulletDamage, 1.1f);
+    EXPECT_EQ(manager->playerCoinNumber, 0);
+    EXPECT_FALSE(Shown(ad));
+    EXPECT_TRUE(Shown(In(MEMBERS[1], contract::UPGRADE_PAY_BUTTON)));
 }
