@@ -263,3 +263,13 @@ TEST_F(UpgradeTest, WithTheSimulatedHostTheOfferPlaysItsAdvertisementAndThenUpgr
     EXPECT_FALSE(Shown(ad));
     EXPECT_TRUE(Shown(In(MEMBERS[1], contract::UPGRADE_PAY_BUTTON)));
 }
+
+TEST_F(UpgradeTest, ASavedPanelTypeOutsideOneToFourOpensNoTab) {
+    TempFolder folder;
+    Start(&folder);
+    engine::PlayerPrefs::SetInt("CurrentPanelType", 7);
+    Start(&folder);
+    ASSERT_EQ(static_cast<int>(manager->CurrentPanelType()), 7);
+    for (const Member& m : MEMBERS) EXPECT_TRUE(Shown(UnderPanel(m.container))) << m.container << " as the scene left it";
+    for (int i = 0; i < 4; ++i) EXPECT_NE(Panel().TabPicture(i)->depth, Panel().targetorder) << i;
+}
