@@ -22,6 +22,7 @@ protected:
     bool OnScreen(const std::string& s) {
         if (s == "menu") return SlidIn(MAIN_UPPER_PANEL_PATH, false);
         if (s == "header") return SlidIn(BATTLE_UPPER_PANEL_PATH);
+        if (s == "run") return SlidIn(RUN_PANEL_PATH);
         if (s == "revival") return SlidIn(DIE_PANEL_PATH) && Shown(std::string(DIE_PANEL_PATH) + "/Again-RewardNoMulti");
         if (s == "revival-boost") return SlidIn(DIE_PANEL_PATH) && Shown(std::string(DIE_PANEL_PATH) + "/Again-Reward");
         if (s == "lose") return SlidIn(LOSE_PANEL_PATH) && Shown(std::string(LOSE_PANEL_PATH) + "/Button-GainCoin");
