@@ -62,6 +62,7 @@ protected:
         engine::Log::SetListener([this](engine::ELogLevel, std::string_view line) { lines.emplace_back(line); });
     }
     void TearDown() override {
+        if (app) engine::Localization::SetLanguage("English"); // the language is the process's, not the app's
         app.reset();
         engine::Log::SetLevel(levelBefore);
         game::HostActivity::Reset();

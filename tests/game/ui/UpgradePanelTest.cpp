@@ -273,3 +273,25 @@ TEST_F(UpgradeTest, ASavedPanelTypeOutsideOneToFourOpensNoTab) {
     for (const Member& m : MEMBERS) EXPECT_TRUE(Shown(UnderPanel(m.container))) << m.container << " as the scene left it";
     for (int i = 0; i < 4; ++i) EXPECT_NE(Panel().TabPicture(i)->depth, Panel().targetorder) << i;
 }
+
+TEST_F(UpgradeTest, ValuesReadAsShotsPerSecondAndWholePercentages) {
+    struct Case {
+        float value;
+        int percent;
+    };
+    // Truncation, then one more when that is not a multiple of ten (1.3f is stored as 1.2999999).
+    for (const Case c : {Case{1.0f, 0}, Case{1.1f, 10}, Case{1.3f, 30}, Case{1.2999999f, 30}, Case{1.25f, 26}, Case{2.0f, 100}})
+        EXPECT_EQ(game::UpgradePercent(c.value), c.percent) << c.value;
+
+    Start();
+    engine::Localization::SetLanguage("Chinese");
+    manager->bulletNumberPerSecond = 12;
+    manager->bulletDamage = 1.3f;
+    Panel().MoveIn();
+    EXPECT_EQ(Text(In(MEMBERS[0], contract::UPGRADE_SPEED_VALUE)), "12发/秒");
+    EXPECT_EQ(Text(In(MEMBERS[1], contract::UPGRADE_DAMAGE_VALUE)), "30%");
+    Panel().DamageUpClick();
+    engine::Localization::SetLanguage("Türkçe");
+    app->RunFrame();
+    EXPECT_EQ(Text(In(MEMBERS[1], contract::UPGRADE_DAMAGE_VALUE)), "%30");
+}
