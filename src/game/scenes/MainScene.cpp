@@ -1,6 +1,7 @@
 #include "game/scenes/MainScene.h"
 
 #include "game/platform/PlatformSceneBuilder.h"
+#include "game/presentation/PresentationSceneBuilder.h"
 #include "game/progress/ProgressSceneBuilder.h"
 #include "game/scenes/MainSceneRefs.h"
 
@@ -20,6 +21,7 @@ void BuildMainScene(engine::Scene& scene) {
     refs.variant = scene.Name();
     BuildProgress(scene, refs);
     BuildPlatform(scene, refs);
+    BuildPresentation(scene, refs);
 }
 
 } // namespace game

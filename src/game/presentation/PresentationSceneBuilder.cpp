@@ -1,0 +1,56 @@
+#include "game/presentation/PresentationSceneBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/SceneContract.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/BattleSkinManager.h"
+#include "game/presentation/CarTemplates.h"
+#include "game/presentation/MinorSceneBuilders.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+// The floor strip's top edge (grass, sand, road) is the ground line stones land on.
+constexpr float GROUND_LINE_Y = -4.7f;
+// The strip is 3.2 units tall with its top edge 0.4 below the top of the picture.
+constexpr float FLOOR_CENTRE_BELOW_GROUND = 1.2f;
+// Cars draw over the floor and under the screens; stones use 10 to 139.
+constexpr int CAR_SORTING_ORDER = 150;
+
+SpriteRenderer& AddBackdrop(Scene& scene) {
+    GameObject& back = scene.CreateObject(contract::BATTLE_BACKGROUND_NAME);
+    return back.AddComponent<SpriteRenderer>(SpriteRendererDef{.sortingOrder = -100, .size = {8.0f, 16.0f}});
+}
+
+SpriteRenderer& AddFloorStrip(Scene& scene) {
+    // Under the battle's floor when it has one, so the strip shakes and settles with it.
+    GameObject* floor = scene.FindByPath(contract::CAR_FLOOR_NAME, false);
+    GameObject& strip = scene.CreateObject("FloorSkin", floor ? &floor->GetTransform() : nullptr);
+    strip.GetTransform().SetPosition({0.0f, GROUND_LINE_Y - FLOOR_CENTRE_BELOW_GROUND, 0.0f});
+    return strip.AddComponent<SpriteRenderer>(SpriteRendererDef{.sortingOrder = -50, .size = {8.0f, 3.2f}});
+}
+
+} // namespace
+
+void BuildPresentation(Scene& scene, MainSceneRefs& refs) {
+    // A later scene's manager removes itself, so the title's music plays on.
+    GameObject& audio = scene.CreateObject(contract::AUDIO_MANAGER_NAME);
+    audio.AddComponent<AudioManager>();
+    refs.audioManager = &audio;
+
+    GameObject& skins = scene.CreateObject(contract::BATTLE_SKIN_MANAGER_NAME);
+    auto& manager = skins.AddComponent<BattleSkinManager>();
+    manager.UseDefaultArt();
+    manager.backRender = &AddBackdrop(scene);
+    manager.floorRender = &AddFloorStrip(scene);
+    manager.carArray = MakeCarTemplates(scene, contract::TAG_PLAYER, CAR_SORTING_ORDER);
+    refs.skinManager = &skins;
+
+    AddFrameRateReadout(scene);
+}
+
+} // namespace game
