@@ -8,6 +8,7 @@
 #include "engine/app/App.h"
 #include "game/platform/HostActivity.h"
 #include "game/platform/SimulatedHostActivity.h"
+#include "game/presentation/ScreenshotTour.h"
 #include "game/scenes/BuildList.h"
 
 int main(int argc, char** argv) {
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"none", "simulated"}));
     cli.add_option("--remote-config", remoteConfig, "JSON object of remote tuning values (simulated host)")->check(CLI::ExistingFile);
     cli.add_option("--photo", photo, "Picture the camera and gallery return (simulated host)")->check(CLI::ExistingFile);
+    std::string shots;
+    cli.add_option("--shots", shots, "Walk through the screens headless and write one PNG per screen into DIR");
     cli.add_option("--log-level", logLevel, "debug, info, warning, error or off")
         ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
 
@@ -46,6 +49,15 @@ int main(int argc, char** argv) {
     }
 
     engine::ParseLogLevel(logLevel, def.logLevel);
+    if (!shots.empty()) {
+        // The same pictures on every run: headless, a fixed seed, a fresh player kept in
+        // memory, the simulated host.
+        def.headless = true;
+        def.seed = 7;
+        def.useDataFolder = false;
+        def.frames = 0;
+        host = "simulated";
+    }
     if (host == "simulated") {
         game::SimulatedHostDef sim;
         sim.remoteConfigFile = remoteConfig;
@@ -66,5 +78,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "splitstone: %s\n", app.ErrorText().c_str());
         return 2;
     }
+    if (!shots.empty()) game::StartScreenshotTour(shots, game::GameTourStops());
     return app.Run();
 }

@@ -2,10 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UIRoot.h"
 #include "game/SceneContract.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/BattleSkinManager.h"
 #include "game/presentation/CarTemplates.h"
+#include "game/presentation/CollectionScreens.h"
 #include "game/presentation/MinorSceneBuilders.h"
 
 namespace game {
@@ -49,6 +51,16 @@ void BuildPresentation(Scene& scene, MainSceneRefs& refs) {
     manager.floorRender = &AddFloorStrip(scene);
     manager.carArray = MakeCarTemplates(scene, contract::TAG_PLAYER, CAR_SORTING_ORDER);
     refs.skinManager = &skins;
+
+    GameObject* uiRoot = refs.uiRoot.Get();
+    if (!uiRoot) {
+        uiRoot = &scene.CreateObject(contract::UI_ROOT_NAME);
+        uiRoot->AddComponent<UIRoot>();
+        refs.uiRoot = uiRoot;
+    }
+    BuildCarPoolPanel(scene, *uiRoot, manager);
+    BuildThemePoolPanel(scene, *uiRoot, manager);
+    BuildUnlockThemePanel(scene, *uiRoot, manager);
 
     AddFrameRateReadout(scene);
 }
