@@ -186,10 +186,11 @@ GameObject& BuildThemePoolPanel(Scene& scene, GameObject& uiRoot, BattleSkinMana
 GameObject& BuildUnlockThemePanel(Scene& scene, GameObject& uiRoot, BattleSkinManager& skins) {
     Ui ui{scene};
     GameObject& panel = PanelObject(ui, uiRoot, contract::UNLOCK_THEME_PANEL_NAME, UNLOCK_DEPTH);
-    // The whole screen is the panel's button: any press moves on.
-    UISprite& hit = panel.AddComponent<UISprite>("ui_white", 900.0f, 2000.0f);
-    hit.color = Color{0.08f, 0.05f, 0.16f, 0.55f};
+    // The whole screen is the panel's button: any press moves on. The hit area draws
+    // nothing (a widget's alpha would fade everything on the panel); the dim is a child.
+    panel.AddComponent<UISprite>("", 900.0f, 2000.0f);
     panel.AddComponent<UIButton>();
+    Dim(ui, panel, 0.55f);
     auto& slide = panel.AddComponent<TweenPosition>();
     slide.from = {0.0f, 2400.0f, 0.0f};
     slide.to = {0.0f, 0.0f, 0.0f};

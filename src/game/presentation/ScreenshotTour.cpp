@@ -10,6 +10,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderSystem.h"
 #include "game/SceneContract.h"
+#include "game/presentation/UnLockBackThemPanel.h"
 #include "game/progress/GamePoorManager.h"
 
 namespace game {
@@ -54,6 +55,7 @@ std::vector<TourStop> GameTourStops() {
     const auto never = [] { return false; };
     const std::string carPool = UiPath(contract::CAR_POOL_PANEL_NAME);
     const std::string themePool = UiPath(contract::THEME_POOL_PANEL_NAME);
+    const std::string unlock = UiPath(contract::UNLOCK_THEME_PANEL_NAME);
     return {
         {.name = "title", .built = [] { return true; }, .enter = [] { SceneManager::LoadScene(contract::SCENE_TITLE); }, .frames = 60},
         {.name = "main_menu", .built = never, .enter = {}},
@@ -71,6 +73,12 @@ std::vector<TourStop> GameTourStops() {
          .enter = [carPool] { Show(carPool.c_str()); }},
         {.name = "theme_collection", .built = [themePool] { return Hidden(themePool.c_str()); },
          .enter = [themePool] { Show(themePool.c_str()); }},
+        // Not a store screen, but one a reviewer wants to see.
+        {.name = "theme_unlock", .built = [unlock] { return Hidden(unlock.c_str()); },
+         .enter = [unlock] {
+             if (GameObject* panel = SceneManager::GetActiveScene().FindByPath(unlock, false))
+                 if (auto* c = panel->GetComponent<UnLockBackThemPanel>()) c->ShowPanel(5);
+         }},
     };
 }
 

@@ -38,7 +38,7 @@ private:
 
 /// The game's walk: title, main menu, battle, revival, lose, win, upgrade, offline reward,
 /// pause, language dialog (in Chinese), boss selection, boss battle, car collection, theme
-/// collection.
+/// collection, and the theme unlock announcement.
 std::vector<TourStop> GameTourStops();
 
 /// Puts a tour of `stops` into the running engine (it survives the scene loads it makes).
