@@ -170,7 +170,9 @@ GameObject& BuildThemePoolPanel(Scene& scene, GameObject& uiRoot, BattleSkinMana
     for (int i = 0; i < BackThemsPoolContro::backThemNumber; ++i) {
         GameObject& cell = ui.Object("Cell-" + std::to_string(i), view, {BackThemsPoolContro::CELL_PITCH * static_cast<float>(i), 0});
         ui.Sprite("Sprite-Frame", cell, {0, 0}, "ui_panel_dark", {290, 540}, 2, 30.0f);
-        ui.Sprite("Sprite-Back", cell, {0, 0}, ThemePicture(i), {256, 512}, 3);
+        UISprite& picture = ui.Sprite("Sprite-Back", cell, {0, 0}, ThemePicture(i), {256, 512}, 3);
+        // The floor as the battle shows it: its top edge at the ground line.
+        ui.Sprite("Sprite-Floor", picture.GetGameObject(), {0, -205}, ThemeFloor(i), {256, 102}, 4);
         UISprite& lock = ui.Sprite("Sprite-Clock", cell, {0, 0}, "collection_lock", {110, 128}, 5);
         ui.Label("Label-Locked", lock.GetGameObject(), {0, -110}, 26.0f, 6, "collection_theme_locked");
         cell.AddComponent<BackThemItem>();

@@ -10,6 +10,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderSystem.h"
 #include "game/SceneContract.h"
+#include "game/presentation/BackThemsPoolContro.h"
+#include "game/presentation/CarPoolPanelContro.h"
 #include "game/presentation/UnLockBackThemPanel.h"
 #include "game/progress/GamePoorManager.h"
 
@@ -37,17 +39,28 @@ void LoadMain() {
     SceneManager::LoadScene(contract::SCENE_MAIN);
 }
 
-// The collections hide themselves at start: they are found among the inactive objects and
-// told directly (messages do not reach an inactive object).
-void Show(const char* panelPath) {
-    GameObject* panel = SceneManager::GetActiveScene().FindByPath(panelPath, false);
+std::string UiPath(const char* name) { return std::string(contract::UI_ROOT_NAME) + "/" + name; }
+
+// The collections hide themselves at start: they are found among the inactive objects.
+// Each opens on the seeded player's chosen car or theme, as if swiped there.
+void ShowCars() {
+    GameObject* panel = SceneManager::GetActiveScene().FindByPath(UiPath(contract::CAR_POOL_PANEL_NAME).c_str(), false);
     if (!panel) return;
-    for (const auto& c : panel->Components()) c->ReceiveMessage("ShowPanel");
+    auto* cars = panel->GetComponent<CarPoolPanelContro>();
+    cars->ShowPanel();
+    cars->currentIndex = 5; // the view glides there while the stop settles
+    cars->FlushBtnStateShow();
+}
+void ShowThemes() {
+    GameObject* panel = SceneManager::GetActiveScene().FindByPath(UiPath(contract::THEME_POOL_PANEL_NAME).c_str(), false);
+    if (!panel) return;
+    auto* themes = panel->GetComponent<BackThemsPoolContro>();
+    themes->ShowPanel();
+    themes->currentIndex = 4;
+    themes->FlushBtnStateShow();
 }
 
 bool Hidden(const char* path) { return SceneManager::GetActiveScene().FindByPath(path, false) != nullptr; }
-
-std::string UiPath(const char* name) { return std::string(contract::UI_ROOT_NAME) + "/" + name; }
 
 } // namespace
 
@@ -70,9 +83,9 @@ std::vector<TourStop> GameTourStops() {
         {.name = "boss_selection", .built = never, .enter = {}},
         {.name = "boss_battle", .built = never, .enter = {}},
         {.name = "car_collection", .built = [carPool] { return Hidden(carPool.c_str()); },
-         .enter = [carPool] { Show(carPool.c_str()); }},
+         .enter = ShowCars},
         {.name = "theme_collection", .built = [themePool] { return Hidden(themePool.c_str()); },
-         .enter = [themePool] { Show(themePool.c_str()); }},
+         .enter = ShowThemes},
         // Not a store screen, but one a reviewer wants to see.
         {.name = "theme_unlock", .built = [unlock] { return Hidden(unlock.c_str()); },
          .enter = [unlock] {
