@@ -16,6 +16,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/ui/LanguageTable.h"
 #include "engine/ui/UIRouter.h"
 #include "engine/render/RenderSystem.h"
 
@@ -60,6 +61,7 @@ App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
         error_ = "cannot open a window (is a display available?); --headless runs without one";
         return;
     }
+    languages_ = std::make_unique<LanguageTable>();
     engine_ = std::make_unique<Engine>(EngineDef{.seed = def_.seed});
     physics_ = std::make_unique<PhysicsWorld>();
     engine_->AddSystem(*physics_);
@@ -123,6 +125,7 @@ App::~App() {
     drop(uiRouter_);
     drop(physics_);
     engine_.reset();
+    languages_.reset();
     PlayerPrefs::Attach(nullptr);
     prefs_.reset();
     platform_.reset();

@@ -17,6 +17,7 @@ namespace engine {
 
 class AnimationSystem;
 class AudioSystem;
+class LanguageTable;
 class PhysicsWorld;
 class Platform;
 class PrefsStore;
@@ -84,6 +85,8 @@ public:
     AudioSystem& Audio() { return *audio_; }
     /// The renderer.
     RenderSystem& Render() { return *render_; }
+    /// The localisation of this app (current while the app lives).
+    LanguageTable& Languages() { return *languages_; }
     /// The 2D physics world.
     PhysicsWorld& Physics() { return *physics_; }
     /// Frames run so far.
@@ -105,6 +108,8 @@ private:
     std::filesystem::path dataFolder_;
     std::unique_ptr<PrefsStore> prefs_;
     std::unique_ptr<Platform> platform_;
+    // Before the engine: scenes built at the first load already read localised texts.
+    std::unique_ptr<LanguageTable> languages_;
     std::unique_ptr<Engine> engine_;
     // Services: made after the engine, in this order; removed in reverse (see ~App).
     std::unique_ptr<UIRouter> uiRouter_;

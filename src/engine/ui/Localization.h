@@ -1,29 +1,27 @@
 #pragma once
-/// Localised texts: one table of terms per language, read from assets/lang/<Language>.json
-/// (a flat JSON object of term → text). Texts may hold named parameters, "Level {level}".
+/// The localisation facility as the game calls it: a static facade over the current app's
+/// LanguageTable (see there for the file layout and the fallbacks). Without a current
+/// table every term shows its key.
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/ui/LanguageTable.h"
+
 namespace engine {
 
-/// Named parameter values of one localised text.
-using LocalizationParams = std::map<std::string, std::string, std::less<>>;
-
-/// The localisation facility; a named singleton used from the main thread.
+/// Localised texts by term, named parameters and the language switch by name.
 class Localization {
 public:
     /// The language names the game may pass ("Chinese", "English", ... "Türkçe").
     static const std::vector<std::string>& KnownLanguages();
-    /// Switches to `language`. An unknown name or a missing or bad file logs one error and
-    /// falls back to English; returns false then.
+    /// Switches to `language`; false when anything fell back to English (see LanguageTable).
     static bool SetLanguage(std::string_view language);
     /// The language in use ("English" until another is set).
-    static const std::string& Language();
+    static std::string Language();
     /// The text of `term`; a missing term gives the term itself and one warning per term.
     static std::string Get(std::string_view term);
     /// True when the current language has `term`.
@@ -34,8 +32,7 @@ public:
     static std::string ApplyParameters(std::string text, const LocalizationParams& params);
     /// Bumped by every language switch; localised labels compare it to refresh.
     static std::uint64_t Revision();
-    /// Reads the language files from `folder` instead of assets/lang (tests), and forgets
-    /// the loaded table and the warned terms.
+    /// Reads the current table's files from `folder` instead of assets/lang (tests).
     static void SetFolder(std::filesystem::path folder);
 };
 

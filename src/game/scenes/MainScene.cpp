@@ -4,6 +4,7 @@
 #include "game/presentation/PresentationSceneBuilder.h"
 #include "game/progress/ProgressSceneBuilder.h"
 #include "game/scenes/MainSceneRefs.h"
+#include "game/ui/UiSceneBuilder.h"
 
 namespace game {
 
@@ -15,12 +16,15 @@ namespace game {
 //   ui        — "UI Root" and every screen
 //   boss      — boss entrance, selection and gallery screens (under "UI Root")
 //   presentation — audio, skins, visual feedback
-// A new subsystem adds its folder's builder and one line here.
+// A new subsystem adds its folder's builder and one line here (docs/NEW_SUBSYSTEM.md).
+// The three variants "main", "main02" and "main03_ai" are this one scene: `refs.variant`
+// holds the name, and the few components that differ read the active scene's name.
 void BuildMainScene(engine::Scene& scene) {
     MainSceneRefs refs;
     refs.variant = scene.Name();
     BuildProgress(scene, refs);
     BuildPlatform(scene, refs);
+    BuildUi(scene, refs);
     BuildPresentation(scene, refs);
 }
 

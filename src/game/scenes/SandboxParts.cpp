@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/ui/UILabel.h"
+#include "engine/ui/UILocalize.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 
@@ -18,7 +18,7 @@ void SandboxFillCycle::Update() {
     const float t = period > 0.0f ? std::fmod(phase + elapsed_ / period, 1.0f) : 1.0f;
     if (engine::UISprite* s = fill.Get()) s->fillAmount = t;
     if (engine::UIProgressBar* b = bar.Get()) b->SetValue(t);
-    if (engine::UILabel* l = label.Get()) l->SetText(prefix + std::to_string(static_cast<int>(t * 100.0f)) + "%");
+    if (engine::UILocalize* l = text.Get()) l->SetParameter("percent", std::to_string(static_cast<int>(t * 100.0f)));
 }
 
 void SandboxStone::Kick() {

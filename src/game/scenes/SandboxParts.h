@@ -8,7 +8,7 @@
 #include "engine/render/Texture.h"
 
 namespace engine {
-class UILabel;
+class UILocalize;
 class UIProgressBar;
 class UISprite;
 } // namespace engine
@@ -16,13 +16,12 @@ class UISprite;
 namespace game {
 
 /// Runs a fill from empty to full again and again: a filled sprite's fill amount or a
-/// progress bar's value, with the percentage written into a label.
+/// progress bar's value, with the percentage handed to a localised label.
 class SandboxFillCycle : public engine::Cloneable<SandboxFillCycle, engine::Behaviour> {
 public:
     engine::Ref<engine::UISprite> fill;     ///< a filled sprite to drive (may be empty)
     engine::Ref<engine::UIProgressBar> bar; ///< a bar to drive (may be empty)
-    engine::Ref<engine::UILabel> label;     ///< shows `prefix` and the percentage (may be empty)
-    std::string prefix;                     ///< text before the percentage
+    engine::Ref<engine::UILocalize> text;   ///< gets the percentage as its parameter "percent" (may be empty)
     float period = 3.0f;                    ///< seconds from empty to full
     float phase = 0.0f;                     ///< 0..1 where the cycle starts
 

@@ -12,21 +12,19 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextMesh.h"
-#include "engine/ui/TweenAlpha.h"
-#include "engine/ui/TweenPosition.h"
-#include "engine/ui/TweenScale.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICenterOnChild.h"
-#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIFind.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UILocalize.h"
 #include "engine/ui/UIPanel.h"
-#include "engine/ui/UIRoot.h"
-#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "game/scenes/SandboxParts.h"
+#include "game/ui/kit/Kit.h"
 
 namespace game {
 
@@ -42,227 +40,153 @@ constexpr std::array<Color, 6> BRIGHT = {
     Color::FromBytes(142, 108, 255), Color::FromBytes(90, 212, 90), Color::FromBytes(255, 122, 198),
 };
 
-// Nine-slice borders: `side` left and right, `cap` top and bottom (design pixels).
-void Borders(UISprite& s, float side, float cap) {
-    s.border[0] = s.border[2] = side;
-    s.border[1] = s.border[3] = cap;
+constexpr kit::Slice CARD{44, 44};
+constexpr kit::Slice ROUND{40, 40};
+
+// A small caption under a sample, like the labels of a style sheet.
+void Caption(kit::Kit& card, Vec2 at, const std::string& what) {
+    card.Label("Caption-" + what, at, {.key = "sandbox." + what, .size = 20, .color = PLUM, .depth = 5}).color.a = 0.7f;
 }
-
-// Builds UI objects under one parent; every helper returns the new object.
-struct UiBuilder {
-    Scene& scene;
-
-    GameObject& Object(const std::string& name, GameObject& parent, Vec2 at) {
-        GameObject& o = scene.CreateObject(name, &parent.GetTransform());
-        o.GetTransform().SetLocalPosition({at.x, at.y, 0.0f});
-        return o;
-    }
-    UISprite& Sprite(const std::string& name, GameObject& parent, Vec2 at, std::string_view art, Vec2 size,
-                     int depth, ESpriteType type = ESpriteType::Simple) {
-        auto& s = Object(name, parent, at).AddComponent<UISprite>(art, size.x, size.y);
-        s.type = type;
-        s.depth = depth;
-        return s;
-    }
-    UILabel& Label(const std::string& name, GameObject& parent, Vec2 at, std::string text, float size, Color color,
-                   int depth, ETextEffect effect = ETextEffect::None, Color effectColor = PLUM, float distance = 2.0f) {
-        auto& l = Object(name, parent, at).AddComponent<UILabel>(std::move(text), size);
-        l.color = color;
-        l.depth = depth;
-        l.effect = effect;
-        l.effectColor = effectColor;
-        l.effectDistance = distance;
-        l.bold = effect != ETextEffect::None;
-        return l;
-    }
-    // A small grey caption under a sample, like the labels of a style sheet.
-    void Caption(GameObject& parent, Vec2 at, std::string text) {
-        Label("Caption-" + text, parent, at, std::move(text), 20, PLUM, 5).color.a = 0.7f;
-    }
-};
 
 // A coin that runs to and fro (position ping-pong).
-void Coin(UiBuilder& ui, GameObject& root, const std::string& name, Vec3 from, Vec3 to) {
-    UISprite& coin = ui.Sprite(name, root, {from.x, from.y}, "ui_circle", {30, 30}, 11);
-    coin.color = Color::FromBytes(255, 196, 40);
-    ui.Sprite("Sprite-Face", coin.GetGameObject(), {0, 0}, "ui_circle", {18, 18}, 12).color = Color::FromBytes(255, 226, 120);
-    auto& move = coin.GetGameObject().AddComponent<TweenPosition>();
-    move.from = from;
-    move.to = to;
-    move.style = ETweenStyle::PingPong;
-    move.method = EEaseMethod::EaseInOut;
-    move.duration = 1.6f;
+void Coin(kit::Kit& ui, const std::string& name, Vec2 from, Vec2 to) {
+    UISprite& coin = ui.Sprite(name, from, "ui_circle", {.size = {30, 30}, .depth = 11, .color = Color::FromBytes(255, 196, 40)});
+    ui.Into(coin).Sprite("Sprite-Face", {0, 0}, "ui_circle", {.size = {18, 18}, .depth = 12, .color = Color::FromBytes(255, 226, 120)});
+    kit::Slide(coin.GetGameObject(), {0, 0}, to - from,
+               {.duration = 1.6f, .method = EEaseMethod::EaseInOut, .style = ETweenStyle::PingPong, .play = true});
 }
 
-void BuildHeader(UiBuilder& ui, GameObject& root) {
-    ui.Label("Label-Title", root, {0, 600}, "Splitstone", 78, WHITE, 10, ETextEffect::Outline, PLUM, 5);
-    ui.Label("Label-Subtitle", root, {0, 538}, "engine sandbox", 28, WHITE, 10, ETextEffect::Shadow, PLUM, 2);
-    Coin(ui, root, "Sprite-CoinLeft", {-250, 538, 0}, {-150, 538, 0});
-    Coin(ui, root, "Sprite-CoinRight", {250, 538, 0}, {150, 538, 0});
+void BuildHeader(kit::Kit& ui) {
+    ui.Label("Label-Title", {0, 600}, {.text = "Splitstone", .size = 78, .depth = 10, .effect = ETextEffect::Outline,
+                                      .effectColor = PLUM, .effectDistance = 5});
+    ui.Label("Label-Subtitle", {0, 538}, {.key = "sandbox.subtitle", .size = 28, .depth = 10,
+                                         .effect = ETextEffect::Shadow, .effectColor = PLUM});
+    Coin(ui, "Sprite-CoinLeft", {-250, 538}, {-150, 538});
+    Coin(ui, "Sprite-CoinRight", {250, 538}, {150, 538});
 }
 
-// Text in three scripts, on a card whose panel alpha the slider sets.
-UIPanel& BuildScriptsCard(UiBuilder& ui, GameObject& root) {
-    GameObject& card = ui.Object("Panel-Scripts", root, {0, 440});
-    auto& panel = card.AddComponent<UIPanel>();
-    panel.depth = 1;
-    UISprite& back = ui.Sprite("Sprite-Back", card, {0, 0}, "ui_panel", {700, 110}, 0, ESpriteType::Sliced);
-    Borders(back, 40, 40);
-    ui.Label("Label-Russian", card, {-230, 12}, "Камень", 40, PLUM, 2, ETextEffect::Shadow,
-             Color::FromBytes(74, 58, 140, 90), 3);
-    ui.Label("Label-Chinese", card, {0, 12}, "石头分裂", 40, Color::FromBytes(255, 150, 40), 2, ETextEffect::Outline,
-             PLUM, 3);
-    ui.Label("Label-Japanese", card, {230, 12}, "いしころ", 40, Color::FromBytes(62, 193, 211), 2,
-             ETextEffect::Outline, PLUM, 3);
-    ui.Caption(card, {-230, -32}, "shadow");
-    ui.Caption(card, {0, -32}, "outline");
-    ui.Caption(card, {230, -32}, "outline");
-    return panel;
+// Text in three scripts, on a card whose panel alpha the slider sets. The samples are
+// literal on purpose: they show the scripts, whatever the language.
+UIPanel& BuildScriptsCard(kit::Kit& ui) {
+    kit::Kit card = ui.Panel("Panel-Scripts", {0, 440}, {.depth = 1});
+    card.Sprite("Sprite-Back", {0, 0}, "ui_panel", {.size = {700, 110}, .slice = ROUND});
+    const kit::LabelDef sample{.size = 40, .depth = 2, .effect = ETextEffect::Outline, .effectColor = PLUM, .effectDistance = 3};
+    kit::LabelDef russian = sample, chinese = sample, japanese = sample;
+    russian.text = "Камень", russian.color = PLUM, russian.effect = ETextEffect::Shadow;
+    russian.effectColor = Color::FromBytes(74, 58, 140, 90);
+    chinese.text = "石头分裂", chinese.color = Color::FromBytes(255, 150, 40);
+    japanese.text = "いしころ", japanese.color = Color::FromBytes(62, 193, 211);
+    card.Label("Label-Russian", {-230, 12}, russian);
+    card.Label("Label-Chinese", {0, 12}, chinese);
+    card.Label("Label-Japanese", {230, 12}, japanese);
+    Caption(card, {-230, -32}, "shadow");
+    Caption(card, {0, -32}, "outline");
+    Caption(card, {230, -32}, "outline");
+    return kit::PanelOf(card);
 }
 
-void BuildSamples(UiBuilder& ui, GameObject& card) {
+void BuildSamples(kit::Kit& card) {
     // Simple sprite, pulsing (scale ping-pong).
-    UISprite& dot = ui.Sprite("Sprite-Simple", card, {-255, 115}, "ui_circle", {76, 76}, 2);
-    dot.color = BRIGHT[5];
-    auto& pulse = dot.GetGameObject().AddComponent<TweenScale>();
-    pulse.from = {0.85f, 0.85f, 1.0f};
-    pulse.to = {1.1f, 1.1f, 1.0f};
-    pulse.style = ETweenStyle::PingPong;
-    pulse.method = EEaseMethod::EaseInOut;
-    pulse.duration = 0.8f;
-    ui.Caption(card, {-255, 52}, "simple");
+    UISprite& dot = card.Sprite("Sprite-Simple", {-255, 115}, "ui_circle", {.size = {76, 76}, .depth = 2, .color = BRIGHT[5]});
+    kit::Pulse(dot.GetGameObject(), 0.85f, 1.1f,
+               {.duration = 0.8f, .method = EEaseMethod::EaseInOut, .style = ETweenStyle::PingPong, .play = true});
+    Caption(card, {-255, 52}, "simple");
 
     // Nine-sliced sprite: the button art stretched wide keeps its round corners.
-    UISprite& sliced = ui.Sprite("Sprite-Sliced", card, {-90, 115}, "ui_button_orange", {150, 70}, 2, ESpriteType::Sliced);
-    Borders(sliced, 30, 30);
-    ui.Caption(card, {-90, 52}, "sliced");
+    card.Sprite("Sprite-Sliced", {-90, 115}, "ui_button_orange", {.size = {150, 70}, .depth = 2, .slice = {30, 30}});
+    Caption(card, {-90, 52}, "sliced");
 
     // Filled: a ring running round and round over its grey track.
-    UISprite& track = ui.Sprite("Sprite-RingTrack", card, {80, 115}, "ui_ring", {84, 84}, 2);
-    track.color = Color::FromBytes(200, 205, 225);
-    UISprite& ring = ui.Sprite("Sprite-Ring", card, {80, 115}, "ui_ring", {84, 84}, 3, ESpriteType::Filled);
-    ring.fillMethod = EFillMethod::Radial360;
-    ring.color = Color::FromBytes(255, 196, 40);
-    UILabel& percent = ui.Label("Label-Ring", card, {80, 115}, "0%", 22, PLUM, 4);
-    percent.bold = true;
+    card.Sprite("Sprite-RingTrack", {80, 115}, "ui_ring", {.size = {84, 84}, .depth = 2, .color = Color::FromBytes(200, 205, 225)});
+    UISprite& ring = card.Sprite("Sprite-Ring", {80, 115}, "ui_ring",
+                                 {.size = {84, 84}, .depth = 3, .color = Color::FromBytes(255, 196, 40), .fill = EFillMethod::Radial360});
+    UILabel& percent = card.Label("Label-Ring", {80, 115}, {.key = "sandbox.percent", .params = {{"percent", "0"}},
+                                                             .size = 22, .color = PLUM, .depth = 4, .bold = true});
     auto& ringCycle = ring.GetGameObject().AddComponent<SandboxFillCycle>();
     ringCycle.fill = Ref<UISprite>(&ring);
-    ringCycle.label = Ref<UILabel>(&percent);
+    ringCycle.text = Ref<UILocalize>(percent.GetGameObject().GetComponent<UILocalize>());
     ringCycle.period = 3.0f;
     ringCycle.phase = 0.75f;
-    ui.Caption(card, {80, 52}, "filled");
+    Caption(card, {80, 52}, "filled");
 
     // A texture the code drew itself.
-    GameObject& wheel = ui.Object("Texture-Wheel", card, {245, 115});
-    auto& tex = wheel.AddComponent<UITexture>();
-    tex.SetDimensions(84, 84);
-    tex.SetMainTexture(MakeColorWheel(128));
-    tex.depth = 2;
-    ui.Caption(card, {245, 52}, "texture");
+    card.Texture("Texture-Wheel", {245, 115}, {84, 84}, 2).SetMainTexture(MakeColorWheel(128));
+    Caption(card, {245, 52}, "texture");
 }
 
 // Buttons (one that throws every stone up, one disabled) and a toggle for the sparks.
-void BuildControls(UiBuilder& ui, GameObject& card, ParticleSystem& sparks) {
-    UISprite& jumpBack = ui.Sprite("Button-Jump", card, {-205, -10}, "ui_button_green", {210, 88}, 2, ESpriteType::Sliced);
-    Borders(jumpBack, 40, 40);
-    UILabel& jumpText = ui.Label("Label", jumpBack.GetGameObject(), {0, 4}, "Jump!", 34, WHITE, 3, ETextEffect::Outline,
-                                 Color::FromBytes(29, 107, 34), 3);
-    auto& jump = jumpBack.GetGameObject().AddComponent<UIButton>();
-    Ref<UILabel> jumpLabel(&jumpText);
-    jump.onClick.Add([jumpLabel, count = 0]() mutable {
+void BuildControls(kit::Kit& card, ParticleSystem& sparks) {
+    const kit::LabelDef caption{.size = 34, .depth = 3, .effect = ETextEffect::Outline,
+                                .effectColor = Color::FromBytes(29, 107, 34), .effectDistance = 3};
+    kit::LabelDef jumpCaption = caption;
+    jumpCaption.key = "sandbox.jump";
+    UIButton& jump = card.Button("Button-Jump", {-205, -10},
+                                 {.art = "ui_button_green", .size = {210, 88}, .depth = 2, .slice = ROUND, .caption = jumpCaption});
+    Ref<UILocalize> jumpText(UIFind::Get<UILocalize>(jump.GetGameObject(), "Label"));
+    jump.onClick.Add([jumpText, count = 0]() mutable {
         for (GameObject* o : GameObject::FindGameObjectsWithTag(TAG_SANDBOX_STONE))
             if (auto* stone = o->GetComponent<SandboxStone>()) stone->Kick();
-        if (UILabel* l = jumpLabel.Get()) l->SetText("Jump! ×" + std::to_string(++count));
+        if (UILocalize* l = jumpText.Get()) {
+            l->SetParameter("count", std::to_string(++count));
+            l->SetKey("sandbox.jumpCount");
+        }
     });
 
-    UISprite& lockedBack = ui.Sprite("Button-Locked", card, {10, -10}, "ui_button_blue", {180, 88}, 2, ESpriteType::Sliced);
-    Borders(lockedBack, 40, 40);
-    ui.Label("Label", lockedBack.GetGameObject(), {0, 4}, "Locked", 30, Color::FromBytes(110, 116, 130), 3);
-    auto& locked = lockedBack.GetGameObject().AddComponent<UIButton>();
-    locked.disabledSprite = "ui_button_grey";
-    locked.disabledColor = WHITE;
-    locked.SetIsEnabled(false);
-    locked.SetState(EButtonState::Disabled, true);
+    card.Button("Button-Locked", {10, -10},
+                {.art = "ui_button_blue", .size = {180, 88}, .depth = 2, .slice = ROUND, .disabledArt = "ui_button_grey",
+                 .enabled = false, .caption = {.key = "sandbox.locked", .size = 30, .color = Color::FromBytes(110, 116, 130)}});
 
-    UISprite& toggleBack = ui.Sprite("Toggle-Sparks", card, {215, -10}, "ui_toggle_off", {112, 60}, 2);
-    UISprite& on = ui.Sprite("Sprite-On", toggleBack.GetGameObject(), {0, 0}, "ui_toggle_on", {112, 60}, 3);
-    auto& toggle = toggleBack.GetGameObject().AddComponent<UIToggle>();
-    toggle.activeSprite = Ref<UIWidget>(&on);
-    toggle.startsActive = true;
     Ref<ParticleSystem> burst(&sparks);
-    toggle.onChange.Add([burst](bool value) {
-        if (ParticleSystem* p = burst.Get()) value ? p->Play() : p->Stop();
-    });
-    ui.Caption(card, {215, -56}, "sparks");
+    card.Toggle("Toggle-Sparks", {215, -10}, {.off = "ui_toggle_off", .on = "ui_toggle_on", .depth = 2, .startsOn = true},
+                [burst](bool value) {
+                    if (ParticleSystem* p = burst.Get()) value ? p->Play() : p->Stop();
+                });
+    Caption(card, {215, -56}, "sparks");
 }
 
-void BuildBars(UiBuilder& ui, GameObject& card, UIPanel& fadedPanel) {
+void BuildBars(kit::Kit& card, UIPanel& fadedPanel) {
     // A progress bar filling on a loop.
-    UISprite& barTrack = ui.Sprite("Progress-Load", card, {-165, -128}, "ui_bar_track", {300, 40}, 2, ESpriteType::Sliced);
-    Borders(barTrack, 20, 17);
-    UISprite& barFill = ui.Sprite("Sprite-Fill", barTrack.GetGameObject(), {-150, 0}, "ui_bar_fill", {300, 40}, 3,
-                                  ESpriteType::Sliced);
-    barFill.pivot = {0.0f, 0.5f};
-    Borders(barFill, 20, 17);
-    auto& bar = barTrack.GetGameObject().AddComponent<UIProgressBar>();
-    bar.foregroundWidget = Ref<UIWidget>(&barFill);
-    UILabel& barLabel = ui.Label("Label-Load", card, {-165, -92}, "loading", 22, PLUM, 3);
-    auto& cycle = barTrack.GetGameObject().AddComponent<SandboxFillCycle>();
+    UIProgressBar& bar = card.Bar("Progress-Load", {-165, -128},
+                                  {.track = "ui_bar_track", .fill = "ui_bar_fill", .size = {300, 40}, .depth = 2, .slice = {20, 17}});
+    UILabel& barLabel = card.Label("Label-Load", {-165, -92},
+                                   {.key = "sandbox.loading", .params = {{"percent", "0"}}, .size = 22, .color = PLUM, .depth = 3});
+    auto& cycle = bar.GetGameObject().AddComponent<SandboxFillCycle>();
     cycle.bar = Ref<UIProgressBar>(&bar);
-    cycle.label = Ref<UILabel>(&barLabel);
-    cycle.prefix = "loading ";
+    cycle.text = Ref<UILocalize>(barLabel.GetGameObject().GetComponent<UILocalize>());
     cycle.period = 4.0f;
     cycle.phase = 0.15f;
 
     // A slider that sets the scripts card's panel alpha.
-    UISprite& slideTrack = ui.Sprite("Slider-Alpha", card, {165, -128}, "ui_bar_track", {260, 28}, 2, ESpriteType::Sliced);
-    Borders(slideTrack, 14, 12);
-    UISprite& slideFill = ui.Sprite("Sprite-Fill", slideTrack.GetGameObject(), {-130, 0}, "ui_bar_fill", {260, 28}, 3,
-                                    ESpriteType::Sliced);
-    slideFill.pivot = {0.0f, 0.5f};
-    Borders(slideFill, 14, 12);
-    slideFill.color = Color::FromBytes(140, 210, 255);
-    UISprite& thumb = ui.Sprite("Sprite-Thumb", slideTrack.GetGameObject(), {0, 0}, "ui_circle", {48, 48}, 5);
-    thumb.color = PLUM;
-    thumb.raycastTarget = true;
-    ui.Sprite("Sprite-Knob", thumb.GetGameObject(), {0, 0}, "ui_circle", {34, 34}, 6);
-    UILabel& alphaLabel = ui.Label("Label-Alpha", card, {165, -92}, "card alpha", 22, PLUM, 3);
-    auto& slider = slideTrack.GetGameObject().AddComponent<UISlider>();
-    slider.foregroundWidget = Ref<UIWidget>(&slideFill);
-    slider.thumb = Ref<GameObject>(&thumb.GetGameObject());
+    UILabel& alphaLabel = card.Label("Label-Alpha", {165, -92}, {.key = "sandbox.alpha", .params = {{"percent", "85"}},
+                                                                 .size = 22, .color = PLUM, .depth = 3});
     Ref<UIPanel> faded(&fadedPanel);
-    Ref<UILabel> label(&alphaLabel);
-    slider.onChange.Add([faded, label](float v) {
-        const float alpha = 0.25f + 0.75f * v; // never invisible: the card holds the text samples
-        if (UIPanel* p = faded.Get()) p->alpha = alpha;
-        if (UILabel* l = label.Get()) l->SetText("card alpha " + std::to_string(static_cast<int>(alpha * 100.0f + 0.5f)) + "%");
-    });
-    slider.SetValue(0.8f);
+    Ref<UILocalize> label(alphaLabel.GetGameObject().GetComponent<UILocalize>());
+    UISlider& slider = card.Slider("Slider-Alpha", {165, -128},
+                                   {.track = "ui_bar_track", .fill = "ui_bar_fill", .size = {260, 28}, .depth = 2, .slice = {14, 12},
+                                    .fillColor = Color::FromBytes(140, 210, 255), .value = 0.8f, .thumb = "ui_circle", .thumbColor = PLUM},
+                                   [faded, label](float v) {
+                                       const float alpha = 0.25f + 0.75f * v; // never invisible: the card holds the text samples
+                                       if (UIPanel* p = faded.Get()) p->alpha = alpha;
+                                       if (UILocalize* l = label.Get())
+                                           l->SetParameter("percent", std::to_string(static_cast<int>(alpha * 100.0f + 0.5f)));
+                                   });
+    card.Into(*UIFind::Get<UISprite>(slider.GetGameObject(), "Sprite-Thumb"))
+        .Sprite("Sprite-Knob", {0, 0}, "ui_circle", {.size = {34, 34}, .depth = 6});
 }
 
 // A strip of numbered cells that snaps the nearest one to the middle.
-void BuildStrip(UiBuilder& ui, GameObject& root) {
-    GameObject& view = ui.Object("Scroll View", root, {0, -105});
-    auto& panel = view.AddComponent<UIPanel>();
-    panel.depth = 3;
-    panel.clipping = true;
-    panel.clipSize = {750, 150};
-    auto& scroll = view.AddComponent<UIScrollView>();
-    scroll.movement = EScrollMovement::Horizontal;
-    GameObject& gridObject = ui.Object("Grid", view, {-300, 0});
-    auto& grid = gridObject.AddComponent<UIGrid>();
-    grid.cellWidth = 150;
+void BuildStrip(kit::Kit& ui) {
+    kit::ScrollParts strip = ui.Scroll("Scroll View", {0, -105},
+                                       {.clip = {750, 150}, .depth = 3, .grid = {.cell = {150, 150}}, .gridAt = {-300, 0}, .snap = true});
     for (int i = 0; i < 9; ++i) {
-        UISprite& cell = ui.Sprite("Cell" + std::to_string(i), gridObject, {0, 0}, "ui_panel", {132, 132}, 1, ESpriteType::Sliced);
-        Borders(cell, 40, 40);
+        UISprite& cell = strip.cells.Sprite("Cell" + std::to_string(i), {0, 0}, "ui_panel", {.size = {132, 132}, .depth = 1, .slice = ROUND});
         cell.GetGameObject().AddComponent<UIButton>();
-        UISprite& disc = ui.Sprite("Sprite-Stone", cell.GetGameObject(), {0, 4}, "ui_circle", {84, 84}, 2);
-        disc.color = BRIGHT[static_cast<size_t>(i) % BRIGHT.size()];
-        ui.Label("Label", cell.GetGameObject(), {0, 4}, std::to_string((i + 1) * 8), 34, WHITE, 3, ETextEffect::Outline,
-                 PLUM, 3);
+        kit::Kit inside = strip.cells.Into(cell);
+        inside.Sprite("Sprite-Stone", {0, 4}, "ui_circle", {.size = {84, 84}, .depth = 2, .color = BRIGHT[static_cast<size_t>(i) % BRIGHT.size()]});
+        inside.Label("Label", {0, 4}, {.text = std::to_string((i + 1) * 8), .size = 34, .depth = 3, .effect = ETextEffect::Outline,
+                                       .effectColor = PLUM, .effectDistance = 3});
     }
-    auto& center = gridObject.AddComponent<UICenterOnChild>();
-    center.springStrength = 10.0f;
+    strip.grid.GetGameObject().GetComponent<UICenterOnChild>()->springStrength = 10.0f;
 }
 
 void BuildBox(Scene& scene) {
@@ -346,29 +270,21 @@ void BuildSandboxScene(Scene& scene) {
     BuildBox(scene);
     ParticleSystem& sparks = BuildSparks(scene);
 
-    GameObject& root = scene.CreateObject("UI Root");
-    root.AddComponent<UIRoot>();
-    UiBuilder ui{scene};
-    BuildHeader(ui, root);
-    UIPanel& scripts = BuildScriptsCard(ui, root);
+    kit::Kit ui = kit::Kit::Root(scene);
+    BuildHeader(ui);
+    UIPanel& scripts = BuildScriptsCard(ui);
 
-    GameObject& card = ui.Object("Panel-Widgets", root, {0, 180});
-    card.AddComponent<UIPanel>().depth = 2;
-    UISprite& back = ui.Sprite("Sprite-Back", card, {0, 0}, "ui_panel", {700, 380}, 0, ESpriteType::Sliced);
-    Borders(back, 44, 44);
-    BuildSamples(ui, card);
-    BuildControls(ui, card, sparks);
-    BuildBars(ui, card, scripts);
+    kit::Kit card = ui.Panel("Panel-Widgets", {0, 180}, {.depth = 2});
+    card.Sprite("Sprite-Back", {0, 0}, "ui_panel", {.size = {700, 380}, .slice = CARD});
+    BuildSamples(card);
+    BuildControls(card, sparks);
+    BuildBars(card, scripts);
 
-    BuildStrip(ui, root);
+    BuildStrip(ui);
 
-    UILabel& hint = ui.Label("Label-Hint", root, {0, -222}, "tap a stone to kick it", 26, PLUM, 10);
-    auto& blink = hint.GetGameObject().AddComponent<TweenAlpha>();
-    blink.from = 0.5f;
-    blink.to = 1.0f;
-    blink.style = ETweenStyle::PingPong;
-    blink.method = EEaseMethod::EaseInOut;
-    blink.duration = 1.2f;
+    UILabel& hint = ui.Label("Label-Hint", {0, -222}, {.key = "sandbox.hint", .size = 26, .color = PLUM, .depth = 10});
+    kit::Fade(hint.GetGameObject(), 0.5f, 1.0f,
+              {.duration = 1.2f, .method = EEaseMethod::EaseInOut, .style = ETweenStyle::PingPong, .play = true});
 }
 
 } // namespace game

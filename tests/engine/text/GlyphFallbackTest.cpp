@@ -229,9 +229,10 @@ TEST_F(GlyphFallbackTest, MalformedUtf8InFallbackTextStillDraws) {
 }
 
 TEST_F(GlyphFallbackTest, EveryTranslationHasAGlyphForEveryCharacter) {
+    // One folder per language, one file per area: every file of every language.
     const std::filesystem::path dir = std::filesystem::path(SPLITSTONE_ASSET_DIR) / "lang";
     int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
         if (entry.path().extension() != ".json") continue;
         ++files;
         std::ifstream in(entry.path());
@@ -242,7 +243,7 @@ TEST_F(GlyphFallbackTest, EveryTranslationHasAGlyphForEveryCharacter) {
             const std::string text = value.get<std::string>();
             for (bool bold : {false, true})
                 EXPECT_EQ(TextRenderer::MissingGlyphs(text, bold), 0)
-                    << entry.path().filename() << " " << key << " \"" << text << "\" bold=" << bold;
+                    << entry.path().lexically_relative(dir) << " " << key << " \"" << text << "\" bold=" << bold;
         }
     }
     EXPECT_GT(files, 0);

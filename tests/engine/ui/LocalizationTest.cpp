@@ -1,48 +1,51 @@
-// Localisation: terms with parameters, language switch, missing terms and bad files.
+// Localisation: terms with parameters, language switch, one file per language and area,
+// missing terms, bad files, and one table per app.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
+#include "engine/res/Resources.h"
+#include "engine/ui/LanguageTable.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UILanguageSwitch.h"
 #include "engine/ui/UILocalize.h"
+#include "support/TempFolder.h"
 #include "support/TestApp.h"
 
 using namespace engine;
 
 namespace {
 
-// A private folder of language files, and a count of the log lines written meanwhile.
+// A private folder of language files, a table reading it, and the log lines written meanwhile.
 class LocalizationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("splitstone_lang_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir_);
-        Write("English", R"({"Level": "Level {level}", "Best": "Best {score} / {score}", "OK": "OK"})");
-        Write("German", R"({"Level": "Stufe {level}", "OK": "OK"})");
-        Write("Türkçe", R"({"Level": "Seviye {level}"})");
-        Localization::SetFolder(dir_);
+        Write("English", "common", R"({"OK": "OK", "Best": "Best {score} / {score}"})");
+        Write("English", "battle", R"({"Level": "Level {level}"})");
+        Write("German", "common", R"({"OK": "OK", "Best": "Bestwert {score}"})");
+        Write("German", "battle", R"({"Level": "Stufe {level}"})");
+        Write("Türkçe", "common", R"({"OK": "Tamam"})");
+        Write("Türkçe", "battle", R"({"Level": "Seviye {level}"})");
         Log::SetListener([this](ELogLevel level, std::string_view line) {
             if (level == ELogLevel::Warning) warnings.emplace_back(line);
             if (level == ELogLevel::Error) errors.emplace_back(line);
         });
     }
-    void TearDown() override {
-        Log::SetListener({});
-        Localization::SetFolder({});
-        std::filesystem::remove_all(dir_);
+    void TearDown() override { Log::SetListener({}); }
+    void Write(const std::string& language, const std::string& area, const std::string& text) {
+        std::filesystem::create_directories(dir / language);
+        std::ofstream(dir / language / (area + ".json"), std::ios::binary) << text;
     }
-    void Write(const std::string& language, const std::string& text) {
-        std::ofstream(dir_ / (language + ".json"), std::ios::binary) << text;
-    }
-    std::filesystem::path dir_;
+    test::TempFolder dir;
     std::vector<std::string> warnings, errors;
 };
 
@@ -52,6 +55,7 @@ TEST_F(LocalizationTest, LabelsShowTheirTermWithParametersAndFollowTheLanguage) 
     UILabel* label = nullptr;
     UILocalize* loc = nullptr;
     auto app = test::MakeApp([&](Scene& s) {
+        Localization::SetFolder(dir.Path());
         GameObject& o = s.CreateObject("Win/Label-LevelInfo");
         label = &o.AddComponent<UILabel>();
         loc = &o.AddComponent<UILocalize>("Level");
@@ -70,6 +74,7 @@ TEST_F(LocalizationTest, LabelsShowTheirTermWithParametersAndFollowTheLanguage) 
 }
 
 TEST_F(LocalizationTest, ParametersReplaceEveryOccurrenceAndLeaveUnknownOnesAlone) {
+    LanguageTable table({.folder = dir.Path()});
     EXPECT_EQ(Localization::Format("Best", {{"score", "900"}}), "Best 900 / 900");
     EXPECT_EQ(Localization::Format("Best", {}), "Best {score} / {score}");
     // A value holding its own token must not loop.
@@ -78,50 +83,110 @@ TEST_F(LocalizationTest, ParametersReplaceEveryOccurrenceAndLeaveUnknownOnesAlon
 }
 
 TEST_F(LocalizationTest, AMissingTermShowsItsKeyAndWarnsOncePerKey) {
+    LanguageTable table({.folder = dir.Path()});
     EXPECT_EQ(Localization::Get("Label-Nothing"), "Label-Nothing");
     EXPECT_EQ(Localization::Get("Label-Nothing"), "Label-Nothing");
     EXPECT_EQ(Localization::Get("Other"), "Other");
     EXPECT_FALSE(Localization::Exists("Other"));
     EXPECT_TRUE(Localization::Exists("OK"));
+    EXPECT_TRUE(Localization::Exists("Level")) << "every area of the language is loaded";
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_NE(warnings[0].find("Label-Nothing"), std::string::npos);
+    // A term German lacks is missing in German too: it shows its key, it is not mixed in
+    // from English.
+    table.SetLanguage("Türkçe");
+    EXPECT_EQ(Localization::Get("Best"), "Best");
 }
 
-TEST_F(LocalizationTest, BadOrUnknownLanguagesFallBackToEnglishWithOneError) {
-    Write("French", R"({"Level": )");                  // cut short
-    Write("Spanish", R"(["Level", "Nivel"])");          // not an object
-    Write("Dutch", R"({"Level": 3})");                   // not a text
-    struct Case { const char* name; } cases[] = {{"French"}, {"Spanish"}, {"Dutch"}, {"Italian"} /* no file */,
-                                                 {"Klingon"}, {"../English"}, {""}};
-    for (const Case& c : cases) {
+TEST_F(LocalizationTest, AWholeLanguageThatCannotBeUsedFallsBackToEnglishWithOneError) {
+    LanguageTable table({.folder = dir.Path()});
+    for (const char* name : {"Italian" /* no folder */, "Klingon", "../English", ""}) {
         errors.clear();
-        EXPECT_FALSE(Localization::SetLanguage(c.name)) << c.name;
-        EXPECT_EQ(Localization::Language(), "English") << c.name;
-        EXPECT_EQ(Localization::Format("Level", {{"level", "2"}}), "Level 2") << c.name;
-        EXPECT_EQ(errors.size(), 1u) << c.name;
+        EXPECT_FALSE(table.SetLanguage(name)) << name;
+        EXPECT_EQ(table.Language(), "English") << name;
+        EXPECT_EQ(Localization::Format("Level", {{"level", "2"}}), "Level 2") << name;
+        EXPECT_EQ(errors.size(), 1u) << name;
     }
 }
 
-TEST_F(LocalizationTest, ALanguageSwitchComponentAppliesItsName) {
+TEST_F(LocalizationTest, ABadAreaFileIsReplacedByItsEnglishOneAndTheRestStays) {
+    LanguageTable table({.folder = dir.Path()});
+    struct Case { const char* why; const char* battle; } cases[] = {
+        {"cut short", R"({"Level": )"},
+        {"not an object", R"(["Level", "Stufe"])"},
+        {"not a text", R"({"Level": 3, "Extra": "x"})"},
+    };
+    for (const Case& c : cases) {
+        Write("German", "battle", c.battle);
+        errors.clear();
+        EXPECT_FALSE(table.SetLanguage("German")) << c.why;
+        EXPECT_EQ(table.Language(), "German") << c.why;
+        EXPECT_EQ(Localization::Format("Level", {{"level", "2"}}), "Level 2") << c.why;
+        EXPECT_EQ(Localization::Format("Best", {{"score", "7"}}), "Bestwert 7") << c.why;
+        EXPECT_FALSE(table.Exists("Extra")) << c.why << ": nothing of a bad file is kept";
+        ASSERT_EQ(errors.size(), 1u) << c.why;
+        EXPECT_NE(errors[0].find("battle.json"), std::string::npos) << errors[0];
+    }
+    // A language missing one of the English areas gets that area in English.
+    std::filesystem::remove(dir / "German" / "battle.json");
+    errors.clear();
+    EXPECT_FALSE(table.SetLanguage("German"));
+    EXPECT_EQ(Localization::Get("Level"), "Level {level}");
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(LocalizationTest, ATermInTwoAreasKeepsTheFirstAreaInNameOrderAndLogs) {
+    Write("English", "zoo", R"({"OK": "Okay", "Zebra": "Zebra"})");
+    LanguageTable table({.folder = dir.Path()});
+    EXPECT_TRUE(table.SetLanguage("English")) << "a clash is the files' fault, not a fallback";
+    EXPECT_EQ(table.Get("OK"), "OK"); // common.json comes before zoo.json
+    EXPECT_EQ(table.Get("Zebra"), "Zebra");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("common.json"), std::string::npos);
+    EXPECT_NE(errors[0].find("zoo.json"), std::string::npos);
+}
+
+TEST_F(LocalizationTest, EachAppHasItsOwnTableAndTheSwitchComponentAppliesItsName) {
     UILanguageSwitch* sw = nullptr;
-    auto app = test::MakeApp([&](Scene& s) { sw = &s.CreateObject("Dialog-LanguageSetting").AddComponent<UILanguageSwitch>(); });
+    auto first = test::MakeApp([&](Scene& s) {
+        Localization::SetFolder(dir.Path());
+        sw = &s.CreateObject("Dialog-LanguageSetting").AddComponent<UILanguageSwitch>();
+    });
     sw->language = "Türkçe";
     EXPECT_TRUE(sw->ApplyLanguage());
     EXPECT_EQ(Localization::Language(), "Türkçe");
+    {
+        auto second = test::MakeApp([&](Scene&) { Localization::SetFolder(dir.Path()); });
+        EXPECT_EQ(Localization::Language(), "English") << "a new app starts in English";
+        EXPECT_EQ(&second->Languages(), LanguageTable::Current());
+    }
+    EXPECT_EQ(&first->Languages(), LanguageTable::Current());
+    EXPECT_EQ(Localization::Get("OK"), "Tamam");
 }
 
-TEST(ShippedLanguagesTest, EveryKnownLanguageHasAFileWithTheToolkitTerms) {
-    Localization::SetFolder({});
+TEST(ShippedLanguagesTest, EveryLanguageHasEveryAreaWithTheSameTermsAsEnglish) {
+    LanguageTable table;
     int errors = 0;
     Log::SetListener([&](ELogLevel level, std::string_view) { errors += level == ELogLevel::Error; });
-    for (const std::string& name : Localization::KnownLanguages()) {
-        EXPECT_TRUE(Localization::SetLanguage(name)) << name;
-        for (const char* term : {"OK", "Cancel", "Loading"}) EXPECT_TRUE(Localization::Exists(term)) << name << " " << term;
-    }
+    const std::filesystem::path folder = Resources::AssetDir() / "lang";
+    const std::vector<std::string> areas = table.Areas("English");
+    EXPECT_NE(std::find(areas.begin(), areas.end(), "common"), areas.end());
+    auto termsOf = [&](const std::string& language, const std::string& area) {
+        std::ifstream in(folder / language / (area + ".json"), std::ios::binary);
+        std::set<std::string> terms;
+        const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+        if (doc.is_object())
+            for (const auto& [term, value] : doc.items()) terms.insert(term);
+        return terms;
+    };
     EXPECT_EQ(Localization::KnownLanguages().size(), 11u);
-    EXPECT_TRUE(Localization::SetLanguage("Chinese"));
-    EXPECT_EQ(Localization::Get("Cancel"), "取消");
-    Localization::SetLanguage("English");
+    for (const std::string& name : Localization::KnownLanguages()) {
+        EXPECT_TRUE(table.SetLanguage(name)) << name;
+        EXPECT_EQ(table.Areas(name), areas) << name;
+        for (const std::string& area : areas) EXPECT_EQ(termsOf(name, area), termsOf("English", area)) << name << "/" << area;
+    }
+    EXPECT_TRUE(table.SetLanguage("Chinese"));
+    EXPECT_EQ(table.Get("Cancel"), "取消");
     Log::SetListener({});
     EXPECT_EQ(errors, 0);
 }
