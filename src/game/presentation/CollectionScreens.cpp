@@ -7,13 +7,8 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/PartAnimator.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/TweenPosition.h"
 #include "engine/ui/UIButton.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UILocalize.h"
 #include "engine/ui/UIPanel.h"
-#include "engine/ui/UIScrollView.h"
-#include "engine/ui/UISprite.h"
 #include "game/SceneContract.h"
 #include "game/presentation/BackThemItem.h"
 #include "game/presentation/BackThemsPoolContro.h"
@@ -22,6 +17,7 @@
 #include "game/presentation/CarPoolPanelContro.h"
 #include "game/presentation/ThemeArt.h"
 #include "game/presentation/UnLockBackThemPanel.h"
+#include "game/ui/kit/Kit.h"
 
 namespace game {
 
@@ -30,93 +26,49 @@ using namespace engine;
 namespace {
 
 constexpr Color PLUM = Color::FromBytes(46, 36, 80);
-constexpr Color WHITE{};
+constexpr Color DIM{0.08f, 0.05f, 0.16f, 0.6f};
 // The collections sit above every battle screen; the unlock announcement above them.
 constexpr int COLLECTION_DEPTH = 60;
 constexpr int UNLOCK_DEPTH = 70;
 
-struct Ui {
-    Scene& scene;
-
-    GameObject& Object(const std::string& name, GameObject& parent, Vec2 at) {
-        GameObject& o = scene.CreateObject(name, &parent.GetTransform());
-        o.GetTransform().SetLocalPosition({at.x, at.y, 0.0f});
-        return o;
-    }
-    UISprite& Sprite(const std::string& name, GameObject& parent, Vec2 at, std::string_view art, Vec2 size, int depth,
-                     float border = 0.0f) {
-        auto& s = Object(name, parent, at).AddComponent<UISprite>(art, size.x, size.y);
-        s.depth = depth;
-        if (border > 0.0f) {
-            s.type = ESpriteType::Sliced;
-            for (float& b : s.border) b = border;
-        }
-        return s;
-    }
-    UILabel& Label(const std::string& name, GameObject& parent, Vec2 at, float size, int depth, std::string term = {}) {
-        GameObject& o = Object(name, parent, at);
-        auto& l = o.AddComponent<UILabel>("", size);
-        l.bold = true;
-        l.color = WHITE;
-        l.effect = ETextEffect::Outline;
-        l.effectColor = PLUM;
-        l.effectDistance = size / 12.0f;
-        l.depth = depth;
-        if (!term.empty()) o.AddComponent<UILocalize>(std::move(term));
-        return l;
-    }
-    // A big button with a caption; the caption is the first label inside it.
-    UIButton& Button(const std::string& name, GameObject& parent, Vec2 at, std::string_view art, Vec2 size, int depth,
-                     const std::string& term) {
-        UISprite& back = Sprite(name, parent, at, art, size, depth, 40.0f);
-        Label("Label", back.GetGameObject(), {0.0f, 4.0f}, 40.0f, depth + 2, term);
-        return back.GetGameObject().AddComponent<UIButton>();
-    }
-    UIButton& Close(GameObject& parent, Vec2 at, int depth) {
-        UISprite& s = Sprite("Button-Quit", parent, at, "collection_close", {84, 84}, depth);
-        return s.GetGameObject().AddComponent<UIButton>();
-    }
-};
-
-// The dim that covers the battle while a collection is open, and catches stray presses.
-void Dim(Ui& ui, GameObject& panel, float alpha) {
-    UISprite& dim = ui.Sprite("Sprite-Dim", panel, {0, 0}, "ui_white", {900, 2000}, 0);
-    dim.color = Color{0.08f, 0.05f, 0.16f, alpha};
-    dim.raycastTarget = true;
+kit::LabelDef Heading(const char* key, float size, int depth) {
+    return {.key = key, .size = size, .color = Color{}, .depth = depth, .effect = ETextEffect::Outline,
+            .effectColor = PLUM, .effectDistance = size / 12.0f};
 }
 
-// The frame, the title, the counter badge and the swipe arrows both collections share.
-GameObject& Frame(Ui& ui, GameObject& panel, const char* frameName, const char* titleTerm, const char* counterName) {
-    GameObject& frame = ui.Sprite(frameName, panel, {0, 20}, "ui_panel", {700, 860}, 1, 44.0f).GetGameObject();
-    ui.Label("Label-Title", frame, {0, 360}, 56.0f, 3, titleTerm);
-    GameObject& upper = ui.Object("Container-Upper", panel, {0, 540});
-    UISprite& badge = ui.Sprite("Sprite", upper, {0, 0}, "ui_button_blue", {220, 90}, 2, 40.0f);
-    ui.Label(counterName, badge.GetGameObject(), {0, 4}, 40.0f, 4);
+// The dim that covers the battle while a screen is open, and catches stray presses.
+void Dim(kit::Kit& panel, float alpha) {
+    Color c = DIM;
+    c.a = alpha;
+    panel.Sprite("Sprite-Dim", {0, 0}, "ui_white", {.size = {900, 2000}, .color = c, .blocksInput = true});
+}
+
+// The frame, its title and swipe arrows, and the counter badge above it.
+kit::Kit Frame(kit::Kit& panel, const char* frameName, const char* titleKey, const char* counterName) {
+    kit::Kit frame = panel.Into(panel.Sprite(frameName, {0, 20}, "ui_panel", {.size = {700, 860}, .depth = 1, .slice = {44, 44}}));
+    frame.Label("Label-Title", {0, 360}, Heading(titleKey, 56.0f, 3));
+    kit::Kit upper = panel.Into(panel.Group("Container-Upper", {0, 540}));
+    kit::Kit badge = upper.Into(upper.Sprite("Sprite", {0, 0}, "ui_button_blue", {.size = {220, 90}, .depth = 2, .slice = {40, 40}}));
+    badge.Label(counterName, {0, 4}, {.text = "", .size = 40.0f, .depth = 4, .effect = ETextEffect::Outline,
+                                      .effectColor = PLUM, .effectDistance = 3.0f});
     for (const float side : {-1.0f, 1.0f}) {
-        UISprite& arrow = ui.Sprite(side < 0 ? "Sprite-ArrowLeft" : "Sprite-ArrowRight", frame, {side * 318.0f, 30.0f},
-                                    "collection_arrow", {40, 60}, 6);
+        UISprite& arrow = frame.Sprite(side < 0 ? "Sprite-ArrowLeft" : "Sprite-ArrowRight", {side * 318.0f, 30.0f},
+                                       "collection_arrow", {.size = {40, 60}, .depth = 6});
         if (side < 0) arrow.GetGameObject().GetTransform().SetLocalScale({-1.0f, 1.0f, 1.0f});
     }
     return frame;
 }
 
-GameObject& ScrollView(Ui& ui, GameObject& frame, Vec2 clip) {
-    GameObject& view = ui.Object("Scroll View", frame, {0, 30});
-    auto& clipPanel = view.AddComponent<UIPanel>();
-    clipPanel.depth = COLLECTION_DEPTH + 1;
-    clipPanel.clipping = true;
-    clipPanel.clipSize = clip;
-    auto& scroll = view.AddComponent<UIScrollView>();
-    scroll.movement = EScrollMovement::Horizontal;
-    // The collection snaps cell by cell itself.
-    scroll.restrictWithinPanel = false;
-    return view;
+// The swiping strip: the controller snaps it cell by cell itself.
+kit::ScrollParts Strip(kit::Kit& frame, Vec2 clip, float pitch) {
+    kit::ScrollParts strip = frame.Scroll("Scroll View", {0, 30}, {.clip = clip, .depth = COLLECTION_DEPTH + 1,
+                                                                   .grid = {.cell = {pitch, clip.y}}});
+    strip.view.restrictWithinPanel = false;
+    return strip;
 }
 
-GameObject& PanelObject(Ui& ui, GameObject& uiRoot, const char* name, int depth) {
-    GameObject& panel = ui.Object(name, uiRoot, {0, 0});
-    panel.AddComponent<UIPanel>().depth = depth;
-    return panel;
+void Close(kit::Kit& panel) {
+    panel.Button("Button-Quit", {310, 420}, {.art = "collection_close", .size = {84, 84}, .depth = 8});
 }
 
 std::shared_ptr<const AnimatorController> ShakeController() {
@@ -134,83 +86,83 @@ std::shared_ptr<const AnimatorController> ShakeController() {
 } // namespace
 
 GameObject& BuildCarPoolPanel(Scene& scene, GameObject& uiRoot, BattleSkinManager& skins) {
-    Ui ui{scene};
-    GameObject& panel = PanelObject(ui, uiRoot, contract::CAR_POOL_PANEL_NAME, COLLECTION_DEPTH);
-    Dim(ui, panel, 0.6f);
-    GameObject& frame = Frame(ui, panel, "Sprite-CarBg", "collection_cars_title", "Label-CarNumber");
-    GameObject& view = ScrollView(ui, frame, {600, 440});
+    kit::Kit root(scene, uiRoot);
+    kit::Kit panel = root.Panel(contract::CAR_POOL_PANEL_NAME, {0, 0}, {.depth = COLLECTION_DEPTH});
+    Dim(panel, DIM.a);
+    kit::Kit frame = Frame(panel, "Sprite-CarBg", "presentation.cars", "Label-CarNumber");
+    kit::ScrollParts strip = Strip(frame, {600, 440}, CarPoolPanelContro::CELL_PITCH);
     for (int i = 0; i < CarPoolPanelContro::carNumber; ++i) {
-        GameObject& cell = ui.Object("Cell-" + std::to_string(i), view, {CarPoolPanelContro::CELL_PITCH * static_cast<float>(i), 0});
-        ui.Sprite("Sprite-Stage", cell, {0, -110}, "ui_circle", {300, 70}, 2).color = Color{0.18f, 0.14f, 0.31f, 0.18f};
-        // The car stands on the stage, scaled up a little: the preview is the collection's star.
-        GameObject& car = ui.Object("Car", cell, {0, -110});
+        kit::Kit cell = strip.cells.Into(strip.cells.Group("Cell-" + std::to_string(i)));
+        cell.Sprite("Sprite-Stage", {0, -110}, "ui_circle", {.size = {300, 70}, .depth = 2, .color = Color{0.18f, 0.14f, 0.31f, 0.18f}});
+        // The car stands on the stage, a little larger than on the field: it is the star here.
+        GameObject& car = cell.Group("Car", {0, -110});
         car.GetTransform().SetLocalScale({1.15f, 1.15f, 1.0f});
         BuildCarParts(scene, car, i, ECarPartSpace::Widget, 3);
         car.AddComponent<PartAnimator>(PartAnimatorDef{.animations = CarPreviewAnimations(i)});
     }
-    ui.Button(CarPoolPanelContro::OK_PATH, panel, {0, -280}, "ui_button_green", {300, 110}, 4, "collection_use");
-    // The price is the buy button's first label; the coin sits beside it.
-    UISprite& buyBack = ui.Sprite(CarPoolPanelContro::BUY_PATH, panel, {0, -280}, "ui_button_orange", {300, 110}, 4, 40.0f);
-    ui.Label("Label-Cost", buyBack.GetGameObject(), {24, 4}, 44.0f, 6);
-    ui.Sprite("Sprite-Coin", buyBack.GetGameObject(), {-90, 4}, "collection_coin", {56, 56}, 6);
-    buyBack.GetGameObject().AddComponent<UIButton>();
-    ui.Close(panel, {310, 420}, 8);
+    panel.Button(CarPoolPanelContro::OK_PATH, {0, -280},
+                 {.art = "ui_button_green", .size = {300, 110}, .depth = 4, .slice = {40, 40},
+                  .caption = Heading("presentation.use", 40.0f, 6)});
+    // The price is the buy button's caption, so its first label; the coin sits beside it.
+    UIButton& buy = panel.Button(CarPoolPanelContro::BUY_PATH, {0, -280},
+                                 {.art = "ui_button_orange", .size = {300, 110}, .depth = 4, .slice = {40, 40},
+                                  .caption = {.text = " ", .size = 44.0f, .depth = 6, .effect = ETextEffect::Outline,
+                                              .effectColor = PLUM, .effectDistance = 3.5f},
+                                  .captionAt = {24, 4}});
+    panel.Into(buy).Sprite("Sprite-Coin", {-90, 4}, "collection_coin", {.size = {56, 56}, .depth = 6});
+    Close(panel);
 
-    auto& contro = panel.AddComponent<CarPoolPanelContro>();
+    auto& contro = panel.Object().AddComponent<CarPoolPanelContro>();
     contro.skinManager = &skins;
-    return panel;
+    return panel.Object();
 }
 
 GameObject& BuildThemePoolPanel(Scene& scene, GameObject& uiRoot, BattleSkinManager& skins) {
-    Ui ui{scene};
-    GameObject& panel = PanelObject(ui, uiRoot, contract::THEME_POOL_PANEL_NAME, COLLECTION_DEPTH);
-    Dim(ui, panel, 0.6f);
-    GameObject& frame = Frame(ui, panel, "Sprite-ThemsBg", "collection_themes_title", "Label-Number");
-    GameObject& view = ScrollView(ui, frame, {600, 560});
+    kit::Kit root(scene, uiRoot);
+    kit::Kit panel = root.Panel(contract::THEME_POOL_PANEL_NAME, {0, 0}, {.depth = COLLECTION_DEPTH});
+    Dim(panel, DIM.a);
+    kit::Kit frame = Frame(panel, "Sprite-ThemsBg", "presentation.themes", "Label-Number");
+    kit::ScrollParts strip = Strip(frame, {600, 560}, BackThemsPoolContro::CELL_PITCH);
     for (int i = 0; i < BackThemsPoolContro::backThemNumber; ++i) {
-        GameObject& cell = ui.Object("Cell-" + std::to_string(i), view, {BackThemsPoolContro::CELL_PITCH * static_cast<float>(i), 0});
-        ui.Sprite("Sprite-Frame", cell, {0, 0}, "ui_panel_dark", {290, 540}, 2, 30.0f);
-        UISprite& picture = ui.Sprite("Sprite-Back", cell, {0, 0}, ThemePicture(i), {256, 512}, 3);
-        // The floor as the battle shows it: its top edge at the ground line.
-        ui.Sprite("Sprite-Floor", picture.GetGameObject(), {0, -205}, ThemeFloor(i), {256, 102}, 4);
-        UISprite& lock = ui.Sprite("Sprite-Clock", cell, {0, 0}, "collection_lock", {110, 128}, 5);
-        ui.Label("Label-Locked", lock.GetGameObject(), {0, -110}, 26.0f, 6, "collection_theme_locked");
-        cell.AddComponent<BackThemItem>();
+        kit::Kit cell = strip.cells.Into(strip.cells.Group("Cell-" + std::to_string(i)));
+        cell.Sprite("Sprite-Frame", {0, 0}, "ui_panel_dark", {.size = {290, 540}, .depth = 2, .slice = {30, 30}});
+        kit::Kit picture = cell.Into(cell.Sprite("Sprite-Back", {0, 0}, ThemePicture(i), {.size = {256, 512}, .depth = 3}));
+        // The floor as the battle shows it, its top edge at the ground line.
+        picture.Sprite("Sprite-Floor", {0, -205}, ThemeFloor(i), {.size = {256, 102}, .depth = 4});
+        kit::Kit lock = cell.Into(cell.Sprite("Sprite-Clock", {0, 0}, "collection_lock", {.size = {110, 128}, .depth = 5}));
+        lock.Label("Label-Locked", {0, -110}, Heading("presentation.theme_locked", 26.0f, 6));
+        cell.Object().AddComponent<BackThemItem>();
     }
-    ui.Button(BackThemsPoolContro::OK_PATH, panel, {0, -320}, "ui_button_green", {300, 110}, 4, "collection_use");
-    ui.Close(panel, {310, 420}, 8);
+    panel.Button(BackThemsPoolContro::OK_PATH, {0, -320},
+                 {.art = "ui_button_green", .size = {300, 110}, .depth = 4, .slice = {40, 40},
+                  .caption = Heading("presentation.use", 40.0f, 6)});
+    Close(panel);
 
-    auto& contro = panel.AddComponent<BackThemsPoolContro>();
+    auto& contro = panel.Object().AddComponent<BackThemsPoolContro>();
     contro.skinManager = &skins;
-    return panel;
+    return panel.Object();
 }
 
 GameObject& BuildUnlockThemePanel(Scene& scene, GameObject& uiRoot, BattleSkinManager& skins) {
-    Ui ui{scene};
-    GameObject& panel = PanelObject(ui, uiRoot, contract::UNLOCK_THEME_PANEL_NAME, UNLOCK_DEPTH);
+    kit::Kit root(scene, uiRoot);
+    kit::Kit panel = root.Panel(contract::UNLOCK_THEME_PANEL_NAME, {0, 0}, {.depth = UNLOCK_DEPTH});
     // The whole screen is the panel's button: any press moves on. The hit area draws
     // nothing (a widget's alpha would fade everything on the panel); the dim is a child.
-    panel.AddComponent<UISprite>("", 900.0f, 2000.0f);
-    panel.AddComponent<UIButton>();
-    Dim(ui, panel, 0.55f);
-    auto& slide = panel.AddComponent<TweenPosition>();
-    slide.from = {0.0f, 2400.0f, 0.0f};
-    slide.to = {0.0f, 0.0f, 0.0f};
-    slide.method = EEaseMethod::EaseOut;
-    slide.duration = 0.45f;
-    slide.Sample(0.0f);
-    slide.SetEnabled(false);
+    panel.Object().AddComponent<UISprite>("", 900.0f, 2000.0f);
+    panel.Object().AddComponent<UIButton>();
+    Dim(panel, 0.55f);
+    panel.Label("Label-Title", {0, 450}, Heading("presentation.theme_unlocked", 60.0f, 4));
+    kit::Kit them = panel.Into(panel.Group("Panel-Them", {0, 20}));
+    them.Sprite("Sprite-Frame", {0, 0}, "ui_panel", {.size = {340, 640}, .depth = 2, .slice = {40, 40}});
+    them.Sprite("Sprite-Them", {0, 0}, ThemePicture(1), {.size = {290, 580}, .depth = 3});
+    them.Object().AddComponent<Animator>(ShakeController());
+    panel.Label("Label-Hint", {0, -400}, Heading("presentation.theme_unlocked_hint", 40.0f, 4));
+    // It waits above the screen; ShowPanel slides it down.
+    kit::Slide(panel.Object(), {0, 2400}, {0, 0}, {.duration = 0.45f});
 
-    ui.Label("Label-Title", panel, {0, 450}, 60.0f, 4, "theme_unlocked_title");
-    GameObject& them = ui.Object("Panel-Them", panel, {0, 20});
-    ui.Sprite("Sprite-Frame", them, {0, 0}, "ui_panel", {340, 640}, 2, 40.0f);
-    ui.Sprite("Sprite-Them", them, {0, 0}, ThemePicture(1), {290, 580}, 3);
-    them.AddComponent<Animator>(ShakeController());
-    ui.Label("Label-Hint", panel, {0, -400}, 40.0f, 4, "theme_unlocked_hint");
-
-    auto& contro = panel.AddComponent<UnLockBackThemPanel>();
+    auto& contro = panel.Object().AddComponent<UnLockBackThemPanel>();
     contro.battleSkinManager = &skins;
-    return panel;
+    return panel.Object();
 }
 
 } // namespace game

@@ -7,12 +7,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/TweenAlpha.h"
-#include "engine/ui/TweenScale.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UILocalize.h"
-#include "engine/ui/UIRoot.h"
-#include "engine/ui/UISprite.h"
 #include "game/SceneContract.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/CarArt.h"
@@ -23,6 +17,7 @@
 #include "game/presentation/SkinManager.h"
 #include "game/presentation/StartPlayerContro.h"
 #include "game/presentation/ThemeArt.h"
+#include "game/ui/kit/Kit.h"
 
 namespace game {
 
@@ -40,25 +35,14 @@ void AddCamera(Scene& scene) {
     cam.AddComponent<Camera>().FitToScreen();
 }
 
-UILabel& Title(Scene& scene, GameObject& root, Vec2 at, float size) {
-    GameObject& o = scene.CreateObject("Label-Title", &root.GetTransform());
-    o.GetTransform().SetLocalPosition({at.x, at.y, 0.0f});
-    auto& l = o.AddComponent<UILabel>("Splitstone", size);
-    l.bold = true;
-    l.effect = ETextEffect::Outline;
-    l.effectColor = PLUM;
-    l.effectDistance = size / 12.0f;
-    l.color = WHITE;
-    l.depth = 10;
-    return l;
+// The game's name, big, in the house outline.
+UILabel& Title(kit::Kit& ui, Vec2 at, float size) {
+    return ui.Label("Label-Title", at, {.text = "Splitstone", .size = size, .color = WHITE, .depth = 10,
+                                        .effect = ETextEffect::Outline, .effectColor = PLUM, .effectDistance = size / 12.0f});
 }
 
-UISprite& Emblem(Scene& scene, GameObject& root, Vec2 at, float side) {
-    GameObject& o = scene.CreateObject("Sprite-Emblem", &root.GetTransform());
-    o.GetTransform().SetLocalPosition({at.x, at.y, 0.0f});
-    auto& s = o.AddComponent<UISprite>("splash_emblem", side, side);
-    s.depth = 5;
-    return s;
+UISprite& Emblem(kit::Kit& ui, Vec2 at, float side) {
+    return ui.Sprite("Sprite-Emblem", at, "splash_emblem", {.size = {side, side}, .depth = 5});
 }
 
 void AddClouds(Scene& scene) {
@@ -79,15 +63,10 @@ void BuildSplash(Scene& scene) {
     GameObject& back = scene.CreateObject("Background");
     back.AddComponent<SpriteRenderer>(SpriteRendererDef{.sprite = "ui_white", .color = Color::FromBytes(255, 244, 214),
                                                         .sortingOrder = -100, .size = {9.0f, 18.0f}});
-    GameObject& root = scene.CreateObject(contract::UI_ROOT_NAME);
-    root.AddComponent<UIRoot>();
-    UISprite& emblem = Emblem(scene, root, {0.0f, 110.0f}, 300.0f);
-    auto& pop = emblem.GetGameObject().AddComponent<TweenScale>();
-    pop.from = {0.85f, 0.85f, 1.0f};
-    pop.to = {1.0f, 1.0f, 1.0f};
-    pop.method = EEaseMethod::BounceOut;
-    pop.duration = 0.6f;
-    Title(scene, root, {0.0f, -110.0f}, 96.0f);
+    kit::Kit ui = kit::Kit::Root(scene);
+    UISprite& emblem = Emblem(ui, {0.0f, 110.0f}, 300.0f);
+    kit::Pulse(emblem.GetGameObject(), 0.85f, 1.0f, {.duration = 0.6f, .method = EEaseMethod::BounceOut, .play = true});
+    Title(ui, {0.0f, -110.0f}, 96.0f);
     scene.CreateObject("SplashController").AddComponent<SpanshSceneContro>();
     AddFrameRateReadout(scene);
 }
@@ -122,33 +101,16 @@ void BuildTitle(Scene& scene) {
     tap.AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {8.0f, 18.0f}, .collider = {.isTrigger = true}});
     tap.AddComponent<StartInput>();
 
-    GameObject& root = scene.CreateObject(contract::UI_ROOT_NAME);
-    root.AddComponent<UIRoot>();
-    Emblem(scene, root, {0.0f, 470.0f}, 170.0f);
-    auto& title = Title(scene, root, {0.0f, 330.0f}, 110.0f);
-    auto& bob = title.GetGameObject().AddComponent<TweenScale>();
-    bob.from = {1.0f, 1.0f, 1.0f};
-    bob.to = {1.04f, 1.04f, 1.0f};
-    bob.style = ETweenStyle::PingPong;
-    bob.method = EEaseMethod::EaseInOut;
-    bob.duration = 1.4f;
-
-    GameObject& hint = scene.CreateObject("Label-TapToStart", &root.GetTransform());
-    hint.GetTransform().SetLocalPosition({0.0f, -60.0f, 0.0f});
-    auto& hintLabel = hint.AddComponent<UILabel>("", 44.0f);
-    hintLabel.bold = true;
-    hintLabel.color = WHITE;
-    hintLabel.effect = ETextEffect::Outline;
-    hintLabel.effectColor = PLUM;
-    hintLabel.effectDistance = 4.0f;
-    hintLabel.depth = 10;
-    hint.AddComponent<UILocalize>("title_tap_to_start");
-    auto& blink = hint.AddComponent<TweenAlpha>();
-    blink.from = 0.45f;
-    blink.to = 1.0f;
-    blink.style = ETweenStyle::PingPong;
-    blink.method = EEaseMethod::EaseInOut;
-    blink.duration = 0.9f;
+    kit::Kit ui = kit::Kit::Root(scene);
+    Emblem(ui, {0.0f, 470.0f}, 170.0f);
+    UILabel& title = Title(ui, {0.0f, 330.0f}, 110.0f);
+    kit::Pulse(title.GetGameObject(), 1.0f, 1.04f,
+               {.duration = 1.4f, .method = EEaseMethod::EaseInOut, .style = ETweenStyle::PingPong, .play = true});
+    UILabel& hint = ui.Label("Label-TapToStart", {0.0f, -60.0f},
+                             {.key = "presentation.tap_to_start", .size = 44.0f, .color = WHITE, .depth = 10,
+                              .effect = ETextEffect::Outline, .effectColor = PLUM, .effectDistance = 4.0f});
+    kit::Fade(hint.GetGameObject(), 0.45f, 1.0f,
+              {.duration = 0.9f, .method = EEaseMethod::EaseInOut, .style = ETweenStyle::PingPong, .play = true});
 
     // The music starts here and plays on into the game.
     scene.CreateObject(contract::AUDIO_MANAGER_NAME).AddComponent<AudioManager>();
