@@ -1,5 +1,5 @@
 """The thirteen cars, drawn as parts for the part animator: a body (canvas 240 x 200, ground
-at y = 195), a gun that points up and sits behind the body (canvas 80 x 150, its base at
+at y = 195), a cannon that points up and sits behind the body (canvas 80 x 150, its base at
 (40, 145)), and a wheel per car (the two wheels of a car are the same art). Every car has a
 shape of its own: a jeep, a bus, a tank, a racer, an ice-cream van, a monster truck, a
 saucer without wheels, a snow plough, a police car, a wooden wagon, a limousine, a beach
@@ -126,9 +126,14 @@ def gun_triple(color, glow):
 def wheel(kind, r, hub="#ffd23f", tyre="#3b3a4a"):
     """A wheel of radius `r` centred in a (2r + 10) square; spokes make its turn visible."""
     c = r + 5
-    if kind == "none":
-        return None
     s = ""
+    if kind == "pod":
+        # The saucer's hover pods: glowing orbs with a dark lens that turns as it drifts.
+        s += circle(c, c, r + 3, hub, None, 0, 0.35)
+        s += circle(c, c, r * 0.85, "#e9fff0")
+        s += circle(c, c, r * 0.55, hub, OUTLINE, 3)
+        s += rect(c - 3, c - r * 0.5, 6, r, 3, OUTLINE, None, 0)
+        return s
     if kind == "monster":
         s += circle(c, c, r, tyre)
         for i in range(12):
@@ -364,7 +369,7 @@ CARS = [
     ("racer", racer, lambda: gun_long("#c9d1e6", "#5b5f73"), "race", 26, (60, 186, 169), "#ff4d5a", (132, 96)),
     ("icecream", icecream, gun_cone, "tyre", 26, (54, 186, 169), "#ffffff", (120, 58)),
     ("monster", monster, lambda: gun_mortar("#5b5f73", "#3b3f52"), "monster", 44, (58, 182, 151), "#ff8c1a", (134, 60)),
-    ("ufo", ufo, lambda: gun_laser("#d7dcef", "#7dff9a"), "none", 0, (0, 0, 0), "", (120, 52)),
+    ("ufo", ufo, lambda: gun_laser("#d7dcef", "#7dff9a"), "pod", 16, (76, 164, 166), "#7dff9a", (120, 52)),
     ("plough", plough, lambda: gun_snow("#8fd8f0", "#5b5f73"), "tyre", 27, (54, 160, 168), "#ff8c1a", (70, 62)),
     ("police", police, lambda: gun_barrel("#c9d1e6", "#2e3148", 22), "tyre", 26, (58, 184, 169), "#c9d1e6", (120, 68)),
     ("wagon", wagon, gun_bronze, "wood", 32, (58, 182, 163), "", (150, 94)),

@@ -32,7 +32,7 @@ def car_grad(spec, gid="paint"):
 
 def write_cars():
     rows = []
-    write("car_shadow", doc(240, 40, ellipse(120, 20, 110, 14, "#2e2450", None, 0, 0.35),
+    write("car_skin_shadow", doc(240, 40, ellipse(120, 20, 110, 14, "#2e2450", None, 0, 0.35),
                             "The soft ground shadow every car sits on."))
     for i, (name, body_fn, gun_fn, wheel_kind, r, (lx, rx, wy), hub, (gx, gy)) in enumerate(cars.CARS):
         tag = f"car_{i:02d}"
@@ -41,8 +41,8 @@ def write_cars():
         write(f"{tag}_body", doc(cars.BODY_W, cars.BODY_H, body, f"Car {i} ({name}): the body.", defs))
         write(f"{tag}_body_dark", silhouette(cars.BODY_W, cars.BODY_H, body, f"Car {i} ({name}) not yet owned.", defs))
         gun = gun_fn()
-        write(f"{tag}_gun", doc(cars.GUN_W, cars.GUN_H, gun, f"Car {i} ({name}): the gun, pointing up."))
-        write(f"{tag}_gun_dark", silhouette(cars.GUN_W, cars.GUN_H, gun, f"Car {i} ({name}) gun, not yet owned."))
+        write(f"{tag}_cannon", doc(cars.GUN_W, cars.GUN_H, gun, f"Car {i} ({name}): the cannon, pointing up."))
+        write(f"{tag}_cannon_dark", silhouette(cars.GUN_W, cars.GUN_H, gun, f"Car {i} ({name}) cannon, not yet owned."))
         wheel = cars.wheel(wheel_kind, r, hub or "#ffd23f")
         if wheel:
             side = 2 * r + 10

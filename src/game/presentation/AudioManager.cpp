@@ -1,5 +1,9 @@
 #include "game/presentation/AudioManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -53,6 +57,18 @@ void AudioManager::Update() {
 void AudioManager::PlayNormalSound(const std::string& soundName, float volum) {
     if (!SoundIsOn()) return;
     PlayClip(LoadSound(soundName), volum, soundName);
+}
+
+void AudioManager::PlayNormalSoundByName(std::string request) {
+    float volume = 1.0f;
+    if (const size_t comma = request.find(','); comma != std::string::npos) {
+        // A malformed volume plays at full volume rather than not at all.
+        char* end = nullptr;
+        const float v = std::strtof(request.c_str() + comma + 1, &end);
+        if (end != request.c_str() + comma + 1 && std::isfinite(v)) volume = std::clamp(v, 0.0f, 1.0f);
+        request.resize(comma);
+    }
+    PlayNormalSound(request, volume);
 }
 
 void AudioManager::PlayBgSound(const std::string& soundName) {

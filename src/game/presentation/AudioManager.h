@@ -4,7 +4,8 @@
 // survives scene loads; a later scene's own manager removes itself, so the music plays on.
 //
 // Other objects reach it through AudioManager::Instance, or by the named operations of
-// Messages() on the object "AudioManager" when they would rather not depend on it.
+// Messages() on the object "AudioManager" when they would rather not depend on it; the
+// message "PlayNormalSound" takes "name" or "name,volume".
 
 #include <map>
 #include <string>
@@ -108,7 +109,7 @@ public:
 
 private:
     engine::Routine ReleaseAfter(std::string audioname, float seconds);
-    void PlayNormalSoundByName(std::string soundName) { PlayNormalSound(soundName); }
+    void PlayNormalSoundByName(std::string request);
     void PlayBgSoundByName(std::string soundName) { PlayBgSound(soundName); }
 
     bool duplicate_ = false;

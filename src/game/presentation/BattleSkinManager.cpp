@@ -158,6 +158,8 @@ const MessageMap& BattleSkinManager::Messages() const {
     static const MessageMap map = MessageMap::Of({
         {"SpawnNormalCar", Op(&BattleSkinManager::SpawnNormalCar)},
         {"ChangeBackSkin", Op(&BattleSkinManager::ChangeBackSkin)},
+        // The level's kind, as the game manager's per-level check sends it.
+        {"ChangeStoneSkin", Op(&BattleSkinManager::ChangeStoneSkinForLevel)},
     });
     return map;
 }

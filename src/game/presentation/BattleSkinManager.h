@@ -76,6 +76,7 @@ public:
 
 private:
     void PutStoneSkin(int slot);
+    void ChangeStoneSkinForLevel(int levelType) { ChangeStoneSkin(static_cast<ELevelType>(levelType)); }
     int CheckedTheme(int index) const;
     int CheckedCar(int index) const;
 };

@@ -13,7 +13,7 @@ using namespace engine;
 
 std::vector<Ref<GameObject>> MakeCarTemplates(Scene& scene, const char* tag, int order, const CarEquip& equip) {
     std::vector<Ref<GameObject>> cars;
-    for (int i = 0; i < CAR_LOOK_COUNT; ++i) {
+    for (int i = 0; i < CAR_SKIN_COUNT; ++i) {
         char name[8];
         std::snprintf(name, sizeof name, "Car%02d", i);
         GameObject& car = scene.CreateTemplate(name);

@@ -93,7 +93,7 @@ void BuildTitle(Scene& scene) {
     }
     manager.carArray = MakeCarTemplates(scene, contract::TAG_PLAYER_NORMAL, 10, [](GameObject& car, int index) {
         auto& drive = car.AddComponent<StartPlayerContro>();
-        drive.carWheelRadius = CarLookAt(index).wheelRadius;
+        drive.carWheelRadius = CarSkinAt(index).wheelRadius;
     });
 
     // A tap anywhere on the screen starts the game.

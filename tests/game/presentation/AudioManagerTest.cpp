@@ -164,3 +164,17 @@ TEST(AudioManagerTest, AMissingClipIsSilentWithOneLogLine) {
     EXPECT_EQ(warnings, 1);
     EXPECT_EQ(shots.New(m, "no_such_clip"), 0);
 }
+
+TEST(AudioManagerTest, ThePlayMessageTakesANameAndAnOptionalVolume) {
+    struct Case { const char* request; float volume; };
+    for (const Case c : {Case{"hit,0.3", 0.3f}, Case{"hit", 1.0f}, Case{"hit,loud", 1.0f}, Case{"hit,7", 1.0f}}) {
+        SCOPED_TRACE(c.request);
+        auto app = AudioApp();
+        app->RunFrame();
+        AudioManager& m = *AudioManager::Instance.Get();
+        m.GetGameObject().SendMessage("PlayNormalSound", std::string(c.request));
+        ASSERT_TRUE(m.LastAudioSource);
+        EXPECT_EQ(m.LastAudioSource->GetGameObject().Name(), "hit");
+        EXPECT_FLOAT_EQ(m.LastAudioSource->Volume(), c.volume);
+    }
+}
