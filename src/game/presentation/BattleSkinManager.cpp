@@ -57,6 +57,9 @@ void BattleSkinManager::UseDefaultArt() {
 void BattleSkinManager::Awake() {
     if (GameObject* controller = GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER)) battleManager = controller;
     if (!CarParent) CarParent = GameObject::Find(contract::CAR_FLOOR_NAME);
+    // Without a "Floor", new cars go where the scene's own car stands (the floor's lift).
+    if (!CarParent)
+        if (GameObject* car = GameObject::FindWithTag(contract::TAG_PLAYER)) CarParent = car->Parent();
     GamePoorManager* m = GamePoorManager::_instance.Get();
     SpawnNormalCar(m ? m->CarIndex() : 0);
 }

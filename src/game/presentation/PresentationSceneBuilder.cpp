@@ -22,14 +22,19 @@ constexpr float GROUND_LINE_Y = -4.7f;
 constexpr float FLOOR_CENTRE_BELOW_GROUND = 1.2f;
 // Cars draw over the floor and under the screens; stones use 10 to 139.
 constexpr int CAR_SORTING_ORDER = 150;
+// The battle's ground picture, wherever the car's floor has put it.
+constexpr const char* BATTLE_GROUND_NAME = "Sprite-Ground";
 
 SpriteRenderer& AddBackdrop(Scene& scene) {
     GameObject& back = scene.CreateObject(contract::BATTLE_BACKGROUND_NAME);
     return back.AddComponent<SpriteRenderer>(SpriteRendererDef{.sortingOrder = -100, .size = {8.0f, 16.0f}});
 }
 
-SpriteRenderer& AddFloorStrip(Scene& scene) {
-    // Under the battle's floor when it has one, so the strip shakes and settles with it.
+// The battle's own ground picture when it has one (it shakes and rises with the car's
+// floor); otherwise a strip of ours.
+SpriteRenderer& FloorRenderer(Scene& scene) {
+    if (GameObject* ground = scene.FindByPath(BATTLE_GROUND_NAME, false))
+        if (auto* r = ground->GetComponent<SpriteRenderer>()) return *r;
     GameObject* floor = scene.FindByPath(contract::CAR_FLOOR_NAME, false);
     GameObject& strip = scene.CreateObject("FloorSkin", floor ? &floor->GetTransform() : nullptr);
     strip.GetTransform().SetPosition({0.0f, GROUND_LINE_Y - FLOOR_CENTRE_BELOW_GROUND, 0.0f});
@@ -48,7 +53,7 @@ void BuildPresentation(Scene& scene, MainSceneRefs& refs) {
     auto& manager = skins.AddComponent<BattleSkinManager>();
     manager.UseDefaultArt();
     manager.backRender = &AddBackdrop(scene);
-    manager.floorRender = &AddFloorStrip(scene);
+    manager.floorRender = &FloorRenderer(scene);
     manager.carArray = MakeCarTemplates(scene, contract::TAG_PLAYER, CAR_SORTING_ORDER);
     refs.skinManager = &skins;
 
