@@ -1,5 +1,8 @@
 #include "game/presentation/ScreenshotTour.h"
 
+#include <cmath>
+#include <cstdio>
+#include <string>
 #include <system_error>
 
 #include "engine/app/App.h"
@@ -9,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UIRouter.h"
 #include "game/SceneContract.h"
 #include "game/presentation/BackThemsPoolContro.h"
 #include "game/presentation/CarPoolPanelContro.h"
@@ -20,6 +24,15 @@ namespace game {
 using namespace engine;
 
 namespace {
+
+// The tour is run from the command line: its lines go to the console as well as the log.
+template <class... A> void Say(const A&... parts) {
+    std::string line = "shots: ";
+    ((line += parts), ...);
+    Log::Info(line);
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
 
 // A player some way into the game: coins to spend, a few cars and themes, level 12.
 void SeedMidGamePlayer() {
@@ -60,36 +73,59 @@ void ShowThemes() {
     themes->FlushBtnStateShow();
 }
 
-bool Hidden(const char* path) { return SceneManager::GetActiveScene().FindByPath(path, false) != nullptr; }
+bool Hidden(const std::string& path) { return SceneManager::GetActiveScene().FindByPath(path, false) != nullptr; }
+
+// A screen that is a panel under "UI Root": in the tour once a subsystem builds it, opened
+// the way its subsystem opens it (its components' "ShowPanel"; the panel may be inactive).
+TourStop PanelStop(const char* name, const char* panelPath) {
+    const std::string path = panelPath;
+    return {.name = name, .built = [path] { return Hidden(path); }, .enter = [path] {
+                if (GameObject* panel = SceneManager::GetActiveScene().FindByPath(path, false))
+                    for (const auto& c : panel->Components()) c->ReceiveMessage("ShowPanel");
+            }};
+}
+
+// A finger on the field that sweeps left and right: the menu's drag starts the level, the
+// next drag the battle, and the held finger fires.
+void PlayFinger(int frame) {
+    App* app = App::Current();
+    if (!app) return;
+    const float x = 375.0f + 250.0f * std::sin(static_cast<float>(frame) * 0.05f);
+    const Vec2 at{x, 1000.0f};
+    const EPointerPhase phase = frame == 0 ? EPointerPhase::Down : EPointerPhase::Drag;
+    app->GetUIRouter().OnPointer(PointerEvent{.phase = phase, .screen = at, .design = at});
+}
+
+// Screens of other subsystems, by the widget paths of the scene contract.
+constexpr const char* WIN_PANEL = "UI Root/Panel-Win";
+constexpr const char* LOSE_PANEL = "UI Root/Panel-Lose";
+constexpr const char* DIE_PANEL = "UI Root/Panel-Die";
+constexpr const char* UPGRADE_PANEL = "UI Root/Panel-BattleUpgrade";
+constexpr const char* MAIN_RUN_PANEL = "UI Root/Panel-MainRun";
 
 } // namespace
 
 std::vector<TourStop> GameTourStops() {
     const auto never = [] { return false; };
-    const std::string carPool = UiPath(contract::CAR_POOL_PANEL_NAME);
-    const std::string themePool = UiPath(contract::THEME_POOL_PANEL_NAME);
-    const std::string unlock = UiPath(contract::UNLOCK_THEME_PANEL_NAME);
     return {
         {.name = "title", .built = [] { return true; }, .enter = [] { SceneManager::LoadScene(contract::SCENE_TITLE); }, .frames = 60},
-        {.name = "main_menu", .built = never, .enter = {}},
-        {.name = "battle", .built = never, .enter = {}},
-        {.name = "revival_panel", .built = never, .enter = {}},
-        {.name = "lose_panel", .built = never, .enter = {}},
-        {.name = "win_panel", .built = never, .enter = {}},
-        {.name = "upgrade_panel", .built = never, .enter = {}},
-        {.name = "offline_reward_panel", .built = never, .enter = {}},
-        {.name = "pause_screen", .built = never, .enter = {}},
-        {.name = "language_dialog_chinese", .built = never, .enter = {}},
-        {.name = "boss_selection", .built = never, .enter = {}},
-        {.name = "boss_battle", .built = never, .enter = {}},
-        {.name = "car_collection", .built = [carPool] { return Hidden(carPool.c_str()); },
-         .enter = ShowCars},
-        {.name = "theme_collection", .built = [themePool] { return Hidden(themePool.c_str()); },
-         .enter = ShowThemes},
+        {.name = "main_menu", .built = [] { return Hidden(MAIN_RUN_PANEL); }, .enter = {}, .frames = 60},
+        {.name = "battle", .built = [] { return GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER) != nullptr; },
+         .enter = {}, .frames = 240, .hold = PlayFinger},
+        PanelStop("revival_panel", DIE_PANEL),
+        PanelStop("lose_panel", LOSE_PANEL),
+        PanelStop("win_panel", WIN_PANEL),
+        PanelStop("upgrade_panel", UPGRADE_PANEL),
+        PanelStop("offline_reward_panel", contract::OFFLINE_PANEL_PATH),
+        {.name = "pause_screen", .built = never},
+        {.name = "language_dialog_chinese", .built = never},
+        {.name = "boss_selection", .built = never},
+        {.name = "boss_battle", .built = never},
+        {.name = "car_collection", .built = [] { return Hidden(UiPath(contract::CAR_POOL_PANEL_NAME)); }, .enter = ShowCars},
+        {.name = "theme_collection", .built = [] { return Hidden(UiPath(contract::THEME_POOL_PANEL_NAME)); }, .enter = ShowThemes},
         // Not a store screen, but one a reviewer wants to see.
-        {.name = "theme_unlock", .built = [unlock] { return Hidden(unlock.c_str()); },
-         .enter = [unlock] {
-             if (GameObject* panel = SceneManager::GetActiveScene().FindByPath(unlock, false))
+        {.name = "theme_unlock", .built = [] { return Hidden(UiPath(contract::UNLOCK_THEME_PANEL_NAME)); }, .enter = [] {
+             if (GameObject* panel = SceneManager::GetActiveScene().FindByPath(UiPath(contract::UNLOCK_THEME_PANEL_NAME), false))
                  if (auto* c = panel->GetComponent<UnLockBackThemPanel>()) c->ShowPanel(5);
          }},
     };
@@ -107,19 +143,24 @@ Routine ScreenshotTour::Walk() {
             co_await NextFrame{};
         }
         if (!stop.built || !stop.built()) {
-            Log::Info("shots: ", stop.name, " is not built yet, skipped");
+            Say(stop.name, " is not built yet, skipped");
             continue;
         }
         if (stop.enter) stop.enter();
-        for (int i = 0; i < stop.frames; ++i) co_await NextFrame{};
+        for (int i = 0; i < stop.frames; ++i) {
+            if (stop.hold) stop.hold(i);
+            co_await NextFrame{};
+        }
+        if (stop.hold)
+            if (App* app = App::Current()) app->GetUIRouter().OnPointer(PointerEvent{.phase = EPointerPhase::Up});
         co_await EndOfFrame{};
         App* app = App::Current();
         if (app && app->Render().SaveScreenshot(folder / (stop.name + ".png"))) {
             ++written;
-            Log::Info("shots: ", stop.name, ".png");
+            Say((folder / (stop.name + ".png")).string());
         }
     }
-    Log::Info("shots: ", written, " pictures in ", folder.string());
+    Say(std::to_string(written), " pictures in ", folder.string());
     if (quitWhenDone) Application::Quit();
 }
 

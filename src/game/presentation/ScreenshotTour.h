@@ -16,10 +16,11 @@ namespace game {
 
 /// One screen of the walk.
 struct TourStop {
-    std::string name;                 ///< the picture's name, without ".png"
-    std::function<bool()> built;      ///< false: the screen is not in the game yet (skipped)
-    std::function<void()> enter;      ///< brings the screen up
+    std::string name{};               ///< the picture's name, without ".png"
+    std::function<bool()> built{};    ///< false: the screen is not in the game yet (skipped)
+    std::function<void()> enter{};    ///< brings the screen up
     int frames = 45;                  ///< frames to let it settle before the picture
+    std::function<void(int)> hold{};  ///< called on each of those frames (a finger that plays)
 };
 
 /// Runs the walk from a surviving object; see StartScreenshotTour.
