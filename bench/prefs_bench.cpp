@@ -7,6 +7,7 @@
 #include "engine/prefs/PrefsStore.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -89,6 +90,47 @@ void BM_GetInt(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GetInt);
+
+// A store shaped like a player's save: about 110 keys, some 12 KB on disk.
+void FillLikeASave(const BenchFolder& folder) {
+    auto store = OpenStore(folder);
+    for (int i = 0; i < 13; ++i) store->SetInt("Car" + std::to_string(i), i % 2);
+    for (int i = 0; i < 14; ++i) store->SetInt("Them" + std::to_string(i), i % 3 == 0);
+    for (const auto& key : Keys(80)) store->SetFloat(key, 1.1f);
+    store->SetString("DieOrWinData", "00100010000100010000");
+    store->SetString("Language", "English");
+}
+
+// Start-up cost of the store: open (with the full integrity and schema check), load, close.
+void BM_OpenSaveSizedStore(benchmark::State& state) {
+    BenchFolder folder;
+    FillLikeASave(folder);
+    for (auto _ : state) {
+        auto store = OpenStore(folder);
+        if (!store->IsPersistent()) state.SkipWithError("store is not persistent");
+        benchmark::DoNotOptimize(store->GetInt("Car0", 0));
+    }
+}
+BENCHMARK(BM_OpenSaveSizedStore)->Unit(benchmark::kMicrosecond);
+
+// The check alone on the same file: 0 = quick_check, 1 = integrity_check (what Open runs).
+void BM_CheckSaveSizedStore(benchmark::State& state) {
+    BenchFolder folder;
+    FillLikeASave(folder);
+    sqlite3* db = nullptr;
+    sqlite3_open((folder.path / "prefs.db").c_str(), &db);
+    const char* sql = state.range(0) == 0 ? "PRAGMA quick_check" : "PRAGMA integrity_check(20)";
+    for (auto _ : state) {
+        // Each round starts cold for the connection's page cache, as a fresh launch does.
+        sqlite3_db_release_memory(db);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+        benchmark::DoNotOptimize(sqlite3_step(stmt));
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+}
+BENCHMARK(BM_CheckSaveSizedStore)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

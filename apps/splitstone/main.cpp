@@ -6,10 +6,50 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/app/App.h"
+#include "engine/app/PointerScript.h"
+#include "engine/image/ImageDecoder.h"
+#include "engine/os/FileChecks.h"
 #include "game/platform/HostActivity.h"
 #include "game/platform/SimulatedHostActivity.h"
 #include "game/presentation/ScreenshotTour.h"
 #include "game/scenes/BuildList.h"
+
+#ifdef __ANDROID__
+#include <SDL_system.h>
+
+#include "engine/java/JavaVm.h"
+#include "game/platform/AndroidHostActivity.h"
+#endif
+
+namespace {
+
+std::string SizeText(std::uintmax_t bytes) {
+    if (bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+    return std::to_string(bytes >> 10) + " KiB";
+}
+
+// Files read at start: a regular file within the size cap, refused here with the reason
+// rather than blocking on a FIFO or reading a device without end.
+CLI::Validator InputFile(std::uintmax_t maxBytes) {
+    return CLI::Validator(
+        [maxBytes](std::string& value) -> std::string {
+            const std::string why = engine::CheckInputFile(value, maxBytes);
+            return why.empty() ? std::string() : "'" + value + "': " + why;
+        },
+        "FILE (regular, at most " + SizeText(maxBytes) + ")");
+}
+
+// Files written at exit: checked now, so a bad path does not cost the whole run.
+CLI::Validator OutputFile() {
+    return CLI::Validator(
+        [](std::string& value) -> std::string {
+            const std::string why = engine::CheckOutputFile(value);
+            return why.empty() ? std::string() : "cannot write '" + value + "': " + why;
+        },
+        "FILE");
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Splitstone: drive the cannon car, split the stones."};
@@ -21,17 +61,20 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", def.headless, "Run without a window or audio device, 1/45 s per frame");
     cli.add_option("--frames", def.frames, "Quit after N frames")->check(CLI::Range(0, 2000000000));
     cli.add_option("--seed", def.seed, "Seed of the game's random generator");
-    cli.add_option("--data-dir", def.dataDir, "Data folder (default: the per-user folder)");
+    cli.add_option("--data-dir", def.dataDir, "Data folder (default: the per-user folder); one that cannot be used exits with 2");
     cli.add_option("--scene", def.scene, "First scene, by name or build index");
-    cli.add_option("--input", input, "Pointer script to replay (FRAME down|drag|up X Y)")->check(CLI::ExistingFile);
-    cli.add_option("--record", record, "Record live pointer input to FILE");
-    cli.add_option("--report", report, "Write a JSON report to FILE at exit");
-    cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame to FILE");
+    cli.add_option("--input", input, "Pointer script to replay (FRAME down|drag|up X Y)")
+        ->check(InputFile(engine::MAX_POINTER_SCRIPT_BYTES));
+    cli.add_option("--record", record, "Record live pointer input to FILE")->check(OutputFile());
+    cli.add_option("--report", report, "Write a JSON report to FILE at exit")->check(OutputFile());
+    cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame to FILE")->check(OutputFile());
     std::string host = "none", remoteConfig, photo;
     cli.add_option("--host", host, "Host activity: none (no ads, analytics or remote tuning) or simulated")
         ->check(CLI::IsMember({"none", "simulated"}));
-    cli.add_option("--remote-config", remoteConfig, "JSON object of remote tuning values (simulated host)")->check(CLI::ExistingFile);
-    cli.add_option("--photo", photo, "Picture the camera and gallery return (simulated host)")->check(CLI::ExistingFile);
+    cli.add_option("--remote-config", remoteConfig, "JSON object of remote tuning values (simulated host)")
+        ->check(InputFile(game::SimulatedHostDef::MAX_REMOTE_CONFIG_BYTES));
+    cli.add_option("--photo", photo, "Picture the camera and gallery return (simulated host)")
+        ->check(InputFile(engine::ImageLimits{}.maxFileBytes));
     std::string shots;
     cli.add_option("--shots", shots, "Walk through the screens headless and write one PNG per screen into DIR");
     cli.add_option("--log-level", logLevel, "debug, info, warning, error or off")
@@ -58,6 +101,17 @@ int main(int argc, char** argv) {
         def.frames = 0;
         host = "simulated";
     }
+    // Before anything logs: the host set-up below already obeys the level.
+    engine::Log::SetLevel(def.logLevel);
+#ifdef __ANDROID__
+    // On the device the host is the activity the game runs in, reached through SDL's VM.
+    if (auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv())) {
+        JavaVM* vm = nullptr;
+        if (env->GetJavaVM(&vm) == JNI_OK) engine::JavaVm::Install(vm);
+    }
+    if (auto android = game::AndroidHostActivity::Create()) game::HostActivity::Set(std::move(android));
+#endif
+
     if (host == "simulated") {
         game::SimulatedHostDef sim;
         sim.remoteConfigFile = remoteConfig;

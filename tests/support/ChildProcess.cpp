@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "support/TempFolder.h"
 
@@ -16,7 +17,8 @@ extern char** environ;
 namespace test {
 
 ChildProcess::ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
-                           const std::filesystem::path& stdoutFile, bool withStderr) {
+                           const std::filesystem::path& stdoutFile, bool withStderr,
+                           const std::vector<std::string>& env) {
     std::vector<std::string> storage;
     storage.push_back(program.string());
     storage.insert(storage.end(), args.begin(), args.end());
@@ -28,7 +30,18 @@ ChildProcess::ChildProcess(const std::filesystem::path& program, const std::vect
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, stdoutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (withStderr) posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    std::vector<std::string> envStorage(env);
+    for (char** e = environ; *e; ++e) {
+        const std::string_view entry(*e);
+        const auto name = entry.substr(0, entry.find('=') + 1);
+        bool replaced = false;
+        for (const auto& added : env) replaced = replaced || added.starts_with(name);
+        if (!replaced) envStorage.emplace_back(entry);
+    }
+    std::vector<char*> envp;
+    for (auto& e : envStorage) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&actions);
 }
 
@@ -53,11 +66,12 @@ int ChildProcess::Wait() {
     return -1;
 }
 
-ProcessResult RunProcess(const std::filesystem::path& program, const std::vector<std::string>& args) {
+ProcessResult RunProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
+                         const std::vector<std::string>& env) {
     TempFolder dir;
     ProcessResult r;
     {
-        ChildProcess child(program, args, dir / "output.txt", /*withStderr=*/true);
+        ChildProcess child(program, args, dir / "output.txt", /*withStderr=*/true, env);
         r.exitCode = child.Wait();
     }
     std::ifstream in(dir / "output.txt");

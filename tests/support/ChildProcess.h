@@ -13,8 +13,11 @@ namespace test {
 
 class ChildProcess {
 public:
+    // `env` entries ("NAME=value") are added to this process's environment, replacing any
+    // variable of the same name.
     ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
-                 const std::filesystem::path& stdoutFile, bool withStderr = false);
+                 const std::filesystem::path& stdoutFile, bool withStderr = false,
+                 const std::vector<std::string>& env = {});
     // Kills and reaps a child still running, so no test leaves one behind.
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
@@ -39,7 +42,8 @@ struct ProcessResult {
     std::string output;  ///< stdout and stderr together
 };
 
-/// Runs `program` with `args` to completion, collecting its output.
-ProcessResult RunProcess(const std::filesystem::path& program, const std::vector<std::string>& args);
+/// Runs `program` with `args` (and `env` added, as for ChildProcess) to completion, collecting its output.
+ProcessResult RunProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
+                         const std::vector<std::string>& env = {});
 
 } // namespace test

@@ -39,7 +39,18 @@ App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
     Log::SetLevel(def_.logLevel);
     Application::ResetQuit();
 
-    if (def_.useDataFolder) dataFolder_ = ResolveDataFolder(def_.dataDir);
+    if (def_.useDataFolder) {
+        DataFolderResult folder = ResolveDataFolder(def_.dataDir);
+        // A folder the player named is a promise to save there: refusing to start beats
+        // quietly losing the session. Without one the game still plays, in memory.
+        if (!folder.error.empty() && !def_.dataDir.empty()) {
+            error_ = folder.error;
+            return;
+        }
+        if (!folder.error.empty())
+            Log::Error(folder.error, "; preferences live in memory for this session and will not be saved");
+        dataFolder_ = folder.folder;
+    }
     if (!dataFolder_.empty()) Log::OpenFile(dataFolder_ / "splitstone.log");
     Application::Configure(dataFolder_, def_.headless);
 

@@ -29,7 +29,7 @@ struct AppDef {
     bool headless = false;             ///< no window, no audio device, fixed frame time
     int frames = 0;                    ///< quit after this many frames (0: run until closed)
     std::uint32_t seed = 1;            ///< seed of the game's generator
-    std::string dataDir;               ///< data folder (empty: the per-user folder)
+    std::string dataDir;               ///< data folder (empty: the per-user folder); unusable fails start-up
     bool useDataFolder = true;         ///< false: no folder at all, the store lives in memory (tests)
     std::string scene;                 ///< first scene by name or build index (empty: index 0)
     std::filesystem::path inputScript; ///< pointer script to replay
@@ -51,7 +51,7 @@ public:
     /// Runs the quit path if Run did not, then closes everything.
     ~App();
 
-    /// False when start-up failed (unknown scene, bad script); ErrorText says why.
+    /// False when start-up failed (unusable data folder, unknown scene, bad script); ErrorText says why.
     bool Ok() const { return error_.empty(); }
     /// Why start-up failed.
     const std::string& ErrorText() const { return error_; }

@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/os/RunFacts.h"
+
 namespace engine {
 namespace {
 struct AppState {
-    std::filesystem::path dataPath;
-    bool headless = true;
     bool quitting = false;
 };
 AppState& State() {
@@ -18,12 +18,9 @@ AppState& State() {
 
 void Application::Quit() { State().quitting = true; }
 bool Application::IsQuitting() { return State().quitting; }
-const std::filesystem::path& Application::PersistentDataPath() { return State().dataPath; }
-bool Application::IsHeadless() { return State().headless; }
-void Application::Configure(const std::filesystem::path& dataPath, bool headless) {
-    State().dataPath = dataPath;
-    State().headless = headless;
-}
+const std::filesystem::path& Application::PersistentDataPath() { return RunFacts::DataPath(); }
+bool Application::IsHeadless() { return RunFacts::IsHeadless(); }
+void Application::Configure(const std::filesystem::path& dataPath, bool headless) { RunFacts::Set(dataPath, headless); }
 void Application::ResetQuit() { State().quitting = false; }
 
 std::string Application::SystemLanguage() {

@@ -13,14 +13,14 @@ public:
     static void Quit();
     /// True once a quit was asked for.
     static bool IsQuitting();
-    /// The data folder (saves, log, photos); empty when there is none.
+    /// The data folder (saves, log, photos); empty when there is none (see RunFacts).
     static const std::filesystem::path& PersistentDataPath();
-    /// True for headless runs (no window, no audio device).
+    /// True for headless runs (no window, no audio device) (see RunFacts).
     static bool IsHeadless();
     /// The system language's English name ("English", "Chinese", ...), from the locale.
     static std::string SystemLanguage();
 
-    /// Set by the app at start-up.
+    /// Set by the app at start-up; records the facts in RunFacts for the layers below.
     static void Configure(const std::filesystem::path& dataPath, bool headless);
     /// Clears a quit request (a new app starts).
     static void ResetQuit();

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/os/FileChecks.h"
 
 namespace engine {
 namespace {
@@ -76,18 +75,21 @@ PointerScriptResult ParsePointerScript(std::string_view text) {
 }
 
 PointerScriptResult LoadPointerScript(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {{}, "cannot read " + file.string()};
-    std::ostringstream s;
-    s << in.rdbuf();
-    return ParsePointerScript(s.str());
+    std::string text;
+    if (std::string why = ReadInputFile(file, MAX_POINTER_SCRIPT_BYTES, text); !why.empty())
+        return {{}, "cannot read " + file.string() + ": " + why};
+    return ParsePointerScript(text);
 }
 
 std::string FormatPointerLine(int frame, EPointerPhase phase, Vec2 design) {
     const char* name = phase == EPointerPhase::Down ? "down" : phase == EPointerPhase::Drag ? "drag" : "up";
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "%d %s %.2f %.2f", frame, name, design.x, design.y);
-    return buf;
+    // Sized by a first pass: a float far off the screen prints with dozens of digits.
+    const int length = std::snprintf(nullptr, 0, "%d %s %.2f %.2f", frame, name, design.x, design.y);
+    if (length <= 0) return {};
+    std::string line(static_cast<size_t>(length) + 1, '\0');
+    std::snprintf(line.data(), line.size(), "%d %s %.2f %.2f", frame, name, design.x, design.y);
+    line.pop_back();
+    return line;
 }
 
 PointerRecorder::PointerRecorder(const std::filesystem::path& file) {

@@ -2,6 +2,7 @@
 /// Pointer scripts: one event a line, `FRAME down|drag|up X Y`, X and Y in design pixels
 /// (750 × 1334, origin top left), `#` starts a comment. Used to replay and record input.
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -25,9 +26,12 @@ struct PointerScriptResult {
     std::string error;                   ///< empty when the whole text parsed
 };
 
+/// The largest script file read (about a million events); a larger one is refused unread.
+constexpr std::uintmax_t MAX_POINTER_SCRIPT_BYTES = 32u << 20;
+
 /// Parses script text; the first bad line stops it with an error naming the line number.
 PointerScriptResult ParsePointerScript(std::string_view text);
-/// Reads and parses a script file.
+/// Reads and parses a script file: a regular file of at most MAX_POINTER_SCRIPT_BYTES.
 PointerScriptResult LoadPointerScript(const std::filesystem::path& file);
 /// One event as a script line (without the newline).
 std::string FormatPointerLine(int frame, EPointerPhase phase, Vec2 design);

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <string_view>
 
-#include "engine/app/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/os/RunFacts.h"
 
 namespace engine {
 namespace {
@@ -50,7 +50,7 @@ WebRequest::~WebRequest() {
 bool WebRequest::IsDone() {
     if (done_) return true;
     if (Engine::TryCurrent() && CurrentFrame() <= startFrame_) return false;
-    if (!Application::IsHeadless() && pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    if (!RunFacts::IsHeadless() && pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
     ImageResult result = pending_.get();
     if (result.Ok()) texture_ = std::make_shared<engine::Texture>(std::move(result.image));
     else error_ = std::move(result.error);

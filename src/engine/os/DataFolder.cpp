@@ -2,11 +2,21 @@
 
 #include <SDL.h>
 
-#include "engine/core/Log.h"
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace engine {
+namespace {
 
-std::filesystem::path ResolveDataFolder(const std::string& requested) {
+DataFolderResult Refuse(const std::filesystem::path& folder, const std::string& why) {
+    return DataFolderResult{.folder = {}, .error = "cannot use the data folder '" + folder.string() + "': " + why};
+}
+
+} // namespace
+
+DataFolderResult ResolveDataFolder(const std::string& requested) {
     std::filesystem::path folder;
     if (!requested.empty()) {
         folder = requested;
@@ -14,16 +24,21 @@ std::filesystem::path ResolveDataFolder(const std::string& requested) {
         folder = pref;
         SDL_free(pref);
     } else {
-        Log::Error("no per-user data folder: ", SDL_GetError());
-        return {};
+        return DataFolderResult{.folder = {}, .error = std::string("no per-user data folder: ") + SDL_GetError()};
     }
+    // Every check uses the error-code forms: a name too long, a loop of links or a parent we
+    // may not enter must come back as a reason, not as an exception.
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec && !std::filesystem::is_directory(folder)) {
-        Log::Error("cannot create the data folder ", folder.string(), ": ", ec.message());
-        return {};
+    const auto status = std::filesystem::status(folder, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) return Refuse(folder, ec.message());
+    if (!std::filesystem::exists(status)) {
+        std::filesystem::create_directories(folder, ec);
+        if (ec) return Refuse(folder, ec.message());
+    } else if (!std::filesystem::is_directory(status)) {
+        return Refuse(folder, "it is not a folder");
     }
-    return folder;
+    if (::access(folder.c_str(), R_OK | W_OK | X_OK) != 0) return Refuse(folder, std::strerror(errno));
+    return DataFolderResult{.folder = folder, .error = {}};
 }
 
 } // namespace engine

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <fstream>
 
-#include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/os/RunFacts.h"
 
 namespace engine {
 namespace {
@@ -61,7 +61,7 @@ bool IsPlainFile(const std::filesystem::path& p) {
 
 Files::Files(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-Files Files::Persistent() { return Files(Application::PersistentDataPath()); }
+Files Files::Persistent() { return Files(RunFacts::DataPath()); }
 
 bool Files::IsSafeName(std::string_view name) {
     if (name.empty() || name.size() > 255 || name == ".") return false;

@@ -37,7 +37,7 @@ public:
 
     /// Operations on `folder`; nothing is created until a write.
     explicit Files(std::filesystem::path folder);
-    /// Operations on the application's data folder (Application::PersistentDataPath).
+    /// Operations on the application's data folder (RunFacts::DataPath).
     static Files Persistent();
 
     /// True when `name` is a plain file name: not empty, not "." or "..", at most 255 bytes,

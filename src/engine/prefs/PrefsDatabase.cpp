@@ -2,12 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/os/Clock.h"
+#include "engine/prefs/PrefsColumn.h"
 
 #include <sqlite3.h>
 
 #include <cstdint>
 #include <ctime>
-#include <limits>
+#include <string_view>
 #include <thread>
 
 namespace engine {
@@ -50,19 +51,40 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::filesystem::path& file,
     }
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, busyTimeoutMs);
+    // The file may have been replaced by anyone: its schema must not run our functions or
+    // scribble on its own structure.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    // SQLite quietly opens a write-protected (or immutable) file for reading only.
+    const bool readOnly = sqlite3_db_readonly(raw, "main") == 1;
 
-    std::string mode, check;
-    bool ok = db->SwitchToWal(mode, busyTimeoutMs) && db->Exec("PRAGMA synchronous=NORMAL") &&
-              db->QueryText("PRAGMA quick_check", check);
+    std::string mode = "wal", check, problem;
+    bool ok = readOnly || (db->SwitchToWal(mode, busyTimeoutMs) && db->Exec("PRAGMA synchronous=NORMAL"));
+    // The full check, not quick_check: only it sees a table and its key index disagree,
+    // after which every save of that key lands in the wrong row. The file is small.
+    ok = ok && db->QueryText("PRAGMA integrity_check(20)", check);
     if (ok && check != "ok") {
         result.status = EPrefsOpenStatus::Corrupt;
-        result.message = "quick_check: " + check;
+        result.message = "integrity_check: " + check;
+        return result;
+    }
+    ok = ok && db->CheckSchema(problem, db->hasTable);
+    if (ok && !problem.empty()) {
+        result.status = EPrefsOpenStatus::Corrupt;
+        result.message = problem;
+        return result;
+    }
+    if (ok && readOnly) {
+        result.status = EPrefsOpenStatus::ReadOnly;
+        result.message = "the file is write-protected";
+        result.db = std::move(db);
         return result;
     }
     // The writer thread checkpoints by itself, so a commit never pays for one.
     ok = ok && db->Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)") &&
          db->Exec("PRAGMA wal_autocheckpoint=0");
     if (ok) {
+        db->hasTable = true;
         db->upsert = db->Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) "
                                  "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
         db->remove = db->Prepare("DELETE FROM prefs WHERE key = ?1");
@@ -79,6 +101,45 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::filesystem::path& file,
     result.status = EPrefsOpenStatus::Ok;
     result.db = std::move(db);
     return result;
+}
+
+bool PrefsDatabase::CheckSchema(std::string& problem, bool& table) {
+    // Triggers would change what our own statements do; no file of ours has any.
+    std::string triggers;
+    if (!QueryText("SELECT count(*) FROM sqlite_schema WHERE type = 'trigger'", triggers)) return false;
+    if (triggers != "0") {
+        problem = "it holds triggers";
+        return true;
+    }
+    Statement kind = Prepare("SELECT type FROM sqlite_schema WHERE name = 'prefs'");
+    if (!kind) return false;
+    int rc = sqlite3_step(kind.get());
+    if (rc == SQLITE_DONE) {
+        table = false; // a fresh file; the table is made next
+        return true;
+    }
+    if (rc != SQLITE_ROW) return Fail(rc);
+    const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(kind.get(), 0));
+    if (std::string_view(type ? type : "") != "table") {
+        problem = std::string("'prefs' is a ") + (type ? type : "?") + ", not a table";
+        return true;
+    }
+    // Exactly (key TEXT PRIMARY KEY, value): without the key's uniqueness an upsert adds a
+    // row instead of replacing one, and nothing says which row a load keeps.
+    Statement columns = Prepare("SELECT name, upper(type), pk FROM pragma_table_info('prefs') ORDER BY cid");
+    if (!columns) return false;
+    std::string shape;
+    while ((rc = sqlite3_step(columns.get())) == SQLITE_ROW) {
+        for (int c = 0; c < 3; ++c) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), c));
+            shape += text ? text : "";
+            shape += c < 2 ? " " : ";";
+        }
+    }
+    if (rc != SQLITE_DONE) return Fail(rc);
+    if (shape != "key TEXT 1;value  0;") problem = "the 'prefs' table has the wrong shape (" + shape + ")";
+    table = true;
+    return true;
 }
 
 std::filesystem::path PrefsDatabase::MoveAside(const std::filesystem::path& file, std::string& error) {
@@ -108,6 +169,7 @@ PrefsDatabase::~PrefsDatabase() {
 }
 
 bool PrefsDatabase::LoadAll(const std::function<void(std::string key, PrefsValue value)>& visit) {
+    if (!hasTable) return true; // a write-protected file that never held a value
     Statement select = Prepare("SELECT key, value FROM prefs");
     if (!select) return false;
     for (;;) {
@@ -116,26 +178,7 @@ bool PrefsDatabase::LoadAll(const std::function<void(std::string key, PrefsValue
         if (rc != SQLITE_ROW) return Fail(rc);
         auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
         std::string key(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)));
-        switch (sqlite3_column_type(select.get(), 1)) {
-        case SQLITE_INTEGER: {
-            sqlite3_int64 v = sqlite3_column_int64(select.get(), 1);
-            if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
-                Log::Warning("prefs: '", key, "' holds ", v, ", too large for an int; ignored");
-                break;
-            }
-            visit(std::move(key), static_cast<int>(v));
-            break;
-        }
-        case SQLITE_FLOAT:
-            visit(std::move(key), static_cast<float>(sqlite3_column_double(select.get(), 1)));
-            break;
-        case SQLITE_TEXT: {
-            auto* s = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
-            visit(std::move(key), std::string(s ? s : "", static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 1))));
-            break;
-        }
-        default: Log::Warning("prefs: '", key, "' holds neither an int, a float nor a string; ignored"); break;
-        }
+        if (auto value = ReadPrefsColumn(select.get(), 1, key, true)) visit(std::move(key), std::move(*value));
     }
 }
 

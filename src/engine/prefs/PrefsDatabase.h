@@ -15,23 +15,25 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-/// Why opening the file failed, which decides between moving it aside and using memory.
-enum class EPrefsOpenStatus { Ok, Corrupt, Failed };
+/// How opening the file went, which decides between writing, salvaging and using memory.
+enum class EPrefsOpenStatus { Ok, ReadOnly, Corrupt, Failed };
 
 /// One SQLite connection to prefs.db; closing it (destruction) checkpoints the log.
 class PrefsDatabase {
 public:
     /// The outcome of Open: the connection on success, else the status and SQLite's reason.
     struct OpenResult {
-        /// The open connection, or null.
+        /// The open connection (Ok, or ReadOnly for loading only), or null.
         std::unique_ptr<PrefsDatabase> db;
-        /// Ok, Corrupt (the file is not a sound database) or Failed (anything else).
+        /// Ok; ReadOnly (sound, but the file refuses writes); Corrupt (not a sound database,
+        /// or not one of ours: wrong table shape, triggers); Failed (anything else).
         EPrefsOpenStatus status = EPrefsOpenStatus::Failed;
         /// SQLite's reason when not Ok.
         std::string message;
     };
 
-    /// Opens or creates `file`, switches it to WAL and checks it with quick_check.
+    /// Opens or creates `file`, switches it to WAL and checks it in full (integrity_check and
+    /// the shape of its table).
     static OpenResult Open(const std::filesystem::path& file, int busyTimeoutMs);
     /// Renames `file` and its -wal/-shm to <file>.corrupt-<stamp>; returns the new main path, or empty with `error` set.
     static std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error);
@@ -62,6 +64,7 @@ private:
     bool SwitchToWal(std::string& mode, int busyTimeoutMs);
     bool Exec(const char* sql);
     bool QueryText(const char* sql, std::string& out);
+    bool CheckSchema(std::string& problem, bool& hasTable);
     Statement Prepare(const char* sql);
     bool Step(sqlite3_stmt* stmt);
     bool Fail(int rc);
@@ -71,6 +74,7 @@ private:
     Statement upsert;
     Statement remove;
     Statement removeAll;
+    bool hasTable = true;
     int walPages = 0;
     int lastCode = 0;
     std::string lastError;

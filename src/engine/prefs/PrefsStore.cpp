@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsDatabase.h"
+#include "engine/prefs/PrefsSalvage.h"
 #include "engine/prefs/PrefsWriter.h"
 
 #include <bit>
@@ -26,7 +27,46 @@ bool SameValue(const PrefsValue& a, const PrefsValue& b) {
     return a == b;
 }
 
-std::unique_ptr<PrefsDatabase> OpenFile(const PrefsDef& def) {
+// Moves the damaged file aside, opens a fresh one and copies into it whatever could still
+// be read from the old one. Null (with the one error logged) when no fresh file can be made.
+std::unique_ptr<PrefsDatabase> ReplaceDamaged(const PrefsDef& def, const std::string& damage) {
+    const auto file = def.folder / "prefs.db";
+    std::string error;
+    const auto aside = PrefsDatabase::MoveAside(file, error);
+    if (aside.empty()) {
+        Log::Error("prefs: ", file.string(), " is damaged (", damage, ") and cannot be moved aside (", error, "); ",
+                   kMemoryOnly);
+        return nullptr;
+    }
+    auto fresh = PrefsDatabase::Open(file, def.busyTimeoutMs);
+    if (fresh.status != EPrefsOpenStatus::Ok) {
+        Log::Error("prefs: ", file.string(), " is damaged (", damage, "), kept as ", aside.filename().string(),
+                   ", and no fresh file can be made (", fresh.message, "); ", kMemoryOnly);
+        return nullptr;
+    }
+    PrefsSalvage salvage = SalvagePrefs(aside);
+    PrefsChanges changes;
+    for (auto& [key, value] : salvage.values)
+        changes.push_back(PrefsChange{PrefsChange::EKind::Set, std::move(key), std::move(value)});
+    const std::size_t recovered = changes.size();
+    if (!fresh.db->Apply(changes)) {
+        Log::Error("prefs: ", file.string(), " is damaged (", damage, "); kept it as ", aside.filename().string(),
+                   " but could not store the ", recovered, " values read back from it (", fresh.db->LastError(),
+                   "); started with no preferences");
+        return std::move(fresh.db);
+    }
+    Log::Error("prefs: ", file.string(), " is damaged (", damage, "); kept it as ", aside.filename().string(),
+               " and recovered ", recovered, " values from it into a fresh store");
+    if (salvage.keysDisagreeing > 0)
+        Log::Warning("prefs: ", salvage.keysDisagreeing,
+                     " values were stored under two keys, as the table and its index disagreed on the name");
+    return std::move(fresh.db);
+}
+
+// The open file, or null for a store in memory. `writable` is false for a file that can be
+// read but refuses writes: its values are loaded, nothing is saved.
+std::unique_ptr<PrefsDatabase> OpenFile(const PrefsDef& def, bool& writable) {
+    writable = false;
     std::error_code ec;
     if (!std::filesystem::is_directory(def.folder, ec)) {
         std::filesystem::create_directories(def.folder, ec);
@@ -38,23 +78,21 @@ std::unique_ptr<PrefsDatabase> OpenFile(const PrefsDef& def) {
     }
     auto file = def.folder / "prefs.db";
     auto result = PrefsDatabase::Open(file, def.busyTimeoutMs);
-    if (result.status == EPrefsOpenStatus::Corrupt) {
-        std::string error;
-        auto aside = PrefsDatabase::MoveAside(file, error);
-        if (aside.empty()) {
-            Log::Error("prefs: ", file.string(), " is damaged (", result.message, ") and cannot be moved aside (",
-                       error, "); ", kMemoryOnly);
-            return nullptr;
-        }
-        Log::Error("prefs: ", file.string(), " is damaged (", result.message, "); kept it as ",
-                   aside.filename().string(), " and started with no preferences");
-        result = PrefsDatabase::Open(file, def.busyTimeoutMs);
+    switch (result.status) {
+    case EPrefsOpenStatus::Ok: writable = true; return std::move(result.db);
+    case EPrefsOpenStatus::ReadOnly:
+        Log::Error("prefs: ", file.string(), " cannot be written (", result.message, "); its values are loaded, but ",
+                   kMemoryOnly);
+        return std::move(result.db);
+    case EPrefsOpenStatus::Corrupt: {
+        auto db = ReplaceDamaged(def, result.message);
+        writable = db != nullptr;
+        return db;
     }
-    if (result.status != EPrefsOpenStatus::Ok) {
-        Log::Error("prefs: cannot open ", file.string(), " (", result.message, "); ", kMemoryOnly);
-        return nullptr;
+    case EPrefsOpenStatus::Failed: break;
     }
-    return std::move(result.db);
+    Log::Error("prefs: cannot open ", file.string(), " (", result.message, "); ", kMemoryOnly);
+    return nullptr;
 }
 
 } // namespace
@@ -62,7 +100,8 @@ std::unique_ptr<PrefsDatabase> OpenFile(const PrefsDef& def) {
 std::unique_ptr<PrefsStore> PrefsStore::Open(const PrefsDef& def) {
     std::unique_ptr<PrefsStore> store(new PrefsStore());
     if (def.inMemory) return store;
-    auto db = OpenFile(def);
+    bool writable = false;
+    auto db = OpenFile(def, writable);
     if (!db) return store;
     bool loaded = db->LoadAll([&](std::string key, PrefsValue value) {
         store->values.insert_or_assign(std::move(key), std::move(value));
@@ -73,7 +112,7 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const PrefsDef& def) {
         return store;
     }
     Log::Info("prefs: ", store->values.size(), " values from ", (def.folder / "prefs.db").string());
-    store->writer = std::make_unique<PrefsWriter>(std::move(db), def.checkpointPages);
+    if (writable) store->writer = std::make_unique<PrefsWriter>(std::move(db), def.checkpointPages);
     return store;
 }
 
@@ -103,9 +142,10 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view fallbac
 void PrefsStore::SetInt(std::string_view key, int value) { Set(key, value); }
 void PrefsStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 void PrefsStore::SetFloat(std::string_view key, float value) {
-    // SQLite stores NaN as NULL, so it could never read back; a NaN here is a bug upstream.
-    if (std::isnan(value)) {
-        Log::Warning("prefs: refusing NaN for '", key, "'; the old value stays");
+    // SQLite stores NaN as NULL and the load refuses infinities, so neither could read
+    // back; one here is a bug upstream.
+    if (!std::isfinite(value)) {
+        Log::Warning("prefs: refusing ", std::isnan(value) ? "NaN" : "an infinity", " for '", key, "'; the old value stays");
         return;
     }
     Set(key, value);
@@ -155,6 +195,8 @@ std::uint64_t PrefsStore::CommittedGeneration() const {
     std::lock_guard lock(mutex);
     return generation;
 }
+
+bool PrefsStore::IsPersistent() const { return writer && !writer->Failing(); }
 
 bool PrefsStore::Flush() {
     std::uint64_t flushed = CommitFrame();

@@ -37,15 +37,17 @@ struct PrefsDef {
 class PrefsStore {
 public:
     /// Opens the store described by `def`. Never fails: a damaged file is moved aside and
-    /// replaced, an unusable folder gives a store that lives in memory only.
+    /// what can still be read from it goes into a fresh one; a write-protected file is read
+    /// but not written; an unusable folder gives a store that lives in memory only.
     static std::unique_ptr<PrefsStore> Open(const PrefsDef& def);
     /// Flushes, then stops the writer thread.
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
 
-    /// False when values will not outlive the process (in memory by choice or by fallback).
-    bool IsPersistent() const { return writer != nullptr; }
+    /// False when values will not outlive the process: in memory by choice or by fallback,
+    /// a file that refuses writes, or a commit that failed and has not succeeded since.
+    bool IsPersistent() const;
 
     /// The int at `key`, or `fallback` when missing or of another type (warned once per key and type).
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -55,7 +57,7 @@ public:
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     /// Stores an int at `key`, replacing any value of any type.
     void SetInt(std::string_view key, int value);
-    /// Stores a float at `key`, replacing any value; NaN is refused with a warning.
+    /// Stores a float at `key`, replacing any value; NaN and infinities are refused with a warning.
     void SetFloat(std::string_view key, float value);
     /// Stores a string at `key`, replacing any value of any type.
     void SetString(std::string_view key, std::string_view value);

@@ -110,6 +110,7 @@ void PrefsWriter::Attempt(PrefsChanges& batch, std::uint64_t generation, std::un
     if (ok) committed.store(generation, std::memory_order_release);
     bool wasFailing = failing;
     failing = !ok;
+    failingNow.store(!ok, std::memory_order_release);
     done.notify_all();
     lock.unlock();
 

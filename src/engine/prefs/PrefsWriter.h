@@ -32,6 +32,8 @@ public:
     bool WaitFor(std::uint64_t generation);
     /// The newest generation whose changes are committed to the file.
     std::uint64_t Committed() const { return committed.load(std::memory_order_acquire); }
+    /// True from a failed commit until the next one succeeds.
+    bool Failing() const { return failingNow.load(std::memory_order_acquire); }
 
 private:
     void Run();
@@ -48,6 +50,7 @@ private:
     std::uint64_t attemptedGeneration = 0;
     std::uint64_t attempts = 0;
     std::atomic<std::uint64_t> committed{0};
+    std::atomic<bool> failingNow{false};
     bool retryWanted = false;
     bool stopping = false;
     bool failing = false;

@@ -9,9 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/image/WebRequest.h"
-#include "engine/os/Files.h"
 #include "game/platform/HostActivity.h"
 #include "game/platform/HostMessageQueue.h"
+#include "game/platform/PhotoName.h"
 #include "game/progress/GamePoorManager.h"
 
 namespace game {
@@ -24,10 +24,14 @@ std::string FloatText(float value) {
     return buffer;
 }
 
-// Photo names come from another process: only a bare name inside the data folder is taken.
+// Photo names come from another process and end up as paths in the data folder, beside the
+// save: only the photos' own names are taken, so "prefs.db" can never be written over.
 bool AcceptPhotoName(const std::string& name, const char* what) {
-    if (engine::Files::IsSafeName(name)) return true;
-    engine::Log::Warning(what, ": ignored a file name that is not a bare name (", name.size(), " bytes)");
+    if (IsPhotoName(name)) return true;
+    std::string shown = name.substr(0, 64);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20) c = '?';
+    engine::Log::Warning(what, ": refused the file name '", shown, "' (", name.size(), " bytes): photos are named image<N>.jpg");
     return false;
 }
 

@@ -1,7 +1,6 @@
 #include "game/platform/SimulatedHostActivity.h"
 
 #include <fstream>
-#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -11,15 +10,15 @@
 #include "engine/core/Log.h"
 #include "engine/image/ImageDecoder.h"
 #include "engine/image/ImageEncoder.h"
+#include "engine/os/FileChecks.h"
 #include "engine/os/Files.h"
 #include "game/battle/GuardedJson.h"
 #include "game/platform/HostMessageQueue.h"
+#include "game/platform/PhotoName.h"
 #include "game/platform/SimAdOverlay.h"
 
 namespace game {
 namespace {
-
-constexpr std::uintmax_t kMaxRemoteConfigBytes = 256 * 1024;
 
 std::string ResultText(const std::string& placement) { return "sim," + placement; }
 
@@ -29,28 +28,43 @@ SimulatedHostActivity::SimulatedHostActivity(SimulatedHostDef def) : def_(std::m
 
 void SimulatedHostActivity::LoadRemoteConfig() {
     if (def_.remoteConfigFile.empty()) return;
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(def_.remoteConfigFile, ec);
-    if (ec || size > kMaxRemoteConfigBytes) {
-        engine::Log::Error("remote config ", def_.remoteConfigFile.string(), ec ? " cannot be read" : " is too large", "; no remote values");
+    const std::string name = def_.remoteConfigFile.string();
+    std::string text;
+    if (std::string why = engine::ReadInputFile(def_.remoteConfigFile, SimulatedHostDef::MAX_REMOTE_CONFIG_BYTES, text);
+        !why.empty()) {
+        Note(engine::ELogLevel::Error, "remote config " + name + " cannot be read (" + why + "); no remote values");
         return;
     }
-    std::ifstream in(def_.remoteConfigFile, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    GuardedJson parsed = ParseGuardedJson(text, GuardedJsonDef{.maxBytes = kMaxRemoteConfigBytes});
+    GuardedJson parsed = ParseGuardedJson(text, GuardedJsonDef{.maxBytes = SimulatedHostDef::MAX_REMOTE_CONFIG_BYTES});
     if (!parsed.value || !parsed.value->is_object()) {
-        engine::Log::Error("remote config ", def_.remoteConfigFile.string(), " refused: ",
-                           parsed.value ? "not a JSON object" : RefusalText(parsed.refusal), "; no remote values");
+        Note(engine::ELogLevel::Error, "remote config " + name + " refused: " +
+                                           (parsed.value ? std::string("not a JSON object") : RefusalText(parsed.refusal)) +
+                                           "; no remote values");
         return;
     }
     // The device host hands every value over as text: a string as its content, anything
     // else (a list, a number) as its JSON text.
     for (const auto& [key, value] : parsed.value->items())
         remote_[key] = value.is_string() ? value.get<std::string>() : value.dump();
-    engine::Log::Info("remote config: ", remote_.size(), " keys from ", def_.remoteConfigFile.string());
+    Note(engine::ELogLevel::Info, "remote config: " + std::to_string(remote_.size()) + " keys from " + name);
+}
+
+// The host is made before the app opens its log file and sets its level: what the file read
+// reported waits here until the host is first used, then goes to the log like any line.
+void SimulatedHostActivity::Note(engine::ELogLevel level, std::string line) { heldLog_.emplace_back(level, std::move(line)); }
+
+void SimulatedHostActivity::ReleaseHeldLog() {
+    for (auto& [level, line] : heldLog_) engine::Log::Write(level, line);
+    heldLog_.clear();
+}
+
+size_t SimulatedHostActivity::RemoteKeyCount() {
+    ReleaseHeldLog();
+    return remote_.size();
 }
 
 std::string SimulatedHostActivity::GetString(const std::string& key) {
+    ReleaseHeldLog();
     auto it = remote_.find(key);
     return it == remote_.end() ? std::string() : it->second;
 }
@@ -98,6 +112,7 @@ void SimulatedHostActivity::ShowAd(const std::string& placement, bool rewarded) 
 }
 
 void SimulatedHostActivity::Tick(float unscaledSeconds) {
+    ReleaseHeldLog(); // in the first frame, even when nothing asks for a key
     now_ += unscaledSeconds;
     if (!showing_) return;
     showLeft_ -= unscaledSeconds;
@@ -161,7 +176,8 @@ std::string SimulatedHostActivity::TakePhoto(const std::string& objectName, cons
         queue.Post({objectName, "onImagePath", "Fail"});
         return std::string();
     };
-    if (!engine::Files::IsSafeName(fileName)) return fail("the requested name is not a bare file name");
+    // Whatever the caller passed, only a photo's own name is ever written.
+    if (!IsPhotoName(fileName)) return fail("the requested name is not a photo name (image<N>.jpg)");
     const std::filesystem::path source = !droppedPhoto_.empty() ? droppedPhoto_ : def_.photoFile;
     if (source.empty()) return fail("give --photo FILE or drop a picture on the window");
     engine::ImageResult picture = engine::ImageDecoder::LoadFile(source);

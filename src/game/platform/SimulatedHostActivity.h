@@ -5,10 +5,14 @@
 // the data folder; remote strings come from a JSON file; the camera and the gallery take a
 // given picture (or the last one dropped on the window) and store it as a JPEG.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "game/platform/IHostActivity.h"
 
@@ -18,6 +22,9 @@ namespace game {
 
 /// How the simulated host behaves.
 struct SimulatedHostDef {
+    /// The largest remote configuration file read.
+    static constexpr std::uintmax_t MAX_REMOTE_CONFIG_BYTES = 256 * 1024;
+
     std::filesystem::path remoteConfigFile;  ///< JSON object of key → value (empty: none)
     std::filesystem::path photoFile;         ///< the picture the camera and gallery return (empty: none)
     std::filesystem::path dataFolder;        ///< empty: the application's data folder
@@ -51,7 +58,7 @@ public:
     /// True while an advertisement plays.
     bool IsShowing() const { return showing_; }
     /// Number of remote keys read from the file.
-    size_t RemoteKeyCount() const { return remote_.size(); }
+    size_t RemoteKeyCount();
 
 private:
     void RequestAd(const std::string& placement);
@@ -61,6 +68,9 @@ private:
     std::string TakePhoto(const std::string& objectName, const std::string& fileName);
     std::filesystem::path Folder() const;
     void LoadRemoteConfig();
+    void Note(engine::ELogLevel level, std::string line);
+    void ReleaseHeldLog();
+    std::vector<std::pair<engine::ELogLevel, std::string>> heldLog_;
 
     SimulatedHostDef def_;
     std::map<std::string, std::string> remote_;

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -106,15 +113,132 @@ TEST(AppProcessTest, SigtermQuitsCleanlyAndStillReports) {
     EXPECT_GT(report["frames"].get<int>(), 0);
 }
 
-TEST(AppProcessTest, UnwritableDataFolderFallsBackToMemory) {
+TEST(AppProcessTest, AnUnusableDataFolderGivenByThePlayerExitsWithTwoAndNamesIt) {
+    test::TempFolder folder;
+    const std::filesystem::path dir = folder.Path();
+    { std::ofstream blocker(dir / "file"); blocker << "x"; }
+    std::filesystem::create_symlink(dir / "loop-b", dir / "loop-a");
+    std::filesystem::create_symlink(dir / "loop-a", dir / "loop-b");
+    std::filesystem::create_directory(dir / "locked");
+    std::filesystem::permissions(dir / "locked", std::filesystem::perms::none);
+    const struct {
+        const char* name;
+        std::filesystem::path dataDir;
+        const char* reason;
+        bool needsNonRoot; // permission bits do not stop root
+    } cases[] = {
+        {"too long", dir / std::string(300, 'x'), "too long", false},
+        {"a loop of links", dir / "loop-a", "symbolic links", false},
+        {"below a folder we may not enter", dir / "locked" / "data", "Permission denied", true},
+        {"a file in its place", dir / "file", "not a folder", false},
+        {"below a file", dir / "file" / "data", "Not a directory", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsNonRoot && geteuid() == 0) continue;
+        const auto r = test::RunProcess(SPLITSTONE_BINARY, {"--headless", "--frames", "3", "--data-dir", c.dataDir.string()});
+        EXPECT_EQ(r.exitCode, 2) << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+        EXPECT_NE(r.output.find(c.dataDir.string()), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(c.reason), std::string::npos) << r.output;
+    }
+    std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_all);
+}
+
+TEST(AppProcessTest, AnUnusableDefaultDataFolderPlaysInMemoryWithOneError) {
     test::TempFolder folder;
     const std::string dir = folder.Path().string();
     { std::ofstream blocker(dir + "/file"); blocker << "x"; }
-    // A folder below a plain file cannot be made, even by root.
-    const auto r = test::RunProcess(SPLITSTONE_BINARY, {"--headless", "--frames", "3", "--report", dir + "/r.json",
-                                                        "--data-dir", dir + "/file/data"});
+    // The per-user folder lives below these; a plain file in the way makes it impossible.
+    const auto r = test::RunProcess(SPLITSTONE_BINARY, {"--headless", "--frames", "3", "--report", dir + "/r.json"},
+                                    {"XDG_DATA_HOME=" + dir + "/file/share", "HOME=" + dir + "/file"});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const auto report = ReadJson(dir + "/r.json");
     EXPECT_EQ(report["prefsPersistent"], false);
-    EXPECT_GE(report["errors"].get<int>(), 1);
+    EXPECT_EQ(report["errors"], 1) << r.output;
+}
+
+TEST(AppProcessTest, AnImmutableStoreIsReportedNotPersistent) {
+    test::TempFolder folder;
+    const std::filesystem::path dir = folder.Path();
+    const std::vector<std::string> run = {"--headless", "--frames", "3", "--data-dir", (dir / "data").string(),
+                                          "--report", (dir / "r.json").string()};
+    ASSERT_EQ(test::RunProcess(SPLITSTONE_BINARY, run).exitCode, 0);
+    const auto file = dir / "data" / "prefs.db";
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    int flags = 0;
+    bool immutable = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags |= FS_IMMUTABLE_FL;
+    immutable = immutable && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    if (!immutable) {
+        ::close(fd);
+        GTEST_SKIP() << "the immutable attribute cannot be set here";
+    }
+    const auto r = test::RunProcess(SPLITSTONE_BINARY, run);
+    flags &= ~FS_IMMUTABLE_FL;
+    ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    ::close(fd);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    const auto report = ReadJson((dir / "r.json").string());
+    EXPECT_EQ(report["prefsPersistent"], false) << r.output;
+    EXPECT_EQ(report["errors"], 1) << r.output;
+}
+
+TEST(AppProcessTest, RemoteConfigLinesReachTheLogFileAndObeyTheLogLevel) {
+    test::TempFolder folder;
+    const std::filesystem::path dir = folder.Path();
+    { std::ofstream broken(dir / "remote.json"); broken << "{\"total_exp\": [1, 2"; }
+    for (const std::string level : {"info", "off"}) {
+        SCOPED_TRACE(level);
+        const auto data = dir / level;
+        const auto r = test::RunProcess(SPLITSTONE_BINARY, {"--headless", "--frames", "2", "--scene", "main", "--data-dir",
+                                                            data.string(), "--host", "simulated", "--remote-config",
+                                                            (dir / "remote.json").string(), "--log-level", level});
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        std::ifstream in(data / "splitstone.log");
+        const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const bool shown = level != "off";
+        EXPECT_EQ(log.find("remote config") != std::string::npos, shown) << log;
+        EXPECT_EQ(r.output.find("remote config") != std::string::npos, shown) << r.output;
+    }
+}
+
+TEST(AppProcessTest, FilesNamedOnTheCommandLineAreCheckedBeforeTheRun) {
+    test::TempFolder folder;
+    const std::filesystem::path dir = folder.Path();
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    { std::ofstream big(dir / "big.json"); big << std::string(300 * 1024, ' '); }
+    const std::string data = (dir / "data").string();
+    const struct {
+        std::vector<std::string> args;
+        const char* reason;
+    } cases[] = {
+        // A FIFO would block the start for ever and /dev/zero would be read without end.
+        {{"--input", (dir / "fifo").string()}, "not a regular file"},
+        {{"--input", "/dev/zero"}, "not a regular file"},
+        {{"--input", dir.string()}, "folder"},
+        {{"--host", "simulated", "--remote-config", (dir / "fifo").string()}, "not a regular file"},
+        {{"--host", "simulated", "--remote-config", (dir / "big.json").string()}, "larger than 262144 bytes"},
+        {{"--host", "simulated", "--photo", "/dev/zero"}, "not a regular file"},
+        // Outputs written only at exit are tried at the start.
+        {{"--report", (dir / "missing" / "r.json").string()}, "No such file"},
+        {{"--screenshot", dir.string()}, "folder"},
+        {{"--record", (dir / "missing" / "in.txt").string()}, "No such file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        std::vector<std::string> args = {"--headless", "--frames", "3", "--data-dir", data};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto r = test::RunProcess(SPLITSTONE_BINARY, args);
+        EXPECT_EQ(r.exitCode, 2) << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+        EXPECT_NE(r.output.find(c.reason), std::string::npos) << r.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+    // Checking an output creates nothing that stays.
+    const auto ok = test::RunProcess(SPLITSTONE_BINARY, {"--headless", "--frames", "1", "--data-dir", data, "--report",
+                                                         (dir / "r.json").string(), "--record", (dir / "rec.txt").string()});
+    EXPECT_EQ(ok.exitCode, 0) << ok.output;
+    EXPECT_TRUE(std::filesystem::exists(dir / "r.json"));
 }

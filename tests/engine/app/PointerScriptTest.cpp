@@ -34,10 +34,21 @@ TEST(PointerScriptTest, BadLinesAreNamedByNumber) {
 }
 
 TEST(PointerScriptTest, FormattedLinesParseBack) {
-    const std::string line = FormatPointerLine(7, EPointerPhase::Drag, {12.25f, 1333.0f});
-    const auto r = ParsePointerScript(line);
-    ASSERT_EQ(r.events.size(), 1u);
-    EXPECT_EQ(r.events[0].frame, 7);
-    EXPECT_EQ(r.events[0].phase, EPointerPhase::Drag);
-    EXPECT_NEAR(r.events[0].design.x, 12.25f, 0.05f);
+    // A pointer far off a tiny window maps to huge design coordinates; their line is long.
+    const struct {
+        int frame;
+        Vec2 design;
+    } cases[] = {
+        {7, {12.25f, 1333.0f}},
+        {2000000000, {-3.0e38f, 3.4e38f}},
+    };
+    for (const auto& c : cases) {
+        const std::string line = FormatPointerLine(c.frame, EPointerPhase::Drag, c.design);
+        const auto r = ParsePointerScript(line);
+        ASSERT_EQ(r.events.size(), 1u) << line << ": " << r.error;
+        EXPECT_EQ(r.events[0].frame, c.frame);
+        EXPECT_EQ(r.events[0].phase, EPointerPhase::Drag);
+        EXPECT_FLOAT_EQ(r.events[0].design.x, c.design.x) << line;
+        EXPECT_FLOAT_EQ(r.events[0].design.y, c.design.y) << line;
+    }
 }

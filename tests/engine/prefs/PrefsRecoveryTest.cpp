@@ -43,14 +43,15 @@ std::vector<fs::path> CorruptCopies(const fs::path& folder) {
 
 } // namespace
 
-TEST(PrefsRecovery, DamagedFileIsKeptAsideAndAFreshStoreWorks) {
+TEST(PrefsRecovery, DamagedFileIsKeptAsideAndWhatSurvivedMovesToAFreshStore) {
     struct Case {
         const char* name;
         void (*damage)(const fs::path& folder);
+        bool someSurvive; // rows on the pages that were not hit are read back
     };
     const Case cases[] = {
         {"garbage instead of a database",
-         [](const fs::path& folder) { std::ofstream(folder / "prefs.db", std::ios::binary) << Garbage(8192); }},
+         [](const fs::path& folder) { std::ofstream(folder / "prefs.db", std::ios::binary) << Garbage(8192); }, false},
         {"a database with a scribbled page",
          [](const fs::path& folder) {
              {
@@ -59,24 +60,33 @@ TEST(PrefsRecovery, DamagedFileIsKeptAsideAndAFreshStoreWorks) {
              }
              ASSERT_EQ(test::QueryText(folder / "prefs.db", "PRAGMA quick_check"), "ok");
              WriteAt(folder / "prefs.db", 2 * 4096, Garbage(4096));
-         }},
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::TempFolder dir;
         c.damage(dir.Path());
         const std::string damaged = ReadFile(dir / "prefs.db");
+        int survivors = 0;
         {
             test::LogCapture log;
             auto store = test::OpenStore(dir.Path());
             EXPECT_TRUE(store->IsPersistent());
+            for (int i = 0; i < 300; ++i) {
+                const std::string value = store->GetString("k" + std::to_string(i), "<lost>");
+                if (value == "<lost>") continue;
+                EXPECT_EQ(value, std::string(100, 'v')) << "k" << i << " came back garbled";
+                ++survivors;
+            }
             EXPECT_EQ(log.Count(ELogLevel::Error), 1) << log.Dump();
             EXPECT_EQ(log.Count(ELogLevel::Error, "is damaged"), 1) << log.Dump();
-            EXPECT_FALSE(store->HasKey("k0"));
+            EXPECT_EQ(log.Count(ELogLevel::Error, "recovered " + std::to_string(survivors) + " values"), 1) << log.Dump();
             store->SetInt("fresh", 1);
         }
+        EXPECT_EQ(survivors > 0, c.someSurvive) << survivors;
         auto copies = CorruptCopies(dir.Path());
-        ASSERT_EQ(copies.size(), 1u);
+        ASSERT_EQ(copies.size(), 1u) << "only the damaged file itself is kept, with no side files made by reading it";
         EXPECT_EQ(ReadFile(copies[0]), damaged) << "the damaged file must be kept as it was";
 
         test::LogCapture log;
@@ -139,6 +149,7 @@ TEST(PrefsRecovery, WriteRefusedByALockIsKeptAndSavedLater) {
         EXPECT_FALSE(store->Flush());
         store->SetInt("gems", 5);
         EXPECT_FALSE(store->Flush());
+        EXPECT_FALSE(store->IsPersistent()) << "nothing reaches the disk while the lock is held";
         // The writer logs the first failure before it can make the second attempt.
         EXPECT_EQ(log.Count(ELogLevel::Error, "cannot save"), 1) << "one line per outage\n" << log.Dump();
         EXPECT_EQ(store->GetInt("gold", 0), 2);
@@ -147,6 +158,7 @@ TEST(PrefsRecovery, WriteRefusedByALockIsKeptAndSavedLater) {
         sqlite3_close(other);
 
         EXPECT_TRUE(store->Flush());
+        EXPECT_TRUE(store->IsPersistent());
     }
     // Checked once the store is closed: the writer thread logs after it wakes Flush.
     EXPECT_EQ(log.Count(ELogLevel::Info, "works again"), 1) << log.Dump();

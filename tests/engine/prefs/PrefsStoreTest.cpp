@@ -29,7 +29,6 @@ TEST(PrefsStore, RoundTripKeepsTypesAndExactValuesAcrossReopen) {
         {"float.negativeZero", -0.0f, "real"},
         {"float.smallestDenormal", std::numeric_limits<float>::denorm_min(), "real"},
         {"float.max", std::numeric_limits<float>::max(), "real"},
-        {"float.infinity", std::numeric_limits<float>::infinity(), "real"},
         {"string.empty", std::string(), "text"},
         {"string.chinese", std::string("分石：第 3 关"), "text"},
         {"string.embeddedNul", std::string("a\0b", 3), "text"},
@@ -127,11 +126,24 @@ TEST(PrefsStore, ReadingAnotherTypeGivesTheDefaultAndWarnsOncePerKeyAndType) {
     EXPECT_EQ(log.Count(ELogLevel::Warning), static_cast<int>(std::size(cases))) << log.Dump();
 }
 
-TEST(PrefsStore, RefusesNaNAndKeepsTheOldValue) {
+TEST(PrefsStore, RefusesNonFiniteFloatsAndKeepsTheOldValue) {
+    // None of them could be read back: SQLite stores NaN as NULL, and the load refuses
+    // infinities like any other value a float cannot hold.
+    const struct {
+        float value;
+        const char* logged;
+    } cases[] = {
+        {std::nanf(""), "NaN"},
+        {std::numeric_limits<float>::infinity(), "an infinity"},
+        {-std::numeric_limits<float>::infinity(), "an infinity"},
+    };
     auto store = engine::PrefsStore::Open(engine::PrefsDef{{}, true});
-    test::LogCapture log;
-    store->SetFloat("volume", 0.75f);
-    store->SetFloat("volume", std::nanf(""));
-    EXPECT_EQ(store->GetFloat("volume", 0.0f), 0.75f);
-    EXPECT_EQ(log.Count(ELogLevel::Warning, "NaN"), 1) << log.Dump();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.logged);
+        test::LogCapture log;
+        store->SetFloat("volume", 0.75f);
+        store->SetFloat("volume", c.value);
+        EXPECT_EQ(store->GetFloat("volume", 0.0f), 0.75f);
+        EXPECT_EQ(log.Count(ELogLevel::Warning, c.logged), 1) << log.Dump();
+    }
 }

@@ -33,4 +33,19 @@ inline std::string QueryText(const std::filesystem::path& db, const std::string&
     return out;
 }
 
+// Runs `sql` (any number of statements) on `db`, creating the file if needed; "" or the error.
+inline std::string ExecSql(const std::filesystem::path& db, const std::string& sql) {
+    sqlite3* raw = nullptr;
+    std::string out;
+    if (sqlite3_open(db.c_str(), &raw) == SQLITE_OK) {
+        char* error = nullptr;
+        if (sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) out = error ? error : "error";
+        sqlite3_free(error);
+    } else {
+        out = sqlite3_errmsg(raw);
+    }
+    sqlite3_close(raw);
+    return out;
+}
+
 } // namespace test

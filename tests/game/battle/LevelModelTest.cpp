@@ -31,7 +31,7 @@ TEST_F(TuningTest, TotalWeightFollowsLevelDeathsAndKind) {
         int level;
         int deaths;
         ELevelType type;
-        int total; // -1: entry level/5 of expList
+        int total; // from level 16: the default expList, entry level / 5
     } cases[] = {
         {1, 0, ELevelType::Normal, 5},
         {4, 5, ELevelType::Normal, 20},   // below 5 the map holds whatever the deaths
@@ -39,10 +39,12 @@ TEST_F(TuningTest, TotalWeightFollowsLevelDeathsAndKind) {
         {15, 0, ELevelType::Brask, 33},
         {4, 0, ELevelType::Boss, 26},     // early boss levels use map 6
         {6, 0, ELevelType::Boss, 26},
-        {16, 0, ELevelType::Normal, -1},
-        {20, 0, ELevelType::Normal, -1},
-        {24, 3, ELevelType::Normal, -1},
-        {9000, 0, ELevelType::Normal, -1},
+        {8, 0, ELevelType::Boss, 29},     // past 6 a boss level plays its own map
+        {16, 0, ELevelType::Normal, 34},  // the first level of the list
+        {19, 0, ELevelType::Normal, 34},
+        {20, 0, ELevelType::Normal, 36},
+        {24, 3, ELevelType::Normal, 36},
+        {9000, 0, ELevelType::Normal, 60}, // past the list its last entry repeats
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
@@ -50,8 +52,7 @@ TEST_F(TuningTest, TotalWeightFollowsLevelDeathsAndKind) {
         b.GetRemoteConfig();
         AtLevel(c.level, c.deaths, c.type);
         b.CaculateLevelData();
-        const int expected = c.total >= 0 ? c.total : b.expList[static_cast<size_t>(c.level / 5)];
-        EXPECT_EQ(b.currentLevelModel->MTotalExp(), expected);
+        EXPECT_EQ(b.currentLevelModel->MTotalExp(), c.total);
         EXPECT_EQ(b.currentLevelModel->LevelType(), c.type);
     }
     EXPECT_TRUE(warnings.empty());
@@ -79,9 +80,11 @@ TEST_F(TuningTest, HpScaleAndReliefComeFromTheManagerAtBuildTime) {
     b.CaculateLevelData();
     manager->reduceDiffcultyHpParam = 0.1f; // later changes do not reach a built model
     LevelModel& model = *b.currentLevelModel;
-    EXPECT_FLOAT_EQ(model.MDiffcultDegreen(), 2.0f * 1.21f);
+    EXPECT_FLOAT_EQ(model.MDiffcultDegreen(), 2.42f);
     model.FlushData(0);
-    EXPECT_FLOAT_EQ(model.MinHpX(), b.minHpDegreenList[0] * 0.5f);
+    // The default HP range of the first interval is 0.8 to 1.6; the relief scales both ends.
+    EXPECT_FLOAT_EQ(model.MinHpX(), 0.4f);
+    EXPECT_FLOAT_EQ(model.MaxHpY(), 0.8f);
 }
 
 TEST(LevelModelTest, BrokenWeightSelectsTheFirstIntervalWhoseBoundIsReached) {
@@ -118,6 +121,7 @@ TEST(LevelModelTest, LiveWeightRangeTruncatesAndNeverDropsBelowOne) {
     } cases[] = {
         {1.0f, 1.0f, 3, 1.0f, 1.0f, 8, 3, 8},
         {0.9f, 1.3f, 3, 0.9f, 1.7f, 8, 3, 12},   // 3.51 → 3, 12.24 → 12
+        {0.9f, 1.3f, 3, 0.7f, 1.7f, 8, 3, 9},    // each end its own relief: 3.51 → 3, 9.52 → 9
         {0.5f, 1.0f, 1, 0.1f, 1.0f, 8, 1, 1},    // 0.5 and 0.8 both become 1
         {1.0f, 1.0f, 0, 1.0f, 1.0f, 0, 1, 1},
         {1.0f, 1e30f, 9, 1.0f, 1e30f, 9, 2000000000, 2000000000},
@@ -180,6 +184,7 @@ TEST_F(TuningTest, RandomHpRangeRaisesTheHurtToTheLevelFromLevelFive) {
         {9, 6.0f, 1.0f, 2.0f, 2.0f, 19, 19},   // h raised to 9: trunc(18) + 1
         {9, 12.0f, 1.0f, 2.0f, 2.0f, 25, 25},  // already above the level
         {4, 2.0f, 1.0f, 2.0f, 2.0f, 5, 5},     // below 5 the hurt is kept
+        {5, 3.0f, 1.0f, 2.0f, 3.0f, 11, 16},   // from 5 on it is raised: h 5, range 10 to 15
         {10, 10.0f, 0.5f, 1.0f, 3.0f, 6, 16},
         {7, 7.0f, -1.0f, 1.0f, 2.0f, 1, 1},    // a negative remote scale still gives 1 HP
         {7, 7.0f, 1e30f, 1e30f, 1e30f, 2000000000, 2000000000},

@@ -4,19 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/os/Clock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/platform/HostActivity.h"
 #include "game/platform/HostMessageQueue.h"
 #include "game/platform/NativePlantformCallHelper.h"
 #include "game/platform/NoneHostActivity.h"
 #include "game/progress/GamePoorManager.h"
+#include "support/TempFolder.h"
 #include "support/TestApp.h"
 
 namespace test {
@@ -48,7 +54,15 @@ public:
 
 class BridgeTest : public ::testing::Test {
 protected:
+    /// The frozen moment every bridge test runs at: 2024-03-01 12:00:00 UTC.
+    static engine::Clock::TimePoint Origin() { return engine::Clock::TimePoint{std::chrono::seconds{1709294400}}; }
+
     void SetUp() override {
+        // The stored clock counts local time; in UTC its value is a literal a test can write.
+        if (const char* tz = std::getenv("TZ")) savedTz = tz;
+        setenv("TZ", "UTC0", 1);
+        tzset();
+        engine::Clock::SetOverride([] { return Origin(); });
         game::HostMessageQueue::Instance().Clear();
         engine::Log::SetListener([this](engine::ELogLevel level, std::string_view line) {
             lines.emplace_back(line);
@@ -58,10 +72,14 @@ protected:
     }
     void TearDown() override {
         app.reset();
+        engine::Clock::ClearOverride();
+        if (savedTz) setenv("TZ", savedTz->c_str(), 1);
+        else unsetenv("TZ");
+        tzset();
         game::HostActivity::Reset();
         game::HostMessageQueue::Instance().Clear();
         engine::Log::SetListener({});
-        if (!dataDir.empty()) std::filesystem::remove_all(dataDir);
+        folder.reset();
     }
 
     /// Starts the scene with `host` (nullptr: the none host); `withFolder` gives it a fresh
@@ -74,10 +92,8 @@ protected:
             bridge = &s.CreateObject("NativePlantformCallHelper").AddComponent<game::NativePlantformCallHelper>();
         };
         if (withFolder) {
-            dataDir = std::filesystem::temp_directory_path() /
-                      ("splitstone-bridge-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-            std::filesystem::remove_all(dataDir);
+            folder.emplace();
+            dataDir = folder->Path();
             engine::AppDef def;
             def.headless = true;
             def.dataDir = dataDir.string();
@@ -102,7 +118,9 @@ protected:
     std::unique_ptr<engine::App> app;
     game::GamePoorManager* manager = nullptr;
     game::NativePlantformCallHelper* bridge = nullptr;
+    std::optional<TempFolder> folder;
     std::filesystem::path dataDir;
+    std::optional<std::string> savedTz;
     std::vector<std::string> lines;
     int warnings = 0;
     int errors = 0;

@@ -40,7 +40,8 @@ TEST_F(BridgeTest, ShowingARewardedAdRestartsThePacingClockFirst) {
     engine::PlayerPrefs::SetString("GapTimer", "1");
     b.CallShowRewardAd("REWARD_UPGRADE_SPEED");
     ASSERT_EQ(host->calls.size(), 1u);
-    EXPECT_EQ(host->calls[0], "showRewardAd REWARD_UPGRADE_SPEED gap=" + std::to_string(game::GamePoorManager::NowSeconds()));
+    // The frozen moment in the stored form: seconds since the year 1, local time (UTC here).
+    EXPECT_EQ(host->calls[0], "showRewardAd REWARD_UPGRADE_SPEED gap=63844891200");
 }
 
 TEST_F(BridgeTest, VibrationReachesTheHostOnlyWhileSwitchedOnAndAlwaysLogs) {
@@ -59,23 +60,28 @@ TEST_F(BridgeTest, VibrationReachesTheHostOnlyWhileSwitchedOnAndAlwaysLogs) {
 TEST_F(BridgeTest, LogEventSendsTheEightStandardEntriesThenTheEvent) {
     auto host = std::make_shared<RecordingHost>();
     NativePlantformCallHelper& b = Make(host);
+    // Every entry gets a value of its own, so an entry filled from the wrong field shows.
     manager->SetPlayerCoinNumber(12);
     manager->SetCurrentLevelIndex(7);
+    manager->totalLevel = 31;
+    manager->SetBulletNumberPerSecond(9);
     manager->bulletDamage = 1.1f;
+    manager->onLineCoinGainDegreen = 1.3f;
+    manager->offLineCoinGainDegreen = 1.7f;
+    // The default record holds 4 wins in 20; three more push out one of them: 6 wins, 30%.
+    for (int i = 0; i < 3; ++i) manager->ChangeWinOrDiePointerData(true);
     b.LogEvent("game_win", "Win");
 
     ASSERT_FALSE(lines.empty());
     const auto event = nlohmann::ordered_json::parse(lines.back());
-    std::vector<std::string> keys;
-    for (const auto& item : event.items()) keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"CurrentLevelIndex", "TotalLevelNumber", "CoinNumber", "EmiteSpeed",
-                                              "BulletDamage", "OnLineCoinDegreen", "OffLineCoinDegreen", "winPercent",
-                                              "game_win"}));
-    EXPECT_EQ(event["CurrentLevelIndex"], "7");
-    EXPECT_EQ(event["CoinNumber"], "12");
-    EXPECT_EQ(event["BulletDamage"], "1.1");
-    EXPECT_EQ(event["winPercent"], "20");
-    EXPECT_EQ(event["game_win"], "Win");
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"CurrentLevelIndex", "7"}, {"TotalLevelNumber", "31"}, {"CoinNumber", "12"}, {"EmiteSpeed", "9"},
+        {"BulletDamage", "1.1"}, {"OnLineCoinDegreen", "1.3"}, {"OffLineCoinDegreen", "1.7"}, {"winPercent", "30"},
+        {"game_win", "Win"},
+    };
+    std::vector<std::pair<std::string, std::string>> got;
+    for (const auto& item : event.items()) got.emplace_back(item.key(), item.value().get<std::string>());
+    EXPECT_EQ(got, expected);
     EXPECT_EQ(host->calls, (std::vector<std::string>{"PostEvent game_win 9"}));
 
     // The map form keeps the caller's entries first and adds no eventName entry.
@@ -132,14 +138,20 @@ TEST(HostResultEventTest, ConcurrentSubscribersAreNeitherLostNorTorn) {
     EXPECT_EQ(calls.load(), 800);
 }
 
-TEST_F(BridgeTest, FileNamesThatCouldLeaveTheDataFolderAreRefused) {
+TEST_F(BridgeTest, OnlyPhotoNamesReachTheHostOrTheLoader) {
     auto host = std::make_shared<RecordingHost>();
     NativePlantformCallHelper& b = Make(host);
     test::RunFrames(*app, 1);
     host->calls.clear(); // the start's ad requests
     const std::string refused[] = {
+        // Names that leave the data folder.
         "", "..", "../image1.jpg", "photos/image1.jpg", "..\\image1.jpg", "/etc/passwd",
-        std::string("image1.jpg\0.png", 15), std::string(256, 'a'),
+        std::string("image1.jpg\0.png", 15),
+        // Bare names of other files in it: a photo written there would replace the save.
+        "prefs.db", "prefs.db-wal", "splitstone.log", "analytics.jsonl",
+        // Near misses of the photo pattern.
+        "image.jpg", "image01.jpg", "image-1.jpg", "image+1.jpg", "image1.jpeg", "image1.JPG", "Image1.jpg",
+        "image1.jpg.part", "image1234567890.jpg", std::string(251, 'b') + ".jpg",
     };
     for (const std::string& name : refused) {
         SCOPED_TRACE(name);
@@ -147,16 +159,17 @@ TEST_F(BridgeTest, FileNamesThatCouldLeaveTheDataFolderAreRefused) {
         b.OpenCamera(name);
         b.OpenGallery(name);
         b.onImagePath(name);
-        EXPECT_EQ(warnings, 3);
+        b.LoadImage(name, nullptr, [](engine::TexturePtr) { ADD_FAILURE() << "loaded a refused name"; });
+        EXPECT_EQ(warnings, 4);
     }
     test::RunFrames(*app, 2);
     EXPECT_TRUE(host->calls.empty());
     EXPECT_EQ(manager->IsFirstBossOpen(), 0);
 
-    b.OpenCamera("image1.jpg");
-    b.OpenGallery(std::string(251, 'b') + ".jpg"); // 255 bytes is still a name
-    EXPECT_EQ(host->calls, (std::vector<std::string>{"OpenCamera NativePlantformCallHelper image1.jpg",
-                                                     "OpenGallery NativePlantformCallHelper " + std::string(251, 'b') + ".jpg"}));
+    b.OpenCamera("image0.jpg");
+    b.OpenGallery("image123456789.jpg");
+    EXPECT_EQ(host->calls, (std::vector<std::string>{"OpenCamera NativePlantformCallHelper image0.jpg",
+                                                     "OpenGallery NativePlantformCallHelper image123456789.jpg"}));
 }
 
 TEST_F(BridgeTest, AFailedOrMissingPhotoLeavesTheBossStateAlone) {

@@ -2,6 +2,7 @@
 // remote strings from a file, and photos taken from a given picture.
 
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,7 @@
 #include "game/platform/BridgeFixture.h"
 #include "game/platform/SimAdOverlay.h"
 #include "game/platform/SimulatedHostActivity.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -95,7 +97,8 @@ TEST_F(BridgeTest, SimulatedAdsLoadAfterADelayPlayThreeSecondsAndReportTheirPlac
 }
 
 TEST_F(BridgeTest, SimulatedHostWritesAnalyticsLinesAndAnswersNetworkAndRemoteStrings) {
-    const auto config = std::filesystem::temp_directory_path() / "splitstone-sim-remote.json";
+    test::TempFolder temp;
+    const auto config = temp / "remote.json";
     std::ofstream(config) << R"({"total_exp": [3, 4, 5], "gap_counter": 9, "note": "text"})";
     auto host = std::make_shared<SimulatedHostActivity>(WithRemoteConfig(config));
     std::filesystem::remove(config);
@@ -121,7 +124,8 @@ TEST_F(BridgeTest, SimulatedHostWritesAnalyticsLinesAndAnswersNetworkAndRemoteSt
 }
 
 TEST_F(BridgeTest, SimulatedHostRefusesABrokenRemoteConfigFileWithOneError) {
-    const auto config = std::filesystem::temp_directory_path() / "splitstone-sim-broken.json";
+    test::TempFolder temp;
+    const auto config = temp / "broken.json";
     for (const std::string& text : {std::string("{\"total_exp\": [1, 2"), std::string("[1, 2]"), std::string(300 * 1024, ' ')}) {
         std::ofstream(config, std::ios::trunc) << text;
         errors = 0;
@@ -133,7 +137,8 @@ TEST_F(BridgeTest, SimulatedHostRefusesABrokenRemoteConfigFileWithOneError) {
 }
 
 TEST_F(BridgeTest, SimulatedCameraStoresTheGivenPictureAsJpegAndTheBridgeLoadsIt) {
-    const auto source = std::filesystem::temp_directory_path() / "splitstone-sim-photo.png";
+    test::TempFolder temp;
+    const auto source = temp / "photo.png";
     engine::Image picture{.width = 8, .height = 6, .rgba = std::vector<std::uint8_t>(8 * 6 * 4, 200)};
     ASSERT_EQ(engine::ImageEncoder::Save(picture, source), "");
     auto host = std::make_shared<SimulatedHostActivity>(WithPhoto(source));
@@ -164,6 +169,28 @@ TEST_F(BridgeTest, SimulatedCameraStoresTheGivenPictureAsJpegAndTheBridgeLoadsIt
     EXPECT_FALSE(std::filesystem::exists(dataDir / "image5.jpg"));
     EXPECT_EQ(manager->ReadyPhotoTimes(), 1);
     EXPECT_EQ(redraws, 1);
+}
+
+TEST_F(BridgeTest, SimulatedCameraNeverWritesOverTheSave) {
+    test::TempFolder temp;
+    const auto source = temp / "photo.png";
+    engine::Image picture{.width = 4, .height = 4, .rgba = std::vector<std::uint8_t>(4 * 4 * 4, 90)};
+    ASSERT_EQ(engine::ImageEncoder::Save(picture, source), "");
+    auto host = std::make_shared<SimulatedHostActivity>(WithPhoto(source));
+    Make(host, /*withFolder=*/true);
+    manager->SetPlayerCoinNumber(345);
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+    std::ifstream before(dataDir / "prefs.db", std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
+
+    // Asked by name, as a host that skipped the bridge's check would be.
+    EXPECT_EQ(host->OpenCamera("NativePlantformCallHelper", "prefs.db"), "");
+    test::RunFrames(*app, 3);
+    std::filesystem::remove(source);
+    std::ifstream after(dataDir / "prefs.db", std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), saved);
+    EXPECT_EQ(LinesWith("not a photo name").size(), 1u);
+    EXPECT_EQ(manager->PlayerCoinNumber(), 345);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "engine/prefs/PlayerPrefs.h"
@@ -72,6 +73,36 @@ TEST_F(EconomyTest, PriceSequencesOfTheFourUpgrades) {
         }
         EXPECT_EQ(seen, *c.expected);
         EXPECT_EQ(m.playerCoinNumber, 100000 - spent); // each step costs the price before it grew
+    }
+}
+
+// The growth changes at a price of 24 itself: below it the fixed step, from it 8 percent.
+TEST_F(EconomyTest, PriceGrowthChangesAtTwentyFour) {
+    struct Case {
+        const char* name;
+        void (GamePoorManager::*upgrade)(bool);
+        int GamePoorManager::*price;
+        int before, after;
+    };
+    const Case cases[] = {
+        {"SpeedUp", &GamePoorManager::SpeedUp, &GamePoorManager::speedUpCoser, 23, 24},
+        {"SpeedUp", &GamePoorManager::SpeedUp, &GamePoorManager::speedUpCoser, 24, 25},
+        {"SpeedUp", &GamePoorManager::SpeedUp, &GamePoorManager::speedUpCoser, 25, 27},
+        {"DamageUp", &GamePoorManager::DamageUp, &GamePoorManager::damageUpCoser, 22, 24},
+        {"DamageUp", &GamePoorManager::DamageUp, &GamePoorManager::damageUpCoser, 24, 25},
+        {"OnLineCoinGainUp", &GamePoorManager::OnLineCoinGainUp, &GamePoorManager::onLineUpCoser, 23, 25},
+        {"OnLineCoinGainUp", &GamePoorManager::OnLineCoinGainUp, &GamePoorManager::onLineUpCoser, 24, 25},
+        {"OffLineCoinGainUp", &GamePoorManager::OffLineCoinGainUp, &GamePoorManager::offLineUpCoser, 24, 25},
+        {"OffLineCoinGainUp", &GamePoorManager::OffLineCoinGainUp, &GamePoorManager::offLineUpCoser, 100, 108},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.before));
+        auto& m = Make();
+        m.playerCoinNumber = 1000;
+        m.*c.price = c.before;
+        (m.*c.upgrade)(true);
+        EXPECT_EQ(m.*c.price, c.after);
+        EXPECT_EQ(m.playerCoinNumber, 1000 - c.before);
     }
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+/// Checks for files named on the command line, before anything depends on them: an input
+/// must be a regular file of bounded size (a FIFO would block forever, /dev/zero never ends),
+/// an output must be writable now rather than at exit.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+/// Why `path` cannot be read as an input of at most `maxBytes`; empty when it can.
+std::string CheckInputFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
+/// Reads `path` into `out` under the same rules; returns why not (and leaves `out` empty).
+std::string ReadInputFile(const std::filesystem::path& path, std::uintmax_t maxBytes, std::string& out);
+/// Why a file cannot be written at `path`; empty when it can. Leaves no file behind that
+/// was not there before.
+std::string CheckOutputFile(const std::filesystem::path& path);
+
+} // namespace engine

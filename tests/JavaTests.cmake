@@ -1,0 +1,31 @@
+# The tests that embed a Java VM: a program of their own, because the VM installs signal
+# handlers and starts threads that the other test programs should not share. The test
+# activity and the host interface of android/ are compiled together, so a host method the
+# native side calls under a name or signature the Java side lacks fails here.
+
+set(SPLITSTONE_ANDROID_JAVA ${CMAKE_SOURCE_DIR}/android/app/src/main/java/com/splitstone)
+set(CMAKE_JAVA_COMPILE_FLAGS --release 17 -Xlint:all -Werror)
+add_jar(splitstone_java_test_classes
+  SOURCES
+    ${SPLITSTONE_ANDROID_JAVA}/engine/SplitstonePlayer.java
+    ${SPLITSTONE_ANDROID_JAVA}/game/SplitstoneAnalytics.java
+    ${SPLITSTONE_ANDROID_JAVA}/game/SplitstoneHost.java
+    ${CMAKE_CURRENT_SOURCE_DIR}/engine/java/java/com/splitstone/test/Probe.java
+    ${CMAKE_CURRENT_SOURCE_DIR}/game/platform/java/com/splitstone/test/TestActivity.java
+  OUTPUT_DIR ${CMAKE_CURRENT_BINARY_DIR})
+get_target_property(SPLITSTONE_JAVA_TEST_JAR splitstone_java_test_classes JAR_FILE)
+
+add_executable(java_tests ${SPLITSTONE_JAVA_TESTS} ${SPLITSTONE_TEST_SUPPORT})
+target_include_directories(java_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(java_tests PRIVATE splitstone_game JNI::JVM GTest::gtest GTest::gtest_main GTest::gmock)
+target_compile_definitions(java_tests PRIVATE
+  SPLITSTONE_JAVA_TEST_JAR="${SPLITSTONE_JAVA_TEST_JAR}"
+  SPLITSTONE_BINARY="$<TARGET_FILE:splitstone>"
+  SPLITSTONE_HELPER_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+add_dependencies(java_tests splitstone_java_test_classes)
+
+# Under the sanitizers the signal and leak settings the VM needs are the test program's
+# own defaults (engine/java/SanitizerDefaults.cpp).
+gtest_discover_tests(java_tests
+  PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;SDL_RENDER_DRIVER=software"
+  DISCOVERY_TIMEOUT 60)
