@@ -12,6 +12,7 @@
 #include "engine/ui/UISprite.h"
 #include "game/presentation/BackThemItem.h"
 #include "game/presentation/CollectionSnap.h"
+#include "game/presentation/DebugSkin.h"
 #include "game/presentation/CollectionFixture.h"
 #include "support/TempFolder.h"
 
@@ -230,4 +231,39 @@ TEST_F(CollectionTest, ASavedCarOrThemeOutOfRangeFallsBackToTheFirstWithOneLogLi
     EXPECT_EQ(warnings, 2);
     EXPECT_EQ(CarBody(), "car_00_body");
     EXPECT_EQ(Background(), "st_bg_01");
+}
+
+TEST_F(CollectionTest, TheDebugKeysStepSkinsWithinTheirRangesAndSaveOnlyCarAndStoneChoices) {
+    Start([] {
+        PlayerPrefs::SetInt("BackThemsIndex", 9);
+        PlayerPrefs::SetInt("CarIndex", 11);
+        PlayerPrefs::SetInt("bossSelectIndex", 18);
+    });
+    GameObject& aid = SceneManager::GetActiveScene().CreateObject("DebugSkin");
+    auto& debug = aid.AddComponent<game::DebugSkin>();
+    debug.bs = &Skins();
+    app->RunFrame();
+    EXPECT_EQ(debug.backIndex, 9);
+
+    using game::EDebugSkinKey;
+    debug.HandleKey(EDebugSkinKey::Down); // 9 is the last theme it steps to
+    EXPECT_EQ(debug.backIndex, 9);
+    debug.HandleKey(EDebugSkinKey::Up);
+    EXPECT_EQ(Background(), "st_bg_09");
+    EXPECT_EQ(PlayerPrefs::GetInt("BackThemsIndex", -1), 9); // looked at, not saved
+
+    debug.HandleKey(EDebugSkinKey::Right);
+    debug.HandleKey(EDebugSkinKey::Right);
+    app->RunFrame();
+    EXPECT_EQ(debug.carIndex, 12);
+    EXPECT_EQ(CarBody(), "car_12_body");
+    EXPECT_EQ(PlayerPrefs::GetInt("CarIndex", -1), 12);
+
+    debug.HandleKey(EDebugSkinKey::D);
+    debug.HandleKey(EDebugSkinKey::D);
+    EXPECT_EQ(debug.bossIconIndex, 19);
+    EXPECT_EQ(PlayerPrefs::GetInt("bossSelectIndex", -1), 19);
+    debug.bossIconIndex = 3;
+    debug.HandleKey(EDebugSkinKey::A);
+    EXPECT_EQ(debug.bossIconIndex, 3);
 }
