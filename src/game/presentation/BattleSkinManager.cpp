@@ -56,10 +56,11 @@ void BattleSkinManager::UseDefaultArt() {
 
 void BattleSkinManager::Awake() {
     if (GameObject* controller = GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER)) battleManager = controller;
-    if (!CarParent) CarParent = GameObject::Find(contract::CAR_FLOOR_NAME);
-    // Without a "Floor", new cars go where the scene's own car stands (the floor's lift).
+    // New cars go where the scene's own car stands (the lift of the car's floor); a scene
+    // without a car puts them under its "Floor".
     if (!CarParent)
         if (GameObject* car = GameObject::FindWithTag(contract::TAG_PLAYER)) CarParent = car->Parent();
+    if (!CarParent) CarParent = GameObject::Find(contract::CAR_FLOOR_NAME);
     GamePoorManager* m = GamePoorManager::_instance.Get();
     SpawnNormalCar(m ? m->CarIndex() : 0);
 }
@@ -69,15 +70,17 @@ void BattleSkinManager::Start() {
     ChangeBackSkin(m ? m->BackThemsIndex() : 0);
 }
 
-int BattleSkinManager::CheckedCar(int index) const {
+int BattleSkinManager::CheckedCar(int index) {
     if (index >= 0 && index < static_cast<int>(carArray.size())) return index;
-    Log::Warning("car index ", index, " is out of range; car 0 instead");
+    if (warnedCar_ != index) Log::Warning("car index ", index, " is out of range; car 0 instead");
+    warnedCar_ = index;
     return 0;
 }
 
-int BattleSkinManager::CheckedTheme(int index) const {
+int BattleSkinManager::CheckedTheme(int index) {
     if (index >= 0 && index < static_cast<int>(backSprites.size())) return index;
-    Log::Warning("theme index ", index, " is out of range; theme 0 instead");
+    if (warnedTheme_ != index) Log::Warning("theme index ", index, " is out of range; theme 0 instead");
+    warnedTheme_ = index;
     return 0;
 }
 
@@ -93,11 +96,11 @@ void BattleSkinManager::SpawnNormalCar(int index) {
         Destroy(*old);
     }
     GameObject& fresh = Instantiate(*templ, InstantiateDef{.placed = true, .position = {0.0f, posY, 0.0f}});
+    if (GameObject* parent = CarParent.Get()) fresh.GetTransform().SetParent(&parent->GetTransform(), true);
+    if (!(localPosition == Vec3{})) fresh.GetTransform().SetLocalPosition(localPosition);
     // The car controller finds its wheels, colliders and animator again on the new body.
     fresh.SendMessage("InitComponents");
     if (GameObject* controller = battleManager.Get()) controller->SendMessage("SetPlayerController", &fresh);
-    if (GameObject* parent = CarParent.Get()) fresh.GetTransform().SetParent(&parent->GetTransform(), true);
-    if (!(localPosition == Vec3{})) fresh.GetTransform().SetLocalPosition(localPosition);
 }
 
 void BattleSkinManager::ChangeBackSkin(int index) {

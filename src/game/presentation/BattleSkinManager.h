@@ -77,8 +77,11 @@ public:
 private:
     void PutStoneSkin(int slot);
     void ChangeStoneSkinForLevel(int levelType) { ChangeStoneSkin(static_cast<ELevelType>(levelType)); }
-    int CheckedTheme(int index) const;
-    int CheckedCar(int index) const;
+    int CheckedTheme(int index);
+    int CheckedCar(int index);
+    // The battle asks for the saved theme at every level: a bad one is told once.
+    int warnedTheme_ = 0;
+    int warnedCar_ = 0;
 };
 
 } // namespace game

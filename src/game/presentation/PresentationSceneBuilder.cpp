@@ -5,6 +5,7 @@
 #include "engine/ui/UIRoot.h"
 #include "game/SceneContract.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/BattleCarTemplates.h"
 #include "game/presentation/BattleSkinManager.h"
 #include "game/presentation/CarTemplates.h"
 #include "game/presentation/CollectionScreens.h"
@@ -54,7 +55,10 @@ void BuildPresentation(Scene& scene, MainSceneRefs& refs) {
     manager.UseDefaultArt();
     manager.backRender = &AddBackdrop(scene);
     manager.floorRender = &FloorRenderer(scene);
-    manager.carArray = MakeCarTemplates(scene, contract::TAG_PLAYER, CAR_SORTING_ORDER);
+    // The battle's cars are the scene's own car in each car's art; a scene without the
+    // car's builder still gets cars to look at.
+    if (GameObject* car = refs.player.Get()) manager.carArray = MakeBattleCarTemplates(scene, *car);
+    else manager.carArray = MakeCarTemplates(scene, contract::TAG_PLAYER, CAR_SORTING_ORDER);
     refs.skinManager = &skins;
 
     GameObject* uiRoot = refs.uiRoot.Get();

@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/UIRouter.h"
+#include "engine/core/Input.h"
 #include "game/SceneContract.h"
 #include "game/presentation/BackThemsPoolContro.h"
 #include "game/presentation/CarPoolPanelContro.h"
@@ -85,15 +85,20 @@ TourStop PanelStop(const char* name, const char* panelPath) {
             }};
 }
 
+// A pointer event as the app delivers one: the input state first, then every service.
+void Finger(EPointerPhase phase, Vec2 at) {
+    InputState& in = Input::State();
+    in.screen = in.design = at;
+    in.held = phase != EPointerPhase::Up;
+    const PointerEvent event{.phase = phase, .screen = at, .design = at};
+    for (EngineSystem* s : std::vector<EngineSystem*>(Engine::Current().Systems())) s->OnPointer(event);
+}
+
 // A finger on the field that sweeps left and right: the menu's drag starts the level, the
 // next drag the battle, and the held finger fires.
 void PlayFinger(int frame) {
-    App* app = App::Current();
-    if (!app) return;
-    const float x = 375.0f + 250.0f * std::sin(static_cast<float>(frame) * 0.05f);
-    const Vec2 at{x, 1000.0f};
-    const EPointerPhase phase = frame == 0 ? EPointerPhase::Down : EPointerPhase::Drag;
-    app->GetUIRouter().OnPointer(PointerEvent{.phase = phase, .screen = at, .design = at});
+    const float x = 375.0f + 220.0f * std::sin(static_cast<float>(frame) * 0.04f);
+    Finger(frame == 0 ? EPointerPhase::Down : EPointerPhase::Drag, {x, 1000.0f});
 }
 
 // Screens of other subsystems, by the widget paths of the scene contract.
@@ -151,8 +156,7 @@ Routine ScreenshotTour::Walk() {
             if (stop.hold) stop.hold(i);
             co_await NextFrame{};
         }
-        if (stop.hold)
-            if (App* app = App::Current()) app->GetUIRouter().OnPointer(PointerEvent{.phase = EPointerPhase::Up});
+        if (stop.hold) Finger(EPointerPhase::Up, Input::DesignPosition());
         co_await EndOfFrame{};
         App* app = App::Current();
         if (app && app->Render().SaveScreenshot(folder / (stop.name + ".png"))) {

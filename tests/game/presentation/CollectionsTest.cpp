@@ -155,7 +155,8 @@ TEST_F(CollectionTest, AnUnlockedThemeDressesTheBattleAtOnceAndStaysUnlockedAfte
     app->RunFrame();
     Unlock().QuitClick();
     EXPECT_EQ(Background(), "st_bg_04");
-    EXPECT_EQ(SpriteOf(*GameObject::Find("FloorSkin")), "theme_floor_03");
+    ASSERT_TRUE(Skins().floorRender);
+    EXPECT_EQ(SpriteName(Skins().floorRender->Sprite()), "theme_floor_03");
     EXPECT_EQ(SpriteOf(*templates.bullet), "theme_bullet_03");
     for (size_t size = 0; size < 4; ++size) EXPECT_EQ(templates.Stone(size), "stone_skin_01");
     EXPECT_EQ(PlayerPrefs::GetInt("BackThemsIndex", -1), 3);
