@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/anim/PartAnimator.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -71,6 +72,9 @@ TEST_F(CollectionTest, BuyingACarTakesItsPriceOnlyWhenTheCoinsAreThere) {
         EXPECT_EQ(cars.carNumberLabel->Text(), c.counter);
         EXPECT_EQ(cars.animations[1]->AnimationName(), c.preview);
         EXPECT_EQ(PlayerPrefs::GetInt("Car1", 0), c.events == 1 ? 1 : 0);
+        ASSERT_EQ(cars.particleControllers.size(), 12u); // cars 1 to 12
+        EXPECT_EQ(cars.particleControllers[0]->IsPlaying(), c.events == 1);
+        EXPECT_FALSE(cars.particleControllers[1]->IsPlaying());
         ASSERT_EQ(host->events.size(), c.events);
         if (c.events) {
             EXPECT_EQ(host->events[0], "buy_car 1|2");
