@@ -1,7 +1,9 @@
 #include "game/scenes/MainScene.h"
 
+#include "game/battle/BattleSceneBuilder.h"
 #include "game/platform/PlatformSceneBuilder.h"
 #include "game/presentation/PresentationSceneBuilder.h"
+#include "game/player/PlayerSceneBuilder.h"
 #include "game/progress/ProgressSceneBuilder.h"
 #include "game/scenes/MainSceneRefs.h"
 #include "game/ui/UiSceneBuilder.h"
@@ -24,6 +26,8 @@ void BuildMainScene(engine::Scene& scene) {
     refs.variant = scene.Name();
     BuildProgress(scene, refs);
     BuildPlatform(scene, refs);
+    BuildBattle(scene, refs);
+    BuildPlayer(scene, refs);
     BuildUi(scene, refs);
     BuildPresentation(scene, refs);
 }
