@@ -11,6 +11,10 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "game/battle/BattleManager.h"
+#include "game/player/Bullet.h"
+#include "game/player/BulletsPool.h"
+#include "game/player/PlayerController.h"
 #include "game/presentation/BackThemItem.h"
 #include "game/presentation/CollectionSnap.h"
 #include "game/presentation/DebugSkin.h"
@@ -96,6 +100,13 @@ TEST_F(CollectionTest, ChoosingACarPutsItOnTheFieldAndKeepsTheChoice) {
     app->RunFrame();
     EXPECT_EQ(CarBody(), "car_07_body");
     EXPECT_EQ(GameObject::FindGameObjectsWithTag(game::contract::TAG_PLAYER).size(), 1u);
+    // The battle drives the new car, which rolls on its own wheels and stands where the old one stood.
+    GameObject* car = GameObject::FindWithTag(game::contract::TAG_PLAYER);
+    auto* controller = car->GetComponent<game::PlayerController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(Skins().battleManager->playerController.Get(), controller);
+    EXPECT_FLOAT_EQ(controller->carWheelRadius, 0.27f); // the snow plough
+    EXPECT_EQ(car->Parent()->Name(), "CarLift");
     EXPECT_EQ(PlayerPrefs::GetInt("CarIndex", -1), 7);
     EXPECT_FALSE(cars.GetGameObject().IsActiveSelf());
 
@@ -123,22 +134,15 @@ TEST(BattleSkinManagerTest, EachThemeUsesItsStoneSkinSlot) {
 }
 
 namespace {
-// Bullet and stone templates of the kind the game manager holds, handed to the skins.
+// The game manager's bullet and stone templates (small .. huge), which the skins dress.
 struct Templates {
     Ref<GameObject> bullet;
     std::array<Ref<GameObject>, 4> stones;
-    void Make(game::BattleSkinManager& skins) {
-        Scene& s = SceneManager::GetActiveScene();
-        GameObject& b = s.CreateTemplate("Bullet");
-        b.AddComponent<SpriteRenderer>();
-        bullet = &b;
-        skins.bulletTemplate = bullet;
-        for (size_t i = 0; i < stones.size(); ++i) {
-            GameObject& st = s.CreateTemplate("Stone" + std::to_string(i));
-            st.AddComponent<SpriteRenderer>();
-            stones[i] = &st;
-            skins.stoneTemplates[i] = stones[i];
-        }
+    void Take(game::GamePoorManager& m) {
+        bullet = m._bulletPrefab;
+        stones = {m._stoneSmallPrefab, m._stoneCenterPrefab, m._stoneLargePrefab, m._stoneHugePrefab};
+        ASSERT_TRUE(bullet);
+        for (const auto& st : stones) ASSERT_TRUE(st);
     }
     std::string Stone(size_t size) const {
         return std::string(SpriteName(stones[size]->GetComponent<SpriteRenderer>()->Sprite()));
@@ -150,7 +154,7 @@ TEST_F(CollectionTest, AnUnlockedThemeDressesTheBattleAtOnceAndStaysUnlockedAfte
     TempFolder data;
     Start({}, game::contract::SCENE_MAIN, data.Path());
     Templates templates;
-    templates.Make(Skins());
+    templates.Take(Manager());
     EXPECT_EQ(Background(), "st_bg_01");
 
     Unlock().ShowPanel(3);
@@ -158,10 +162,14 @@ TEST_F(CollectionTest, AnUnlockedThemeDressesTheBattleAtOnceAndStaysUnlockedAfte
     EXPECT_EQ(Background(), "st_bg_01"); // not before the press
     app->RunFrame();
     Unlock().QuitClick();
+    EXPECT_EQ(Skins().battleManager->GameState(), game::EGameState::GameGuideEnd); // the battle goes on
     EXPECT_EQ(Background(), "st_bg_04");
     ASSERT_TRUE(Skins().floorRender);
     EXPECT_EQ(SpriteName(Skins().floorRender->Sprite()), "theme_floor_03");
     EXPECT_EQ(SpriteOf(*templates.bullet), "theme_bullet_03");
+    ASSERT_FALSE(game::BulletsPool::bulletsPoolInstance->PooledObjects().empty());
+    for (game::Bullet* b : game::BulletsPool::bulletsPoolInstance->PooledObjects())
+        EXPECT_EQ(SpriteOf(b->GetGameObject()), "theme_bullet_03"); // the bullets made already
     for (size_t size = 0; size < 4; ++size) EXPECT_EQ(templates.Stone(size), "stone_skin_01");
     EXPECT_EQ(PlayerPrefs::GetInt("BackThemsIndex", -1), 3);
 
@@ -194,9 +202,10 @@ TEST_F(CollectionTest, HiddenStoneLevelsDrawTheirSkinAtRandomOrFromTheSavedChoic
         SCOPED_TRACE(c.skin);
         Start([&] { PlayerPrefs::SetInt("bossSelectIndex", c.saved); }, c.scene);
         Templates templates;
-        templates.Make(Skins());
+        templates.Take(Manager());
+        const std::string before = templates.Stone(0);
         Skins().ChangeStoneSkin(ELevelType::Normal);
-        EXPECT_EQ(templates.Stone(0), "");
+        EXPECT_EQ(templates.Stone(0), before);
         Skins().ChangeStoneSkin(ELevelType::Brask);
         for (size_t size = 0; size < 4; ++size) EXPECT_EQ(templates.Stone(size), c.skin);
     }
@@ -204,7 +213,7 @@ TEST_F(CollectionTest, HiddenStoneLevelsDrawTheirSkinAtRandomOrFromTheSavedChoic
     // Elsewhere a draw from slots 3 to 18; an explicit slot is clamped to 3..19.
     Start();
     Templates templates;
-    templates.Make(Skins());
+    templates.Take(Manager());
     for (int i = 0; i < 40; ++i) {
         Skins().ChangeStoneSkin(ELevelType::Brask);
         const int slot = std::stoi(templates.Stone(3).substr(11));
