@@ -41,7 +41,14 @@ void ReleaseAt(game::CarPoolPanelContro& cars, float x) {
 TEST_F(CollectionTest, ANewPlayerSeesCarZeroOwnedAndTheFirstPriceOnCarOne) {
     Start();
     auto& cars = Cars();
-    cars.ShowPanel();
+    EXPECT_FALSE(cars.IsShown());
+    EXPECT_FALSE(cars.carScorollView->GetGameObject().IsActiveInHierarchy());
+    // Opened as the main menu opens it: found by its path and told by message while closed.
+    GameObject* panel = GameObject::Find((std::string(game::contract::UI_ROOT_NAME) + "/" + game::contract::CAR_POOL_PANEL_NAME).c_str());
+    ASSERT_NE(panel, nullptr);
+    panel->SendMessage("ShowPanel");
+    EXPECT_TRUE(cars.IsShown());
+    EXPECT_TRUE(cars.carScorollView->GetGameObject().IsActiveInHierarchy());
     EXPECT_EQ(cars.carNumberLabel->Text(), "1/13");
     EXPECT_TRUE(Shown(cars.okBtn));
     EXPECT_FALSE(Shown(cars.buyBtn));
@@ -108,7 +115,7 @@ TEST_F(CollectionTest, ChoosingACarPutsItOnTheFieldAndKeepsTheChoice) {
     EXPECT_FLOAT_EQ(controller->carWheelRadius, 0.27f); // the snow plough
     EXPECT_EQ(car->Parent()->Name(), "CarLift");
     EXPECT_EQ(PlayerPrefs::GetInt("CarIndex", -1), 7);
-    EXPECT_FALSE(cars.GetGameObject().IsActiveSelf());
+    EXPECT_FALSE(cars.IsShown());
 
     // The next start makes the chosen car.
     Start({}, game::contract::SCENE_MAIN, data.Path());
