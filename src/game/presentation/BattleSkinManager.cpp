@@ -46,7 +46,7 @@ void BattleSkinManager::UseDefaultArt() {
     floorSprites.clear();
     bulletSkins.clear();
     for (int i = 0; i < THEME_LOOK_COUNT; ++i) {
-        backSprites.push_back(InternSprite(ThemePicture(i)));
+        backSprites.push_back(InternSprite(ThemeBackdrop(i)));
         floorSprites.push_back(InternSprite(ThemeFloor(i)));
         bulletSkins.push_back(InternSprite(ThemeBullet(i)));
     }

@@ -151,9 +151,7 @@ GameObject& BuildThemePoolPanel(Scene& scene, GameObject& uiRoot, BattleSkinMana
     for (int i = 0; i < BackThemsPoolContro::backThemNumber; ++i) {
         kit::Kit cell = strip.cells.Into(strip.cells.Group("Cell-" + std::to_string(i)));
         cell.Sprite("Sprite-Frame", {0, 0}, "ui_panel_dark", {.size = {290, 540}, .depth = 2, .slice = {30, 30}});
-        kit::Kit picture = cell.Into(cell.Sprite("Sprite-Back", {0, 0}, ThemePicture(i), {.size = {256, 512}, .depth = 3}));
-        // The floor as the battle shows it, its top edge at the ground line.
-        picture.Sprite("Sprite-Floor", {0, -205}, ThemeFloor(i), {.size = {256, 102}, .depth = 4});
+        cell.Sprite("Sprite-Back", {0, 0}, ThemePicture(i), {.size = {256, 512}, .depth = 3});
         kit::Kit lock = cell.Into(cell.Sprite("Sprite-Clock", {0, 0}, "collection_lock", {.size = {110, 128}, .depth = 5}));
         lock.Label("Label-Locked", {0, -110}, Heading("presentation.theme_locked", 26.0f, 6));
         cell.Object().AddComponent<BackThemItem>();

@@ -88,7 +88,7 @@ void BuildTitle(Scene& scene) {
     manager.skyRender = &skyRender;
     manager.buildingRender = &groundRender;
     for (int i = 0; i < THEME_LOOK_COUNT; ++i) {
-        manager.skySprites.push_back(InternSprite(ThemePicture(i)));
+        manager.skySprites.push_back(InternSprite(ThemeBackdrop(i)));
         manager.buildingSprites.push_back(InternSprite(ThemeFloor(i)));
     }
     manager.carArray = MakeCarTemplates(scene, contract::TAG_PLAYER_NORMAL, 10, [](GameObject& car, int index) {

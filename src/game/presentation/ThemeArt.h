@@ -11,7 +11,10 @@ inline constexpr int THEME_LOOK_COUNT = 11;
 /// Stone skin slots: 0 to 2 for the themes, 3 to 19 for the hidden-stone levels.
 inline constexpr int STONE_SKIN_COUNT = 20;
 
-/// The backdrop of theme `index`, also its picture in the collection: "st_bg_0" + (index + 1).
+/// The battle backdrop of theme `index` (also the title's sky).
+std::string ThemeBackdrop(int index);
+/// The picture of theme `index` in the collection and the unlock announcement, its backdrop
+/// and floor in small: "st_bg_0" + (index + 1).
 std::string ThemePicture(int index);
 /// The floor strip of theme `index`.
 std::string ThemeFloor(int index);

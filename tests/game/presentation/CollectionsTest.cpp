@@ -162,15 +162,15 @@ TEST_F(CollectionTest, AnUnlockedThemeDressesTheBattleAtOnceAndStaysUnlockedAfte
     Start({}, game::contract::SCENE_MAIN, data.Path());
     Templates templates;
     templates.Take(Manager());
-    EXPECT_EQ(Background(), "st_bg_01");
+    EXPECT_EQ(Background(), "theme_back_00");
 
     Unlock().ShowPanel(3);
     EXPECT_EQ(Unlock().backThemSprite->SpriteName(), "st_bg_04");
-    EXPECT_EQ(Background(), "st_bg_01"); // not before the press
+    EXPECT_EQ(Background(), "theme_back_00"); // not before the press
     app->RunFrame();
     Unlock().QuitClick();
     EXPECT_EQ(Skins().battleManager->GameState(), game::EGameState::GameGuideEnd); // the battle goes on
-    EXPECT_EQ(Background(), "st_bg_04");
+    EXPECT_EQ(Background(), "theme_back_03");
     ASSERT_TRUE(Skins().floorRender);
     EXPECT_EQ(SpriteName(Skins().floorRender->Sprite()), "theme_floor_03");
     EXPECT_EQ(SpriteOf(*templates.bullet), "theme_bullet_03");
@@ -188,7 +188,7 @@ TEST_F(CollectionTest, AnUnlockedThemeDressesTheBattleAtOnceAndStaysUnlockedAfte
     app->RunFrame();
 
     Start({}, game::contract::SCENE_MAIN, data.Path());
-    EXPECT_EQ(Background(), "st_bg_04");
+    EXPECT_EQ(Background(), "theme_back_03");
     auto& again = Themes();
     again.ShowPanel();
     EXPECT_FALSE(again.backThemItems[3]->IsLocked());
@@ -251,7 +251,7 @@ TEST_F(CollectionTest, ASavedCarOrThemeOutOfRangeFallsBackToTheFirstWithOneLogLi
     Log::SetListener({});
     EXPECT_EQ(warnings, 2);
     EXPECT_EQ(CarBody(), "car_00_body");
-    EXPECT_EQ(Background(), "st_bg_01");
+    EXPECT_EQ(Background(), "theme_back_00");
 }
 
 TEST_F(CollectionTest, TheDebugKeysStepSkinsWithinTheirRangesAndSaveOnlyCarAndStoneChoices) {
@@ -270,7 +270,7 @@ TEST_F(CollectionTest, TheDebugKeysStepSkinsWithinTheirRangesAndSaveOnlyCarAndSt
     debug.HandleKey(EDebugSkinKey::Down); // 9 is the last theme it steps to
     EXPECT_EQ(debug.backIndex, 9);
     debug.HandleKey(EDebugSkinKey::Up);
-    EXPECT_EQ(Background(), "st_bg_09");
+    EXPECT_EQ(Background(), "theme_back_08");
     EXPECT_EQ(PlayerPrefs::GetInt("BackThemsIndex", -1), 9); // looked at, not saved
 
     debug.HandleKey(EDebugSkinKey::Right);
