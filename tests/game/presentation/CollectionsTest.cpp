@@ -159,12 +159,14 @@ struct Templates {
 
 TEST_F(CollectionTest, AnUnlockedThemeDressesTheBattleAtOnceAndStaysUnlockedAfterARestart) {
     TempFolder data;
-    Start({}, game::contract::SCENE_MAIN, data.Path());
+    Start([] { PlayerPrefs::SetInt("UnLocakedThemIndex", 3); }, game::contract::SCENE_MAIN, data.Path());
     Templates templates;
     templates.Take(Manager());
     EXPECT_EQ(Background(), "theme_back_00");
 
-    Unlock().ShowPanel(3);
+    // Level 15 won: the battle unlocks the next theme, 3, through the announcement.
+    Manager().currentLevelIndex = 15;
+    ASSERT_TRUE(Skins().battleManager->CheckUnLockThemMap());
     EXPECT_EQ(Unlock().backThemSprite->SpriteName(), "st_bg_04");
     EXPECT_EQ(Background(), "theme_back_00"); // not before the press
     app->RunFrame();
