@@ -2,6 +2,7 @@
 
 #include "game/battle/BattleSceneBuilder.h"
 #include "game/platform/PlatformSceneBuilder.h"
+#include "game/presentation/PresentationSceneBuilder.h"
 #include "game/player/PlayerSceneBuilder.h"
 #include "game/progress/ProgressSceneBuilder.h"
 #include "game/scenes/MainSceneRefs.h"
@@ -37,6 +38,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildScreens(scene, refs);
     BuildUpgrade(scene, refs);
     BuildGuide(scene, refs);
+    BuildPresentation(scene, refs);
 }
 
 } // namespace game
