@@ -11,6 +11,7 @@
 #include "engine/os/FileChecks.h"
 #include "game/platform/HostActivity.h"
 #include "game/platform/SimulatedHostActivity.h"
+#include "game/presentation/ScreenshotTour.h"
 #include "game/player/PlayerAIController.h"
 #include "game/scenes/BuildList.h"
 
@@ -68,13 +69,18 @@ int main(int argc, char** argv) {
     cli.add_option("--record", record, "Record live pointer input to FILE")->check(OutputFile());
     cli.add_option("--report", report, "Write a JSON report to FILE at exit")->check(OutputFile());
     cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame to FILE")->check(OutputFile());
-    std::string host = "none", remoteConfig, photo;
+    std::string host = "none", remoteConfig, photo, ads;
     cli.add_option("--host", host, "Host activity: none (no ads, analytics or remote tuning) or simulated")
         ->check(CLI::IsMember({"none", "simulated"}));
     cli.add_option("--remote-config", remoteConfig, "JSON object of remote tuning values (simulated host)")
         ->check(InputFile(game::SimulatedHostDef::MAX_REMOTE_CONFIG_BYTES));
     cli.add_option("--photo", photo, "Picture the camera and gallery return (simulated host)")
         ->check(InputFile(engine::ImageLimits{}.maxFileBytes));
+    std::string shots;
+    cli.add_option("--shots", shots, "Walk through the screens headless and write one PNG per screen into DIR");
+    cli.add_option("--ads", ads, "Ad network case of the simulated host: fill (default), nofill (none loads) or skip "
+                                 "(rewarded ads are closed early, no reward)")
+        ->check(CLI::IsMember({"fill", "nofill", "skip"}));
     cli.add_flag("--autopilot", game::PlayerAIController::requested,
                  "The game plays itself: it drives the car in battle and passes the menus");
     cli.footer("Keys: drag with the mouse or a finger; Left/Right or A/D move and fire, Space fires;\n"
@@ -95,6 +101,15 @@ int main(int argc, char** argv) {
     }
 
     engine::ParseLogLevel(logLevel, def.logLevel);
+    if (!shots.empty()) {
+        // The same pictures on every run: headless, a fixed seed, a fresh player kept in
+        // memory, the simulated host.
+        def.headless = true;
+        def.seed = 7;
+        def.useDataFolder = false;
+        def.frames = 0;
+        host = "simulated";
+    }
     // Before anything logs: the host set-up below already obeys the level.
     engine::Log::SetLevel(def.logLevel);
 #ifdef __ANDROID__
@@ -110,9 +125,10 @@ int main(int argc, char** argv) {
         game::SimulatedHostDef sim;
         sim.remoteConfigFile = remoteConfig;
         sim.photoFile = photo;
+        if (!ads.empty()) game::ParseSimAds(ads, sim.ads); // the value was checked above
         game::HostActivity::Set(std::make_shared<game::SimulatedHostActivity>(std::move(sim)));
-    } else if (!remoteConfig.empty() || !photo.empty()) {
-        std::fprintf(stderr, "splitstone: --remote-config and --photo need --host simulated\n");
+    } else if (!remoteConfig.empty() || !photo.empty() || !ads.empty()) {
+        std::fprintf(stderr, "splitstone: --remote-config, --photo and --ads need --host simulated\n");
         return 2;
     }
     def.inputScript = input;
@@ -126,5 +142,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "splitstone: %s\n", app.ErrorText().c_str());
         return 2;
     }
+    if (!shots.empty()) game::StartScreenshotTour(shots, game::GameTourStops());
     return app.Run();
 }
