@@ -102,6 +102,29 @@ void SpriteAtlas::Grow(Page& page) {
         }
 }
 
+void SpriteAtlas::Prepare(std::vector<SpriteId>& ids) {
+    if (generation_ != SpriteLibrary::Generation()) {
+        generation_ = SpriteLibrary::Generation();
+        Clear();
+    }
+    std::erase_if(ids, [this](SpriteId id) { return id == 0 || sprites_.count(id) || missing_.count(id); });
+    if (ids.empty()) return;
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    // Tallest first: each shelf then takes its height from the first sprite on it and the
+    // ones after it fill it, where arrival order leaves short sprites alone on tall shelves.
+    // The sizes are known before rasterising, so no pixels wait while sorting.
+    const auto rows = [this](SpriteId id) {
+        const SpriteInfo* info = SpriteLibrary::Find(id);
+        return info ? SvgImage::PixelsFor(info->size.y, scale_) : 0;
+    };
+    std::vector<std::pair<int, SpriteId>> order;
+    order.reserve(ids.size());
+    for (SpriteId id : ids) order.emplace_back(rows(id), id);
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [height, id] : order) Get(id);
+}
+
 bool SpriteAtlas::Place(Page& page, int w, int h, int& outX, int& outY) {
     // Shelf packing: sprites of similar height share a row; good enough for UI art and
     // far simpler than anything cleverer.

@@ -37,6 +37,9 @@ public:
     float Scale() const { return scale_; }
     /// The sprite's pixels, rasterising it now if needed; nullptr when it has no art.
     const AtlasSprite* Get(SpriteId id);
+    /// Rasterises every sprite of `ids` not held yet (the new sprites of a frame), packed
+    /// together; `ids` is left holding those. Cheaper and tighter than one Get at a time.
+    void Prepare(std::vector<SpriteId>& ids);
     /// The pages (shared ones first filled, then any sprite too large to share one).
     const std::vector<TexturePtr>& Pages() const { return pages_; }
     /// Sprites held.
