@@ -1,9 +1,11 @@
 // The atlas packs sprites onto pages that grow as they fill: a sprite placed before its page
-// grew must still point at its own pixels.
+// grew must still point at its own pixels, and a frame's new sprites share shelves.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteLibrary.h"
@@ -28,11 +30,18 @@ const std::uint8_t* Centre(const AtlasSprite& s) {
 
 } // namespace
 
-TEST(SpriteAtlasTest, PagesGrowAsTheyFillAndEarlierSpritesKeepTheirPixels) {
-    auto app = test::MakeApp();
-    ASSERT_TRUE(SpriteLibrary::AddSvg("atlas_red", SolidSvg(40, 40, "#ff0000")));
-    ASSERT_TRUE(SpriteLibrary::AddSvg("atlas_blue", SolidSvg(200, 150, "#0000ff")));
-    ASSERT_TRUE(SpriteLibrary::AddSvg("atlas_green", SolidSvg(300, 300, "#00ff00")));
+class SpriteAtlasTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app_ = test::MakeApp();
+        ASSERT_TRUE(SpriteLibrary::AddSvg("atlas_red", SolidSvg(40, 40, "#ff0000")));
+        ASSERT_TRUE(SpriteLibrary::AddSvg("atlas_blue", SolidSvg(200, 150, "#0000ff")));
+        ASSERT_TRUE(SpriteLibrary::AddSvg("atlas_green", SolidSvg(300, 300, "#00ff00")));
+    }
+    std::unique_ptr<App> app_;
+};
+
+TEST_F(SpriteAtlasTest, PagesGrowAsTheyFillAndEarlierSpritesKeepTheirPixels) {
     SpriteAtlas atlas(SpriteAtlasDef{.pageSize = 1024, .padding = 2});
 
     const AtlasSprite* red = atlas.Get(InternSprite("atlas_red"));
@@ -62,4 +71,24 @@ TEST(SpriteAtlasTest, PagesGrowAsTheyFillAndEarlierSpritesKeepTheirPixels) {
         EXPECT_FLOAT_EQ(c.sprite->uv.y * static_cast<float>(page->Height()), c.top);
         EXPECT_FLOAT_EQ(c.sprite->uv.h * static_cast<float>(page->Height()), c.pixelHeight);
     }
+}
+
+TEST_F(SpriteAtlasTest, AFramesNewSpritesArePackedTallestFirst) {
+    SpriteAtlas atlas(SpriteAtlasDef{.pageSize = 1024, .padding = 2});
+    const SpriteId red = InternSprite("atlas_red"), blue = InternSprite("atlas_blue"), green = InternSprite("atlas_green");
+    std::vector<SpriteId> ids = {red, blue, 0, green, red};
+    atlas.Prepare(ids);
+    EXPECT_EQ(ids.size(), 3u); // each new sprite once
+    ASSERT_EQ(atlas.SpriteCount(), 3u);
+    // All three share the green one's shelf: 304 rows, rounded up to a step.
+    const AtlasSprite* shown[] = {atlas.Get(red), atlas.Get(blue), atlas.Get(green)};
+    for (const AtlasSprite* s : shown) {
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->page->Height(), 384);
+        EXPECT_FLOAT_EQ(s->uv.y * 384.0f, 2.0f);
+    }
+    // Held sprites are left out of the next frame's batch.
+    std::vector<SpriteId> again = {green, blue};
+    atlas.Prepare(again);
+    EXPECT_TRUE(again.empty());
 }
