@@ -11,6 +11,7 @@
 #include "engine/os/FileChecks.h"
 #include "game/platform/HostActivity.h"
 #include "game/platform/SimulatedHostActivity.h"
+#include "game/player/PlayerAIController.h"
 #include "game/scenes/BuildList.h"
 
 #ifdef __ANDROID__
@@ -74,6 +75,11 @@ int main(int argc, char** argv) {
         ->check(InputFile(game::SimulatedHostDef::MAX_REMOTE_CONFIG_BYTES));
     cli.add_option("--photo", photo, "Picture the camera and gallery return (simulated host)")
         ->check(InputFile(engine::ImageLimits{}.maxFileBytes));
+    cli.add_flag("--autopilot", game::PlayerAIController::requested,
+                 "The game plays itself: it drives the car in battle and passes the menus");
+    cli.footer("Keys: drag with the mouse or a finger; Left/Right or A/D move and fire, Space fires;\n"
+               "a game controller's left stick or d-pad moves and fires, any face button fires;\n"
+               "Alt+Enter or F11 toggles fullscreen.");
     cli.add_option("--log-level", logLevel, "debug, info, warning, error or off")
         ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
 

@@ -1,6 +1,8 @@
 #include "game/scenes/MainScene.h"
 
+#include "game/battle/BattleSceneBuilder.h"
 #include "game/platform/PlatformSceneBuilder.h"
+#include "game/player/PlayerSceneBuilder.h"
 #include "game/progress/ProgressSceneBuilder.h"
 #include "game/scenes/MainSceneRefs.h"
 #include "game/ui/UiSceneBuilder.h"
@@ -23,6 +25,8 @@ void BuildMainScene(engine::Scene& scene) {
     refs.variant = scene.Name();
     BuildProgress(scene, refs);
     BuildPlatform(scene, refs);
+    BuildBattle(scene, refs);
+    BuildPlayer(scene, refs);
     BuildUi(scene, refs);
 }
 

@@ -1,0 +1,69 @@
+#include "game/battle/BattleScreens.h"
+
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/SceneContract.h"
+
+namespace game {
+
+const char* BattleScreens::PathOf(EBattleScreen screen) {
+    switch (screen) {
+    case EBattleScreen::RunPanel: return contract::RUN_PANEL_PATH;
+    case EBattleScreen::MainUpper: return contract::MAIN_UPPER_PANEL_PATH;
+    case EBattleScreen::BattleUpper: return contract::BATTLE_UPPER_PANEL_PATH;
+    case EBattleScreen::WinPanel: return contract::WIN_PANEL_PATH;
+    case EBattleScreen::LosePanel: return contract::LOSE_PANEL_PATH;
+    case EBattleScreen::DiePanel: return contract::DIE_PANEL_PATH;
+    case EBattleScreen::BattleUpgrade: return contract::BATTLE_UPGRADE_PANEL_PATH;
+    case EBattleScreen::UnLockBackThem: return contract::UNLOCK_THEME_PANEL_PATH;
+    case EBattleScreen::SkinManager: return contract::SKIN_MANAGER_NAME;
+    case EBattleScreen::GuideManager: return contract::GUIDE_MANAGER_NAME;
+    case EBattleScreen::UpgradeGuide: return contract::UPGRADE_GUIDE_PATH;
+    case EBattleScreen::BossWarning: return contract::BOSS_WARNING_PATH;
+    case EBattleScreen::Audio: return contract::AUDIO_MANAGER_NAME;
+    case EBattleScreen::Count: break;
+    }
+    return "";
+}
+
+void BattleScreens::Set(EBattleScreen screen, engine::GameObject* object) {
+    objects_[static_cast<size_t>(screen)] = object;
+}
+
+engine::GameObject* BattleScreens::Find(EBattleScreen screen) {
+    auto& ref = objects_[static_cast<size_t>(screen)];
+    if (!ref) ref = engine::GameObject::Find(PathOf(screen));
+    return ref.Get();
+}
+
+bool BattleScreens::Send(EBattleScreen screen, std::string_view operation, const engine::MessageArg& arg) {
+    bool answered = false;
+    if (engine::GameObject* object = Find(screen)) {
+        for (const auto& component : object->Components())
+            answered = component->ReceiveMessage(operation, arg) || answered;
+    }
+    if (!answered) {
+        std::string key = std::string(PathOf(screen)) + "." + std::string(operation);
+        if (warned_.insert(key).second) engine::Log::Info("battle: no screen answers ", key, "; playing on without it");
+    }
+    return answered;
+}
+
+std::string BattleScreens::Args(std::initializer_list<double> values) {
+    std::string out;
+    for (double v : values) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.9g", v);
+        if (!out.empty()) out += ',';
+        out += buffer;
+    }
+    return out;
+}
+
+void BattleScreens::PlaySound(const char* name, float volume) {
+    Send(EBattleScreen::Audio, "PlayNormalSound", std::string(name) + "," + Args({volume}));
+}
+
+} // namespace game
