@@ -1,6 +1,7 @@
 #include "game/scenes/MainScene.h"
 
 #include "game/battle/BattleSceneBuilder.h"
+#include "game/boss/BossSceneBuilder.h"
 #include "game/platform/PlatformSceneBuilder.h"
 #include "game/player/PlayerSceneBuilder.h"
 #include "game/progress/ProgressSceneBuilder.h"
@@ -28,6 +29,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildBattle(scene, refs);
     BuildPlayer(scene, refs);
     BuildUi(scene, refs);
+    BuildBoss(scene, refs);
 }
 
 } // namespace game
