@@ -87,9 +87,9 @@ engine::GameObject& BuildSelectPanel(kit::Kit& ui, engine::GameObject& cellTempl
     card.Label("Label-DeleteHint", {0, -288},
                {.key = "boss.delete.hint", .size = 28, .color = WARNING_RED, .depth = 3});
     card.Toggle("Trogger-UseBall", {-262, -368}, {.off = "ui_toggle_off", .on = "ui_toggle_on", .size = {104, 56}, .depth = 3});
-    card.Label("Label-UseBall", {-196, -368}, {.key = "boss.use_on_fifth", .size = 26, .color = PLUM, .depth = 3,
+    card.Label("Label-UseBall", {-80, -368}, {.key = "boss.use_on_fifth", .size = 26, .color = PLUM, .depth = 3,
                                                .alignment = engine::ETextAlignment::Left,
-                                               .overflow = engine::ELabelOverflow::ShrinkContent, .box = {250, 70}});
+                                               .overflow = engine::ELabelOverflow::ShrinkContent, .box = {260, 70}});
     card.Button("Button-Garbegr", {232, -368}, {.art = BossSelectPanel::garbegeNormalIcon, .size = {96, 96}, .depth = 3});
     engine::UIButton& start = card.Button("Button-Start", {0, -458},
                                           {.art = "ui_button_orange", .size = {330, 104}, .depth = 3, .slice = ROUND,
