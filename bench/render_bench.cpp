@@ -82,7 +82,8 @@ BENCHMARK(BM_EngineOffscreen)->Unit(benchmark::kMillisecond);
 void RawLoop(benchmark::State& state, SDL_Renderer* r) {
     const float scale = static_cast<float>(WIDTH) / DESIGN_WIDTH;
     const float ppu = PIXELS_PER_UNIT * scale;
-    const Image img = SpriteLibrary::Find("ui_circle")->svg->Rasterize(scale);
+    SpriteLibrary library; // no app here: the hand-written loop loads its art itself
+    const Image img = library.Lookup(InternSprite("ui_circle"))->svg->Rasterize(scale);
     SDL_Texture* tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
     SDL_UpdateTexture(tex, nullptr, img.rgba.data(), img.width * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);

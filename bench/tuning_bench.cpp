@@ -8,8 +8,8 @@
 #include "engine/app/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/json/GuardedJson.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/GuardedJson.h"
 #include "game/battle/RemoteHelper.h"
 #include "game/progress/GamePoorManager.h"
 
@@ -74,7 +74,7 @@ BENCHMARK(BM_FlushData);
 
 void BM_RefuseDeepText(benchmark::State& state) {
     const std::string deep(60 * 1024, '[');
-    for (auto _ : state) benchmark::DoNotOptimize(game::ParseGuardedJson(deep).refusal);
+    for (auto _ : state) benchmark::DoNotOptimize(engine::ParseGuardedJson(deep).refusal);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(deep.size()));
 }
 BENCHMARK(BM_RefuseDeepText);

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/json/GuardedJson.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/GuardedJson.h"
 #include "game/battle/RemoteHelper.h"
 #include "game/platform/HostActivity.h"
 #include "game/platform/NoneHostActivity.h"
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)quiet;
     const std::string text(reinterpret_cast<const char*>(data), size);
 
-    (void)game::ParseGuardedJson(text);
+    (void)engine::ParseGuardedJson(text);
 
     static auto host = std::make_shared<FuzzHost>();
     game::HostActivity::Set(host);

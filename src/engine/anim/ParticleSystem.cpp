@@ -22,23 +22,6 @@ Vec2 Heading(float degrees) {
     return {std::cos(a), std::sin(a)};
 }
 
-// The system's placement as an affine map, computed once per pass instead of per particle.
-struct Placement {
-    Vec2 origin, ex, ey;
-    float rotation = 0.0f;
-    float scale = 1.0f;
-    explicit Placement(const Transform& t) {
-        const Vec3 o = t.TransformPoint({});
-        origin = o.XY();
-        ex = (t.TransformPoint({1.0f, 0.0f, 0.0f}) - o).XY();
-        ey = (t.TransformPoint({0.0f, 1.0f, 0.0f}) - o).XY();
-        rotation = t.Rotation();
-        const Vec3 s = t.LossyScale();
-        scale = (std::fabs(s.x) + std::fabs(s.y)) * 0.5f;
-    }
-    Vec2 Point(Vec2 p) const { return origin + ex * p.x + ey * p.y; }
-    Vec2 Vector(Vec2 v) const { return ex * v.x + ey * v.y; }
-};
 } // namespace
 
 ParticleSystem::ParticleSystem(ParticleSystemDef def) : def_(std::move(def)) {
@@ -47,6 +30,27 @@ ParticleSystem::ParticleSystem(ParticleSystemDef def) : def_(std::move(def)) {
 }
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other) : Cloneable(other), Animated(other), def_(other.def_) {}
+
+// Computed once per pass instead of per particle.
+ParticleSystem::ParticleFrame ParticleSystem::Frame() const {
+    const Transform& t = GetTransform();
+    ParticleFrame f;
+    const Vec3 o = t.TransformPoint({});
+    f.origin = o.XY();
+    f.ex = (t.TransformPoint({1.0f, 0.0f, 0.0f}) - o).XY();
+    f.ey = (t.TransformPoint({0.0f, 1.0f, 0.0f}) - o).XY();
+    f.rotation = t.Rotation();
+    const Vec3 s = t.LossyScale();
+    f.scale = (std::fabs(s.x) + std::fabs(s.y)) * 0.5f;
+    return f;
+}
+
+DrawItem ParticleSystem::BaseItem() const {
+    DrawItem item;
+    item.space = EDrawSpace::World;
+    item.order = def_.order;
+    return item;
+}
 
 void ParticleSystem::Play() {
     if (emitting_) return;
@@ -67,7 +71,7 @@ void ParticleSystem::Spawn(int count) {
     count = std::min(count, def_.maxParticles - static_cast<int>(particles_.size()));
     if (count <= 0) return;
     const bool world = def_.space == ESimulationSpace::World;
-    const Placement at(GetTransform());
+    const ParticleFrame at = Frame();
     const ParticleShape& shape = def_.shape;
     const Vec2 across = Heading(shape.direction + 90.0f);
     for (int i = 0; i < count; ++i) {
@@ -169,11 +173,12 @@ void ParticleSystem::Advance(float gameDt, float realDt) { Simulate(def_.unscale
 
 void ParticleSystem::Submit(DrawList& list) {
     if (particles_.empty()) return;
+    DrawItem item = BaseItem();
+    const float inherited = item.color.a;
+    if (inherited <= 0.0f) return;
     const bool world = def_.space == ESimulationSpace::World;
-    const Placement at(GetTransform());
-    DrawItem item;
-    item.space = EDrawSpace::World;
-    item.order = def_.order;
+    const ParticleFrame at = Frame();
+    const ItemSpaceMap out = ItemSpace();
     if (def_.texture) {
         item.kind = EDrawKind::Texture;
         item.texture = def_.texture.get();
@@ -186,9 +191,9 @@ void ParticleSystem::Submit(DrawList& list) {
     for (const Particle& p : particles_) {
         const float life = p.age / p.lifetime;
         Color c = tintOverLife ? p.color * def_.colorOverLifetime.Evaluate(life) : p.color;
-        c.a *= alpha_;
+        c.a *= alpha_ * inherited;
         float size = sizeOverLife ? p.size * def_.sizeOverLifetime.Evaluate(life, 1.0f) : p.size;
-        item.center = world ? p.position : at.Point(p.position);
+        item.center = out.Map(world ? p.position : at.Point(p.position));
         item.rotation = world ? p.rotation : p.rotation + at.rotation;
         if (!world) size *= at.scale;
         item.size = {size, size};

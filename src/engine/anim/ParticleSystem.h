@@ -69,7 +69,7 @@ public:
     /// Swaps the sprite.
     void SetAnimatedSprite(SpriteId sprite) override { def_.sprite = sprite; }
 
-    /// One DrawItem per particle, in world space.
+    /// One DrawItem per particle, in the space BaseItem names.
     void Submit(DrawList& list) override;
     /// The animation phase's step.
     void Advance(float gameDt, float realDt) override;
@@ -77,6 +77,36 @@ public:
     void OnEnable() override;
     /// Stops and clears; leaves rendering and the animation phase.
     void OnDisable() override;
+
+protected:
+    /// Where the system's local space sits in the space its particles live and are drawn in:
+    /// an affine map, taken once per pass.
+    struct ParticleFrame {
+        Vec2 origin{};          ///< the system's origin
+        Vec2 ex{1.0f, 0.0f};    ///< its local x axis, scaled
+        Vec2 ey{0.0f, 1.0f};    ///< its local y axis, scaled
+        float rotation = 0.0f;  ///< degrees counter-clockwise
+        float scale = 1.0f;     ///< mean of the two scales, for particle sizes
+        /// A local point in the frame's space.
+        Vec2 Point(Vec2 p) const { return origin + ex * p.x + ey * p.y; }
+        /// A local direction in the frame's space.
+        Vec2 Vector(Vec2 v) const { return ex * v.x + ey * v.y; }
+    };
+    /// The system's placement: in the world here; subclasses draw elsewhere.
+    virtual ParticleFrame Frame() const;
+    /// The item every particle's item starts from: space, order, clip, and in colour.a a
+    /// factor for every particle's alpha (nothing is drawn at 0).
+    virtual DrawItem BaseItem() const;
+    /// How a point of the frame's space lands in the item's space: y times `ySign`, then
+    /// moved by `offset` (the same space here).
+    struct ItemSpaceMap {
+        Vec2 offset{};      ///< added after the flip
+        float ySign = 1.0f; ///< -1: y runs the other way in the item's space
+        /// The point in the item's space.
+        Vec2 Map(Vec2 p) const { return {p.x + offset.x, p.y * ySign + offset.y}; }
+    };
+    /// The map from the frame's space to the item's space, taken once per pass.
+    virtual ItemSpaceMap ItemSpace() const { return {}; }
 
 private:
     void Spawn(int count);

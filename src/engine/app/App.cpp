@@ -7,7 +7,6 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/app/Application.h"
-#include "engine/app/Report.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/os/DataFolder.h"
 #include "engine/os/Platform.h"
@@ -15,6 +14,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/pool/PoolManager.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/LanguageTable.h"
 #include "engine/ui/UIRouter.h"
@@ -74,6 +74,7 @@ App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
     }
     languages_ = std::make_unique<LanguageTable>();
     engine_ = std::make_unique<Engine>(EngineDef{.seed = def_.seed});
+    pools_ = std::make_unique<PoolManager>();
     physics_ = std::make_unique<PhysicsWorld>();
     engine_->AddSystem(*physics_);
     uiRouter_ = std::make_unique<UIRouter>();
@@ -136,8 +137,10 @@ App::~App() {
     drop(uiRouter_);
     drop(physics_);
     engine_.reset();
+    pools_.reset();
     languages_.reset();
-    PlayerPrefs::Attach(nullptr);
+    // An app made while another one lives hands the store back to that one.
+    PlayerPrefs::Attach(previous_ ? previous_->prefs_.get() : nullptr);
     prefs_.reset();
     platform_.reset();
     g_app = previous_;
@@ -264,7 +267,7 @@ void App::WriteReport() {
     r["warnings"] = Log::WarningCount();
     r["errors"] = Log::ErrorCount();
     r["prefsPersistent"] = prefs_->IsPersistent();
-    Report::Contribute(r);
+    report_.Contribute(r);
     std::ofstream out(def_.reportFile, std::ios::binary | std::ios::trunc);
     if (!out) {
         Log::Error("cannot write the report ", def_.reportFile.string());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/app/PointerScript.h"
+#include "engine/app/Report.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -20,6 +21,7 @@ class AudioSystem;
 class LanguageTable;
 class PhysicsWorld;
 class Platform;
+class PoolManager;
 class PrefsStore;
 class UIRouter;
 class RenderSystem;
@@ -89,6 +91,8 @@ public:
     LanguageTable& Languages() { return *languages_; }
     /// The 2D physics world.
     PhysicsWorld& Physics() { return *physics_; }
+    /// The contributors to the exit report.
+    Report& GetReport() { return report_; }
     /// Frames run so far.
     int FramesRun() const { return framesRun_; }
     /// The data folder in use (empty when none could be made).
@@ -111,6 +115,7 @@ private:
     // Before the engine: scenes built at the first load already read localised texts.
     std::unique_ptr<LanguageTable> languages_;
     std::unique_ptr<Engine> engine_;
+    std::unique_ptr<PoolManager> pools_;
     // Services: made after the engine, in this order; removed in reverse (see ~App).
     std::unique_ptr<UIRouter> uiRouter_;
     std::unique_ptr<AnimationSystem> animation_;
@@ -120,6 +125,7 @@ private:
     std::vector<ScriptedPointer> script_;
     size_t scriptPos_ = 0;
     std::unique_ptr<PointerRecorder> recorder_;
+    Report report_;
     int framesRun_ = 0;
     double startSeconds_ = 0.0;
     double lastFrameSeconds_ = 0.0;

@@ -28,7 +28,8 @@ void Behaviour::StopCoroutine(RoutineId id) { Engine::Current().StopRoutine(id);
 void Behaviour::StopAllCoroutines() { Engine::Current().StopRoutines(*this); }
 
 void Behaviour::Invoke(std::string_view operation, float delay, MessageArg arg) {
-    Engine::Current().ScheduleInvoke(*this, operation, delay, -1.0f, std::move(arg));
+    MessageArgs args = std::holds_alternative<std::monostate>(arg) ? MessageArgs() : MessageArgs(std::move(arg));
+    Engine::Current().ScheduleInvoke(*this, operation, delay, -1.0f, std::move(args));
 }
 
 void Behaviour::InvokeRepeating(std::string_view operation, float delay, float rate) {

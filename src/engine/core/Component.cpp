@@ -58,10 +58,10 @@ const MessageMap& Component::Messages() const {
     return empty;
 }
 
-bool Component::ReceiveMessage(std::string_view operation, const MessageArg& arg) {
+bool Component::ReceiveMessage(std::string_view operation, const MessageArgs& args) {
     const auto* call = Messages().Find(operation);
     if (!call) return false;
-    (*call)(*this, arg);
+    (*call)(*this, args);
     return true;
 }
 

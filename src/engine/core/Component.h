@@ -76,7 +76,7 @@ public:
     /// The operations this class answers to by name (empty by default).
     virtual const MessageMap& Messages() const;
     /// Calls the named operation if this class has it; true when it did.
-    bool ReceiveMessage(std::string_view operation, const MessageArg& arg = {});
+    bool ReceiveMessage(std::string_view operation, const MessageArgs& args = {});
 
     /// A copy of this component's state for a copy of its object; see Cloneable.
     virtual std::unique_ptr<Component> Clone() const = 0;

@@ -115,7 +115,7 @@ public:
     /// Number of live sequences (all owners).
     size_t RoutineCount() const;
     /// Schedules a named operation of `target`.
-    void ScheduleInvoke(Component& target, std::string_view operation, float delay, float repeat, MessageArg arg);
+    void ScheduleInvoke(Component& target, std::string_view operation, float delay, float repeat, MessageArgs args);
     /// Cancels named calls of `target` (all when `operation` is empty).
     void CancelInvoke(const Component& target, std::string_view operation);
     /// Whether `target` has a pending call of `operation` (any, when empty).

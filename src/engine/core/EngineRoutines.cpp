@@ -116,8 +116,8 @@ void Engine::RunRoutines() {
         if (inv.repeat > 0.0f) inv.due += inv.repeat;
         else inv.cancelled = true;
         const std::string op = inv.operation; // the call may add invocations and move ours
-        const MessageArg arg = inv.arg;
-        if (!target->ReceiveMessage(op, arg))
+        const MessageArgs args = inv.args;
+        if (!target->ReceiveMessage(op, args))
             Log::Warning("Invoke: '", target->GetGameObject().Name(), "' has no operation '", op, "'");
     }
     std::erase_if(invocations_, [](const Invocation& inv) { return inv.cancelled; });
@@ -134,14 +134,14 @@ void Engine::ResumeEndOfFrameWaits() {
     SweepRoutines();
 }
 
-void Engine::ScheduleInvoke(Component& target, std::string_view operation, float delay, float repeat, MessageArg arg) {
+void Engine::ScheduleInvoke(Component& target, std::string_view operation, float delay, float repeat, MessageArgs args) {
     Invocation inv;
     inv.target = Ref<Component>(&target);
     inv.operation = std::string(operation);
     inv.due = time_.time + std::max(0.0f, delay);
     inv.repeat = repeat;
     inv.setFrame = time_.frameCount;
-    inv.arg = std::move(arg);
+    inv.args = std::move(args);
     invocations_.push_back(std::move(inv));
 }
 

@@ -30,7 +30,7 @@ struct Engine::Invocation {
     float due = 0.0f;
     float repeat = -1.0f;
     int setFrame = 0;
-    MessageArg arg;
+    MessageArgs args;
     bool cancelled = false;
 };
 

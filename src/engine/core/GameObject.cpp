@@ -54,20 +54,42 @@ void GameObject::WakeTree() {
         if (children_[i]->activeInHierarchy_) children_[i]->WakeTree();
 }
 
-void GameObject::SendMessage(std::string_view operation, const MessageArg& arg) {
-    if (!activeInHierarchy_) return;
+int GameObject::DeliverHere(std::string_view operation, const MessageArgs& args) {
+    if (!activeInHierarchy_) return 0;
+    int received = 0;
     for (size_t i = 0; i < components_.size(); ++i)
-        if (!components_[i]->destroyed_) components_[i]->ReceiveMessage(operation, arg);
+        if (!components_[i]->destroyed_ && components_[i]->ReceiveMessage(operation, args)) ++received;
+    return received;
 }
 
-void GameObject::SendMessageUpwards(std::string_view operation, const MessageArg& arg) {
-    for (GameObject* o = this; o; o = o->parent_) o->SendMessage(operation, arg);
+int GameObject::DeliverDown(std::string_view operation, const MessageArgs& args) {
+    if (!activeInHierarchy_) return 0;
+    int received = DeliverHere(operation, args);
+    for (size_t i = 0; i < children_.size(); ++i) received += children_[i]->DeliverDown(operation, args);
+    return received;
 }
 
-void GameObject::BroadcastMessage(std::string_view operation, const MessageArg& arg) {
-    if (!activeInHierarchy_) return;
-    SendMessage(operation, arg);
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->BroadcastMessage(operation, arg);
+// A message nobody takes is usually a renamed operation or a receiver missing from the
+// scene; a debug line makes that findable without flooding a normal log.
+void GameObject::Send(EMessageReach reach, std::string_view operation, const MessageArgs& args) {
+    int received = 0;
+    const char* where = "";
+    switch (reach) {
+    case EMessageReach::Self:
+        received = DeliverHere(operation, args);
+        break;
+    case EMessageReach::Upwards:
+        for (GameObject* o = this; o; o = o->parent_) received += o->DeliverHere(operation, args);
+        where = " or above";
+        break;
+    case EMessageReach::Down:
+        received = DeliverDown(operation, args);
+        where = " or below";
+        break;
+    }
+    if (received == 0)
+        Log::Debug("message: nothing on '", name_, "'", where, activeInHierarchy_ ? "" : " (inactive)", " takes '",
+                   operation, "'");
 }
 
 namespace {

@@ -101,12 +101,19 @@ public:
     /// All components, in order.
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
-    /// Calls `operation` on every component of this object that has it.
-    void SendMessage(std::string_view operation, const MessageArg& arg = {});
-    /// Calls `operation` on every component of this object and of each parent that has it.
-    void SendMessageUpwards(std::string_view operation, const MessageArg& arg = {});
-    /// Calls `operation` on every component of this object and its descendants.
-    void BroadcastMessage(std::string_view operation, const MessageArg& arg = {});
+    /// Calls `operation` with `args` (see Message.h) on every component of this object that
+    /// has it. Nothing happens on an inactive object; a message nobody takes is logged.
+    template <class... A> void SendMessage(std::string_view operation, A&&... args) {
+        Send(EMessageReach::Self, operation, MessageArgs(std::forward<A>(args)...));
+    }
+    /// Like SendMessage, on this object and then on each parent up to the root.
+    template <class... A> void SendMessageUpwards(std::string_view operation, A&&... args) {
+        Send(EMessageReach::Upwards, operation, MessageArgs(std::forward<A>(args)...));
+    }
+    /// Like SendMessage, on this object and every active object below it.
+    template <class... A> void BroadcastMessage(std::string_view operation, A&&... args) {
+        Send(EMessageReach::Down, operation, MessageArgs(std::forward<A>(args)...));
+    }
 
     /// An active object by path from a root ("UI Root/Panel-Coin") or a bare name, in the
     /// active scene or among the objects that survive loads; nullptr if absent.
@@ -122,6 +129,11 @@ private:
     friend class Component;
     friend class Engine;
     GameObject(Scene& scene, std::string name);
+
+    enum class EMessageReach { Self, Upwards, Down };
+    void Send(EMessageReach reach, std::string_view operation, const MessageArgs& args);
+    int DeliverHere(std::string_view operation, const MessageArgs& args);
+    int DeliverDown(std::string_view operation, const MessageArgs& args);
 
     void Attach(std::unique_ptr<Component> component);
     void RefreshActive(bool parentActive);

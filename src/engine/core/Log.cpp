@@ -23,6 +23,9 @@ struct LogState {
     int errors = 0;
 };
 
+// The one process-wide registry the engine keeps on purpose: a process has one stderr and
+// one log file, lines come from code that runs before any app exists (command line, data
+// folder) or after it ended, and a crash report wants every line of the run in one place.
 LogState& State() {
     static LogState state;
     return state;

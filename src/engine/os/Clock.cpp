@@ -11,6 +11,9 @@ struct ClockState {
     Clock::Duration advance{};
 };
 
+// Process-wide on purpose: wall-clock time is a fact of the process, read by code that
+// belongs to no app (file stamps, the store, host threads, hence the mutex); tests that
+// freeze it want every reader to see the same frozen time.
 ClockState& State() {
     static ClockState state;
     return state;

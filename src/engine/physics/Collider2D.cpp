@@ -68,6 +68,12 @@ void Collider2D::SetMaterial(const PhysicsMaterial2D& material) {
     fixture_->SetRestitution(material.bounciness);
 }
 
+void Collider2D::SetFilter(const CollisionFilter2D& filter) {
+    if (filter == def_.filter) return;
+    def_.filter = filter;
+    if (fixture_) fixture_->SetFilterData(ToB2Filter(filter));
+}
+
 Rigidbody2D* Collider2D::AttachedRigidbody() const { return fixture_ ? body_ : nullptr; }
 
 bool Collider2D::OverlapPoint(Vec2 world) const { return fixture_ && fixture_->TestPoint(ToB2(world)); }
@@ -137,6 +143,7 @@ void Collider2D::Attach() {
     fd.restitution = def_.material.bounciness;
     fd.density = 1.0f;
     fd.isSensor = def_.isTrigger;
+    fd.filter = ToB2Filter(def_.filter);
     fd.userData.pointer = reinterpret_cast<uintptr_t>(this);
 
     const ShapeDesc shape = Shape();

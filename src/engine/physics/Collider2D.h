@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/CollisionFilter2D.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -22,6 +23,7 @@ struct Collider2DDef {
     bool isTrigger = false;      ///< true: detects overlaps and never pushes
     Vec2 offset{};               ///< centre of the shape in the object's local space
     PhysicsMaterial2D material{}; ///< surface of solid contacts
+    CollisionFilter2D filter{};   ///< layer and the layers it meets (default: meets everything)
 };
 
 /// Base of the collider components. A collider belongs to the nearest Rigidbody2D on its
@@ -51,6 +53,11 @@ public:
     const PhysicsMaterial2D& Material() const { return def_.material; }
     /// Changes the surface material (takes effect for new contacts).
     void SetMaterial(const PhysicsMaterial2D& material);
+    /// Layer and the layers it meets.
+    const CollisionFilter2D& Filter() const { return def_.filter; }
+    /// Moves the collider to another layer or mask. Pairs it no longer meets stop touching
+    /// at the next step; pairs it now meets begin as new contacts.
+    void SetFilter(const CollisionFilter2D& filter);
 
     /// The body this collider belongs to, or nullptr for a fixed collider or when off.
     Rigidbody2D* AttachedRigidbody() const;

@@ -15,6 +15,8 @@
 ///    like named operations.
 ///  - Both sides hear of a contact: a trigger touching a solid collider tells the trigger's
 ///    object and the solid's object, each with the other collider.
+///  - Two colliders whose filters do not meet (CollisionFilter2D) neither push each other
+///    nor report anything, whatever their kinds.
 ///  - Only the beginning is reported, once; nothing repeats while the two keep touching.
 ///    They must separate (or one be switched off and on) for another one.
 ///  - Notifications are collected during a step and delivered after it, once every body

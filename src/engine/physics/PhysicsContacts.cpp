@@ -65,10 +65,11 @@ void PhysicsWorld::Impl::FindNonDynamicPairs(const std::vector<Collider2D*>& col
             if (other == self || bodyB == bodyA || bodyB->GetType() == b2_dynamicBody) return true;
             if (!self->IsSensor() && !other->IsSensor()) return true;
             if (bodyA->GetType() != b2_kinematicBody && bodyB->GetType() != b2_kinematicBody) return true;
-            if (!b2TestOverlap(self->GetShape(), 0, other->GetShape(), 0, bodyA->GetTransform(), bodyB->GetTransform()))
-                return true;
             Collider2D* a = ColliderOf(self);
             Collider2D* b = ColliderOf(other);
+            if (!a->def_.filter.Meets(b->def_.filter)) return true;
+            if (!b2TestOverlap(self->GetShape(), 0, other->GetShape(), 0, bodyA->GetTransform(), bodyB->GetTransform()))
+                return true;
             out->push_back({PairKey(a->generation_, b->generation_), a, b});
             return true;
         }

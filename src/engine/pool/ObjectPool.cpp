@@ -16,13 +16,13 @@ ObjectPool::ObjectPool(const ObjectPool& other)
     : Cloneable(other), name_(other.name_), prefab_(other.prefab_), preload_(other.preload_), limit_(other.limit_) {}
 
 ObjectPool::~ObjectPool() {
-    if (registered_) PoolManager::Unregister(*this);
+    if (manager_) manager_->Unregister(*this);
 }
 
 void ObjectPool::Awake() {
-    if (!registered_) {
-        PoolManager::Register(*this);
-        registered_ = true;
+    if (!manager_) {
+        if (PoolManager* manager = PoolManager::Current()) manager->Register(*this);
+        else Log::Warning("pool '", name_, "' has no pool manager; it cannot be found by name");
     }
     if (!prefab_) {
         Log::Error("pool '", name_, "' has no template; it will spawn nothing");
@@ -38,8 +38,7 @@ void ObjectPool::Awake() {
 }
 
 void ObjectPool::OnDestroy() {
-    if (registered_) PoolManager::Unregister(*this);
-    registered_ = false;
+    if (manager_) manager_->Unregister(*this);
 }
 
 void ObjectPool::RemapReferences(const CloneMap& map) { map.Remap(prefab_); }

@@ -12,6 +12,7 @@
 namespace engine {
 
 class GameObject;
+class PoolManager;
 class Transform;
 
 /// How to set a pool up.
@@ -69,6 +70,7 @@ public:
     void RemapReferences(const CloneMap& map) override;
 
 private:
+    friend class PoolManager;
     GameObject* Create(const SpawnDef* placed);
     void Queue(int index);
     int Dequeue();
@@ -77,7 +79,7 @@ private:
     Ref<const GameObject> prefab_;
     int preload_;
     int limit_;
-    bool registered_ = false;
+    PoolManager* manager_ = nullptr; // where it is listed; the manager clears this when it goes first
     std::vector<Ref<GameObject>> instances_;
     std::vector<char> out_;           // per copy: spawned now
     std::unordered_map<const GameObject*, int> index_;

@@ -1,32 +1,26 @@
 #include "engine/render/Camera.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
-namespace {
-std::vector<Camera*>& Cameras() {
-    static std::vector<Camera*> list;
-    return list;
-}
-} // namespace
 
 Camera::~Camera() { Camera::OnDisable(); }
 
 void Camera::OnEnable() {
-    auto& l = Cameras();
-    if (std::find(l.begin(), l.end(), this) == l.end()) l.push_back(this);
+    if (registry_) return;
+    if (RenderSystem* render = RenderSystem::Current()) render->Registry().Add(*this);
 }
 
-void Camera::OnDisable() { std::erase(Cameras(), this); }
+void Camera::OnDisable() {
+    if (registry_) registry_->Remove(*this);
+}
 
 Camera* Camera::Main() {
-    for (Camera* c : Cameras())
-        if (c->IsActiveAndEnabled()) return c;
-    return nullptr;
+    const RenderSystem* render = RenderSystem::Current();
+    return render ? render->Registry().MainCamera() : nullptr;
 }
 
 ScreenMapping Camera::CurrentMapping() {

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class RenderRegistry;
+
 /// An orthographic world camera. The first enabled one is the main camera.
 class Camera : public Cloneable<Camera, Component> {
 public:
@@ -29,7 +31,7 @@ public:
 
     /// This camera's view through `mapping`.
     RenderView View(const ScreenMapping& mapping) const;
-    /// The first enabled camera on an active object, or nullptr.
+    /// The first enabled camera on an active object of the current render service, or nullptr.
     static Camera* Main();
     /// The main camera's view through `mapping`; a design camera at the origin without one.
     static RenderView MainView(const ScreenMapping& mapping);
@@ -42,7 +44,9 @@ public:
     void OnDisable() override;
 
 private:
+    friend class RenderRegistry;
     float orthographicSize_ = DESIGN_ORTHOGRAPHIC_SIZE;
+    RenderRegistry* registry_ = nullptr; // the render service it is listed by, while enabled
 };
 
 } // namespace engine

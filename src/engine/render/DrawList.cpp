@@ -10,6 +10,10 @@ struct SpriteNames {
     std::unordered_map<std::string, SpriteId> ids;
     std::vector<std::string> names{""};
 };
+// Process-wide on purpose: an id is only a number for a name, and code keeps ids in
+// constants and templates that outlive any one app, so a name must give the same id in
+// every app. It holds no art (that belongs to each render service's SpriteLibrary) and
+// grows only with distinct names.
 SpriteNames& Names() {
     static SpriteNames names;
     return names;

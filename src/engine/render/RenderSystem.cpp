@@ -57,13 +57,15 @@ bool RenderSystem::EnsureBackend() {
 void RenderSystem::Collect() {
     int w = Screen::Width(), h = Screen::Height();
     if (backend_) backend_->OutputSize(w, h);
-    view_ = Camera::MainView(ScreenMapping::ForWindow(static_cast<float>(w), static_cast<float>(h)));
+    const ScreenMapping mapping = ScreenMapping::ForWindow(static_cast<float>(w), static_cast<float>(h));
+    const Camera* camera = registry_.MainCamera();
+    view_ = camera ? camera->View(mapping) : RenderView{.mapping = mapping};
     // Art and text follow the pixel scale, so they stay crisp after a resize or on a dense
     // display; set it before the renderables submit, so labels rasterise at this frame's scale.
     atlas_.SetScale(view_.mapping.scale);
     TextRenderer::SetPixelScale(view_.mapping.scale);
     list_.Clear();
-    Renderable::ForEach([this](Renderable& r) { r.Submit(list_); });
+    registry_.ForEach([this](Renderable& r) { r.Submit(list_); });
     list_.Sort();
 }
 

@@ -8,7 +8,9 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteLibrary.h"
 
 struct SDL_Window;
 
@@ -53,6 +55,12 @@ public:
     RenderBackend* Backend() const { return backend_.get(); }
     /// The sprite atlas.
     SpriteAtlas& Atlas() { return atlas_; }
+    /// The sprites this service knows.
+    SpriteLibrary& Sprites() { return sprites_; }
+    /// The renderables and cameras this service draws.
+    RenderRegistry& Registry() { return registry_; }
+    /// The renderables and cameras this service draws.
+    const RenderRegistry& Registry() const { return registry_; }
     /// Sets the headless capture size (0, 0: the screen size); windowed runs ignore it.
     void SetOffscreenSize(int width, int height);
 
@@ -61,6 +69,8 @@ private:
     bool EnsureBackend();
 
     RenderDef def_;
+    RenderRegistry registry_;
+    SpriteLibrary sprites_; // before the atlas and the backend, which read it
     std::unique_ptr<RenderBackend> backend_;
     SpriteAtlas atlas_;
     DrawList list_;

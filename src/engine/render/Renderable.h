@@ -9,8 +9,11 @@
 
 namespace engine {
 
+class RenderRegistry;
+
 /// A component that adds DrawItems to the frame. Derive, implement Submit, and call the
-/// base OnEnable/OnDisable if you override them.
+/// base OnEnable/OnDisable if you override them. It is listed by the render service that is
+/// current when it is enabled (see RenderRegistry).
 class Renderable : public Component {
 public:
     Renderable() = default;
@@ -31,12 +34,15 @@ public:
     /// Leaves the render list.
     void OnDisable() override;
 
-    /// Calls `fn` for every listed renderable, in the order they were enabled.
+    /// Calls `fn` for every renderable of the current render service, in the order they
+    /// were enabled (nothing without a render service).
     static void ForEach(const std::function<void(Renderable&)>& fn);
-    /// Number of listed renderables.
+    /// Number of renderables of the current render service.
     static size_t Count();
 
 private:
+    friend class RenderRegistry;
+    RenderRegistry* registry_ = nullptr;
     int slot_ = -1;
 };
 

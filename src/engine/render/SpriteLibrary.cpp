@@ -4,23 +4,15 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SvgImage.h"
 #include "engine/res/Resources.h"
 
 namespace engine {
 namespace {
-struct Entry {
-    bool tried = false;
-    std::unique_ptr<SvgImage> svg;
-    SpriteInfo info;
-};
-struct Library {
-    std::unordered_map<SpriteId, Entry> entries;
-    unsigned generation = 1;
-};
-Library& Lib() {
-    static Library lib;
-    return lib;
+SpriteLibrary* Current() {
+    RenderSystem* render = RenderSystem::Current();
+    return render ? &render->Sprites() : nullptr;
 }
 
 // Sprite names can be built from saved indices ("st_bg_0" + n); whatever they hold, they
@@ -35,21 +27,53 @@ bool SafeName(std::string_view name) {
     return name.find("..") == std::string_view::npos;
 }
 
-void Fill(Entry& e, SpriteId id) {
-    e.info = SpriteInfo{};
-    if (!e.svg) return;
-    e.info.id = id;
-    e.info.size = e.svg->Size();
-    e.info.slice = e.svg->Slice();
-    e.info.svg = e.svg.get();
-}
 } // namespace
 
 std::filesystem::path SpriteLibrary::ArtDir() { return Resources::AssetDir() / "art"; }
 
+void SpriteLibrary::Entry::Fill(SpriteId id) {
+    info = SpriteInfo{};
+    if (!svg) return;
+    info.id = id;
+    info.size = svg->Size();
+    info.slice = svg->Slice();
+    info.svg = svg.get();
+}
+
+SpriteLibrary::SpriteLibrary() = default;
+SpriteLibrary::~SpriteLibrary() = default;
+
 const SpriteInfo* SpriteLibrary::Find(SpriteId id) {
+    SpriteLibrary* library = Current();
+    return library ? library->Lookup(id) : nullptr;
+}
+
+Vec2 SpriteLibrary::NativeSize(SpriteId id) {
+    const SpriteInfo* s = Find(id);
+    return s ? s->size : Vec2{};
+}
+
+bool SpriteLibrary::AddSvg(std::string_view name, std::string_view svgText) {
+    SpriteLibrary* library = Current();
+    if (!library) {
+        Log::Warning("sprite '", name, "' not added: no render service");
+        return false;
+    }
+    return library->Add(name, svgText);
+}
+
+unsigned SpriteLibrary::Generation() {
+    const SpriteLibrary* library = Current();
+    return library ? library->Version() : 0;
+}
+
+void SpriteLibrary::Reset() {
+    if (SpriteLibrary* library = Current()) library->Forget();
+}
+
+const SpriteInfo* SpriteLibrary::Lookup(SpriteId id) {
     if (id == 0) return nullptr;
-    Entry& e = Lib().entries[id];
+    Entry& e = entries_[id];
     if (!e.tried) {
         e.tried = true;
         const std::string_view name = SpriteName(id);
@@ -60,33 +84,26 @@ const SpriteInfo* SpriteLibrary::Find(SpriteId id) {
             if (!std::filesystem::is_regular_file(path, ec)) Log::Error("sprite '", name, "' has no art file ", path.string());
             else e.svg = SvgImage::FromFile(path);
         }
-        Fill(e, id);
+        e.Fill(id);
     }
     return e.svg ? &e.info : nullptr;
 }
 
-Vec2 SpriteLibrary::NativeSize(SpriteId id) {
-    const SpriteInfo* s = Find(id);
-    return s ? s->size : Vec2{};
-}
-
-bool SpriteLibrary::AddSvg(std::string_view name, std::string_view svgText) {
+bool SpriteLibrary::Add(std::string_view name, std::string_view svgText) {
     auto svg = SvgImage::FromText(svgText, name);
     if (!svg) return false;
     const SpriteId id = InternSprite(name);
-    Entry& e = Lib().entries[id];
+    Entry& e = entries_[id];
     e.tried = true;
     e.svg = std::move(svg);
-    Fill(e, id);
-    ++Lib().generation;
+    e.Fill(id);
+    ++generation_;
     return true;
 }
 
-unsigned SpriteLibrary::Generation() { return Lib().generation; }
-
-void SpriteLibrary::Reset() {
-    Lib().entries.clear();
-    ++Lib().generation;
+void SpriteLibrary::Forget() {
+    entries_.clear();
+    ++generation_;
 }
 
 } // namespace engine

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
@@ -22,9 +24,16 @@ struct SpriteInfo {
     const SvgImage* svg = nullptr;         ///< the document
 };
 
-/// Static access to the sprites (main thread only).
+/// The sprites of one render service (RenderSystem owns one, so art one app adds is never
+/// seen by another). The static functions reach the current render service's library and
+/// find nothing without one. Main thread only.
 class SpriteLibrary {
 public:
+    SpriteLibrary();
+    SpriteLibrary(const SpriteLibrary&) = delete;
+    SpriteLibrary& operator=(const SpriteLibrary&) = delete;
+    ~SpriteLibrary();
+
     /// The sprite's info, loading its SVG on first use; nullptr when it has no usable art
     /// (one error line naming it, the first time only).
     static const SpriteInfo* Find(SpriteId id);
@@ -37,10 +46,30 @@ public:
     static bool AddSvg(std::string_view name, std::string_view svgText);
     /// The folder the art files are read from (the assets folder's art/).
     static std::filesystem::path ArtDir();
-    /// Bumped whenever art is replaced, so atlases know to rasterise again.
+    /// Bumped whenever art is replaced, so atlases know to rasterise again (0 without a
+    /// render service).
     static unsigned Generation();
     /// Forgets everything loaded (tests).
     static void Reset();
+
+    /// Find, in this library.
+    const SpriteInfo* Lookup(SpriteId id);
+    /// AddSvg, in this library.
+    bool Add(std::string_view name, std::string_view svgText);
+    /// Generation, of this library.
+    unsigned Version() const { return generation_; }
+    /// Reset, of this library.
+    void Forget();
+
+private:
+    struct Entry {
+        bool tried = false;
+        std::unique_ptr<SvgImage> svg;
+        SpriteInfo info;
+        void Fill(SpriteId id);
+    };
+    std::unordered_map<SpriteId, Entry> entries_;
+    unsigned generation_ = 1;
 };
 
 } // namespace engine

@@ -14,8 +14,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/json/GuardedJson.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/GuardedJson.h"
 #include "game/battle/RemoteHelper.h"
 #include "game/progress/GamePoorManager.h"
 
@@ -62,9 +62,9 @@ template <class T> std::optional<T> Element(const nlohmann::json& e) {
 
 // The list in `text`, or why it is refused.
 template <class T> std::optional<std::vector<T>> ParseList(const std::string& text, std::string& why) {
-    GuardedJson parsed = ParseGuardedJson(text);
+    engine::GuardedJson parsed = engine::ParseGuardedJson(text);
     if (!parsed.value) {
-        why = RefusalText(parsed.refusal);
+        why = engine::RefusalText(parsed.refusal);
         return std::nullopt;
     }
     if (!parsed.value->is_array()) {

@@ -6,8 +6,8 @@
 #include <array>
 
 #include "engine/core/Log.h"
+#include "engine/json/GuardedJson.h"
 #include "engine/res/Resources.h"
-#include "game/battle/GuardedJson.h"
 #include "game/platform/HostActivity.h"
 
 namespace game {
@@ -37,10 +37,10 @@ bool RemoteHelper::LoadGameSettingFromText(std::string_view text) {
     engine::Log::Info("读取到的文件为:", text);
     if (text.empty()) return false;
 
-    GuardedJson parsed = ParseGuardedJson(text);
+    engine::GuardedJson parsed = engine::ParseGuardedJson(text);
     if (!parsed.value || !parsed.value->is_object()) {
         engine::Log::Error("defaults_setting refused: ",
-                           parsed.value ? "not a JSON object" : RefusalText(parsed.refusal));
+                           parsed.value ? "not a JSON object" : engine::RefusalText(parsed.refusal));
         return false;
     }
     const nlohmann::json& root = *parsed.value;

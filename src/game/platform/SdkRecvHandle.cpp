@@ -3,15 +3,16 @@
 #include <cstdint>
 
 #include "engine/core/Log.h"
-#include "game/battle/GuardedJson.h"
+#include "engine/json/GuardedJson.h"
 
 namespace game {
 
 void SdkRecvHandle::recvHandle(const std::string& jsonInfo) {
-    const GuardedJson parsed = ParseGuardedJson(jsonInfo);
+    const engine::GuardedJson parsed = engine::ParseGuardedJson(jsonInfo);
     if (!parsed.value || !parsed.value->is_object()) {
-        engine::Log::Warning("host message refused: ", parsed.value ? "not a JSON object" : RefusalText(parsed.refusal),
-                             " (", jsonInfo.size(), " bytes)");
+        engine::Log::Warning("host message refused: ",
+                             parsed.value ? "not a JSON object" : engine::RefusalText(parsed.refusal), " (",
+                             jsonInfo.size(), " bytes)");
         return;
     }
     const auto type = parsed.value->find("jsonType");

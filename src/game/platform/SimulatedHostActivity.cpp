@@ -12,10 +12,10 @@
 #include "engine/image/ImageDecoder.h"
 #include "engine/image/ImageEncoder.h"
 #include "engine/image/ImageFit.h"
+#include "engine/json/GuardedJson.h"
 #include "engine/os/RunFacts.h"
 #include "engine/os/FileChecks.h"
 #include "engine/os/Files.h"
-#include "game/battle/GuardedJson.h"
 #include "game/platform/HostMessageQueue.h"
 #include "game/platform/PhotoName.h"
 #include "game/platform/SimAdOverlay.h"
@@ -43,11 +43,13 @@ void SimulatedHostActivity::LoadRemoteConfig() {
         Note(engine::ELogLevel::Error, "remote config " + name + " cannot be read (" + why + "); no remote values");
         return;
     }
-    GuardedJson parsed = ParseGuardedJson(text, GuardedJsonDef{.maxBytes = SimulatedHostDef::MAX_REMOTE_CONFIG_BYTES});
+    engine::GuardedJson parsed = engine::ParseGuardedJson(
+        text, engine::GuardedJsonDef{.maxBytes = SimulatedHostDef::MAX_REMOTE_CONFIG_BYTES});
     if (!parsed.value || !parsed.value->is_object()) {
-        Note(engine::ELogLevel::Error, "remote config " + name + " refused: " +
-                                           (parsed.value ? std::string("not a JSON object") : RefusalText(parsed.refusal)) +
-                                           "; no remote values");
+        Note(engine::ELogLevel::Error,
+             "remote config " + name + " refused: " +
+                 (parsed.value ? std::string("not a JSON object") : engine::RefusalText(parsed.refusal)) +
+                 "; no remote values");
         return;
     }
     // The device host hands every value over as text: a string as its content, anything

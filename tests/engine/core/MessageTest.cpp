@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "support/LogCapture.h"
 #include "support/TestApp.h"
 
 using namespace engine;
@@ -18,11 +19,17 @@ public:
     void OnGuidCheck() { got.push_back("OnGuidCheck"); }
     void OnSelect(int i) { got.push_back("OnSelect " + std::to_string(i)); }
     void LateSpeedUpgrade() { got.push_back("LateSpeedUpgrade@" + std::to_string(Time::FrameCount())); }
+    void PlaySound(const std::string& clip, float volume) { got.push_back(clip + " @" + std::to_string(volume)); }
+    void Place(GameObject* who, int x, bool visible) {
+        got.push_back((who ? who->Name() : "none") + " " + std::to_string(x) + (visible ? " shown" : " hidden"));
+    }
     const MessageMap& Messages() const override {
         static const MessageMap map = MessageMap::Of({
             {"OnGuidCheck", Op(&Panel::OnGuidCheck)},
             {"OnSelect", Op(&Panel::OnSelect)},
             {"LateSpeedUpgrade", Op(&Panel::LateSpeedUpgrade)},
+            {"PlaySound", Op(&Panel::PlaySound)},
+            {"Place", Op(&Panel::Place)},
         });
         return map;
     }
@@ -50,6 +57,42 @@ TEST(MessageTest, SendMessageUpwardsReachesSelfAndEveryAncestorThatListens) {
     leaf->SendMessageUpwards("NobodyHasThis");
     for (Panel* p : {root, mid, second})
         EXPECT_EQ(p->got, (std::vector<std::string>{"OnGuidCheck", "OnSelect 3"}));
+}
+
+TEST(MessageTest, OperationsTakeSeveralArgumentsInOrderAndMissingOnesAsZero) {
+    Panel* panel = nullptr;
+    auto app = test::MakeApp([&](Scene& s) { panel = &s.CreateObject("P").AddComponent<Panel>(); });
+    GameObject& object = panel->GetGameObject();
+    object.SendMessage("PlaySound", "hit", 0.3f);
+    object.SendMessage("PlaySound", std::string("behit"), 1); // an int reaches a float
+    object.SendMessage("PlaySound", "short");
+    object.SendMessage("Place", &object, 7.9f, true); // a float reaches an int, truncated
+    object.SendMessage("Place", nullptr, -2, false);
+    EXPECT_EQ(panel->got, (std::vector<std::string>{"hit @0.300000", "behit @1.000000", "short @0.000000",
+                                                    "P 7 shown", "none -2 hidden"}));
+}
+
+TEST(MessageTest, AMessageNobodyTakesLeavesOneDebugLine) {
+    GameObject *leaf = nullptr, *inactive = nullptr;
+    auto app = test::MakeApp([&](Scene& s) {
+        GameObject& root = s.CreateObject("Root");
+        root.AddComponent<Panel>();
+        leaf = &s.CreateObject("Leaf", &root.GetTransform());
+        leaf->AddComponent<Deaf>();
+        inactive = &s.CreateObject("Sleeper");
+        inactive->AddComponent<Panel>();
+        inactive->SetActive(false);
+    });
+    test::LogCapture log(ELogLevel::Debug);
+    leaf->SendMessage("OnGuidCheck");           // only the parent has it
+    leaf->SendMessageUpwards("PlaySound", "x", 1.0f); // the parent takes it: no line
+    leaf->Parent()->BroadcastMessage("Missing");
+    inactive->SendMessage("OnGuidCheck");
+    EXPECT_EQ(log.Count(ELogLevel::Debug, "nothing on 'Leaf' takes 'OnGuidCheck'"), 1);
+    EXPECT_EQ(log.Count(ELogLevel::Debug, "nothing on 'Root' or below takes 'Missing'"), 1);
+    EXPECT_EQ(log.Count(ELogLevel::Debug, "nothing on 'Sleeper' (inactive) takes 'OnGuidCheck'"), 1);
+    EXPECT_EQ(log.Count(ELogLevel::Debug, "PlaySound"), 0);
+    EXPECT_EQ(log.Size(), 3u) << log.Dump();
 }
 
 TEST(MessageTest, InvokeRunsAfterItsDelayInGameTimeAndCanBeCancelled) {

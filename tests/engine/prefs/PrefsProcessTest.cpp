@@ -1,9 +1,9 @@
 #include "engine/prefs/PrefsStore.h"
 
-#include "support/ChildProcess.h"
-#include "engine/prefs/LogCapture.h"
 #include "engine/prefs/PrefsTestUtil.h"
 #include "engine/prefs/SqliteQuery.h"
+#include "support/ChildProcess.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "engine/prefs/PrefsStore.h"
 
-#include "engine/prefs/LogCapture.h"
 #include "engine/prefs/PrefsTestUtil.h"
 #include "engine/prefs/SqliteQuery.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -107,11 +107,11 @@ TEST(SvgImageTest, BadInputIsOneErrorAndNoImage) {
 }
 
 TEST(SpriteLibraryTest, MissingOrUnsafeSpriteLogsOnceAndHasNoArt) {
+    SpriteLibrary library;
     for (const char* name : {"no_such_sprite_anywhere", "../etc/passwd", "ui/../../x", ".hidden"}) {
         SCOPED_TRACE(name);
         LogCapture log;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(SpriteLibrary::Find(name), nullptr);
-        EXPECT_EQ(SpriteLibrary::NativeSize(InternSprite(name)), (Vec2{}));
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(library.Lookup(InternSprite(name)), nullptr);
         EXPECT_EQ(log.lines.size(), 1u);
     }
 }
@@ -124,10 +124,11 @@ TEST(SpriteLibraryTest, ToolkitArtLoadsWithItsSizeAndBorders) {
         {"ui_toggle_on", false},  {"ui_toggle_off", false},  {"ui_ring", false},         {"ui_circle", false},
         {"ui_white", false},
     };
+    SpriteLibrary library;
     LogCapture log;
     for (const Art& a : art) {
         SCOPED_TRACE(a.name);
-        const SpriteInfo* info = SpriteLibrary::Find(a.name);
+        const SpriteInfo* info = library.Lookup(InternSprite(a.name));
         ASSERT_NE(info, nullptr);
         EXPECT_GT(info->size.x, 0);
         EXPECT_GT(info->size.y, 0);
@@ -148,17 +149,19 @@ TEST(SpriteLibraryTest, ToolkitArtLoadsWithItsSizeAndBorders) {
 }
 
 TEST(SpriteLibraryTest, AddedArtReplacesEarlierArtOfThatName) {
-    ASSERT_TRUE(SpriteLibrary::AddSvg("test_added", R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="20"/>)"));
-    EXPECT_EQ(SpriteLibrary::NativeSize(InternSprite("test_added")), (Vec2{30, 20}));
-    const unsigned before = SpriteLibrary::Generation();
-    ASSERT_TRUE(SpriteLibrary::AddSvg("test_added", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"/>)"));
-    EXPECT_EQ(SpriteLibrary::NativeSize(InternSprite("test_added")), (Vec2{8, 4}));
-    EXPECT_NE(SpriteLibrary::Generation(), before);
+    SpriteLibrary library;
+    const SpriteId id = InternSprite("test_added");
+    ASSERT_TRUE(library.Add("test_added", R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="20"/>)"));
+    EXPECT_EQ(library.Lookup(id)->size, (Vec2{30, 20}));
+    const unsigned before = library.Version();
+    ASSERT_TRUE(library.Add("test_added", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"/>)"));
+    EXPECT_EQ(library.Lookup(id)->size, (Vec2{8, 4}));
+    EXPECT_NE(library.Version(), before);
     LogCapture log;
-    EXPECT_FALSE(SpriteLibrary::AddSvg("test_added", "not svg"));
+    EXPECT_FALSE(library.Add("test_added", "not svg"));
     EXPECT_EQ(log.lines.size(), 1u);
     // A failed replacement keeps the art that was there.
-    EXPECT_EQ(SpriteLibrary::NativeSize(InternSprite("test_added")), (Vec2{8, 4}));
+    EXPECT_EQ(library.Lookup(id)->size, (Vec2{8, 4}));
 }
 
 } // namespace

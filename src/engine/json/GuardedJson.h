@@ -1,8 +1,7 @@
 #pragma once
-// Tuning text comes from outside the game (a remote configuration service, a defaults file
-// someone may edit, a desktop stand-in's file). It is checked for size and nesting before
-// nlohmann::json ever sees it, and parsed without exceptions, so a hostile or broken text
-// can cost at most one log line.
+/// JSON text from outside the program (a remote configuration service, a file someone may
+/// edit, a host message) is checked for size and nesting before nlohmann::json ever sees it,
+/// and parsed without exceptions, so a hostile or broken text can cost at most one log line.
 
 #include <cstddef>
 #include <optional>
@@ -10,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace game {
+namespace engine {
 
 /// Limits for outside JSON text.
 struct GuardedJsonDef {
@@ -36,4 +35,4 @@ GuardedJson ParseGuardedJson(std::string_view text, const GuardedJsonDef& def = 
 /// A short English reason for log lines ("too large", "not valid JSON", ...).
 const char* RefusalText(EJsonRefusal refusal);
 
-} // namespace game
+} // namespace engine

@@ -1,6 +1,6 @@
-#include "game/battle/GuardedJson.h"
+#include "engine/json/GuardedJson.h"
 
-namespace game {
+namespace engine {
 
 int JsonNestingDepth(std::string_view text) {
     int depth = 0;
@@ -60,4 +60,4 @@ const char* RefusalText(EJsonRefusal refusal) {
     return "refused";
 }
 
-} // namespace game
+} // namespace engine
