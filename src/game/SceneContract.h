@@ -35,8 +35,6 @@ inline constexpr const char* OFFLINE_PANEL_PATH = "UI Root/Panel-OffLineCoin";
 inline constexpr const char* BATTLE_UPPER_PANEL_PATH = "UI Root/Panel-BattleUpper";
 
 // ---- battle: the objects it builds, and the screens it calls by name --------------------
-/// The stone templates (children of the object the battle builds for them).
-inline constexpr const char* STONE_TEMPLATES_NAME = "StoneTemplates";
 /// The field: floor, walls and the bottom line.
 inline constexpr const char* BATTLE_FIELD_NAME = "BattleField";
 inline constexpr const char* STONE_CANVAS_NAME = "Canvas";
@@ -70,6 +68,17 @@ inline constexpr const char* CAR_BODY_PATH = "root/Body";
 inline constexpr const char* MAIN_CAMERA_NAME = "Main Camera";
 /// Bullets and the effect pools live under this object.
 inline constexpr const char* POOLS_NAME = "Pools";
+/// The battle's ground picture, which the car's floor carries along (see BuildPlayer).
+inline constexpr const char* GROUND_SPRITE_PATH = "BattleField/Sprite-Ground";
+
+// ---- screens: the pause screen and the language dialog (the other panels are named above) ----
+/// Child of "UI Root": the pause screen, switched off while the game runs.
+inline constexpr const char* PAUSE_PANEL_NAME = "Panel-Pause";
+inline constexpr const char* PAUSE_PANEL_PATH = "UI Root/Panel-Pause";
+/// Child of "UI Root": carries the language dialog "Dialog-LanguageSetting", which it
+/// switches on and off.
+inline constexpr const char* LANGUAGE_PANEL_NAME = "Panel-Language";
+inline constexpr const char* LANGUAGE_PANEL_PATH = "UI Root/Panel-Language";
 
 // ---- boss: the entrance, the selection panel with its gallery, the camera panel ----------
 /// The boss entrance on the main menu (BossShowPanel): "ShowBossGuide", "MoveIn", "MoveOut".

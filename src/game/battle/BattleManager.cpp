@@ -49,6 +49,7 @@ const engine::MessageMap& BattleManager::Messages() const {
 }
 
 void BattleManager::Awake() {
+    screens.Bind(GetGameObject().GetScene());
     if (engine::GameObject* small = smallStonePrefab.Get()) {
         if (auto* circle = small->GetComponent<engine::CircleCollider2D>()) stoneRadius = circle->Radius();
         else engine::Log::Warning("the small stone template has no circle collider; stone radius stays ", stoneRadius);

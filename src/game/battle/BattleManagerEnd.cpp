@@ -145,6 +145,9 @@ void BattleManager::Lose() {
         ++levelsLost;
     }
     if (manager) {
+        // The three relief values are never assigned, so this stores factors of 0; no model
+        // ever reads them, because the next attempt follows a win (factors back to 1) or a
+        // scene reload (factors start at 1 again).
         manager->MultiReduceDiffculty(reduceDiffcultHpParam, reduceDiffcultExpMin, reduceDiffcultExpMax);
         manager->RecycleAllBullets();
         manager->SaveAll();

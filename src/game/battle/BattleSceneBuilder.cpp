@@ -26,7 +26,9 @@ namespace {
 // Floor, walls and lid are a full unit thick. The fastest stone (about 12.5 units per
 // second after a bounce, a little more falling from the top of a huge arc) covers about
 // 0.25 units in the longest step of 0.017 s, far less than the thickness or the smallest
-// radius (0.3), and the stones are swept continuously besides; so no stone tunnels through.
+// radius (0.3), and dynamic bodies are always swept against fixed ones; so no stone
+// tunnels through. (Stones are not swept against each other: that would cost most of a
+// crowded step, and two stones can at worst overlap for one step before they separate.)
 // Walls are frictionless and give back the full speed, so stones keep crossing the field.
 // The lid is above the screen top: only a stone thrown up by a pile-up ever reaches it.
 constexpr float GROUND_Y = -4.7f;

@@ -30,12 +30,18 @@ const char* BattleScreens::PathOf(EBattleScreen screen) {
 
 void BattleScreens::Set(EBattleScreen screen, engine::GameObject* object) {
     objects_[static_cast<size_t>(screen)] = object;
+    lookedUp_[static_cast<size_t>(screen)] = true;
 }
 
 engine::GameObject* BattleScreens::Find(EBattleScreen screen) {
-    auto& ref = objects_[static_cast<size_t>(screen)];
-    if (!ref) ref = engine::GameObject::Find(PathOf(screen));
-    return ref.Get();
+    const auto i = static_cast<size_t>(screen);
+    if (!lookedUp_[i]) {
+        engine::GameObject* found = engine::GameObject::Find(PathOf(screen));
+        if (!found && scene_) found = scene_->FindByPath(PathOf(screen), false); // a screen hidden for now
+        objects_[i] = found;
+        lookedUp_[i] = true;
+    }
+    return objects_[i].Get();
 }
 
 bool BattleScreens::Send(EBattleScreen screen, std::string_view operation, const engine::MessageArg& arg) {
@@ -45,8 +51,11 @@ bool BattleScreens::Send(EBattleScreen screen, std::string_view operation, const
             answered = component->ReceiveMessage(operation, arg) || answered;
     }
     if (!answered) {
-        std::string key = std::string(PathOf(screen)) + "." + std::string(operation);
-        if (warned_.insert(key).second) engine::Log::Info("battle: no screen answers ", key, "; playing on without it");
+        auto& warned = warned_[static_cast<size_t>(screen)];
+        if (warned.find(operation) == warned.end()) {
+            warned.emplace(operation);
+            engine::Log::Info("battle: no screen answers ", PathOf(screen), ".", operation, "; playing on without it");
+        }
     }
     return answered;
 }

@@ -16,6 +16,8 @@
 #include "engine/core/Message.h"
 #include "engine/core/Ref.h"
 
+namespace engine { class Scene; }
+
 namespace game {
 
 /// Who the battle talks to; each has a scene path in SceneContract.h.
@@ -49,6 +51,8 @@ public:
     /// Plays a sound through the audio manager.
     void PlaySound(const char* name, float volume);
 
+    /// The scene whose screens these are: hidden screens are found there too.
+    void Bind(engine::Scene& scene) { scene_ = &scene; }
     /// Points a screen at `object` (the builder or a test does this; otherwise the path is
     /// looked up when the screen is first needed).
     void Set(EBattleScreen screen, engine::GameObject* object);
@@ -56,8 +60,13 @@ public:
 private:
     engine::GameObject* Find(EBattleScreen screen);
 
-    std::array<engine::Ref<engine::GameObject>, static_cast<size_t>(EBattleScreen::Count)> objects_;
-    std::set<std::string> warned_;
+    engine::Scene* scene_ = nullptr;
+    static constexpr size_t COUNT = static_cast<size_t>(EBattleScreen::Count);
+    std::array<engine::Ref<engine::GameObject>, COUNT> objects_;
+    // A screen is looked up once: a scene has its screens from the start, and a battle
+    // frame must not walk the scene for a screen that is not there.
+    std::array<bool, COUNT> lookedUp_{};
+    std::array<std::set<std::string, std::less<>>, COUNT> warned_;
 };
 
 } // namespace game

@@ -61,6 +61,11 @@ engine::GameObject* Stone::Find(const char* path) const {
 
 void Stone::Awake() { FindParts(); }
 
+void Stone::PlaySound(const char* name, float volume) {
+    // Through the battle's screens, which say once (not once a hit) that no player answers.
+    if (BattleManager* battle = stoneModel.gameManager.Get()) battle->screens.PlaySound(name, volume);
+}
+
 void Stone::FindParts() {
     engine::GameObject& self = GetGameObject();
     engine::GameObject* label = Find(contract::STONE_HP_TEXT_PATH);
@@ -70,6 +75,7 @@ void Stone::FindParts() {
     spriteRenderer = self.GetComponent<engine::SpriteRenderer>();
     engine::GameObject* trigger = Find(contract::STONE_DAMAGE_TRIGGER_NAME);
     extraRender = trigger ? trigger->GetComponent<engine::SpriteRenderer>() : nullptr;
+    slideTrigger = trigger ? trigger->GetComponent<engine::CircleCollider2D>() : nullptr;
     rb2d = self.GetComponent<engine::Rigidbody2D>();
     colliders = self.GetComponent<engine::CircleCollider2D>();
     if (!hpText) WarnMissingPart(contract::STONE_HP_TEXT_PATH);
@@ -130,8 +136,13 @@ void Stone::Start() {
         DisablePhysic();
         willMoveTo = true;
         CaculateSpawnCoinList();
-    } else if (rb2d) {
-        rb2d->SetVelocity({stoneModel.isFromLeft ? -horizontalSpeed : horizontalSpeed, verticalSpeed});
+    } else {
+        // A child split off a stone that was still sliding in can start beyond the wall;
+        // inside a static wall the solver may push it out the far side, so it starts
+        // against the wall's inner face instead.
+        KeepInsideField(0.0f);
+        SetSlideTrigger(false);
+        if (rb2d) rb2d->SetVelocity({stoneModel.isFromLeft ? -horizontalSpeed : horizontalSpeed, verticalSpeed});
     }
 
     if (GamePoorManager* manager = GamePoorManager::_instance.Get()) {
@@ -140,6 +151,7 @@ void Stone::Start() {
             if (shadonContro) shadonContro->SetScale(stoneSizeType);
         }
     }
+    started_ = true;
 }
 
 // ---- HP label and colour ------------------------------------------------------------------
@@ -255,9 +267,8 @@ void Stone::HitByBullet(int damage, engine::Vec3 bulletPos, bool throttled, bool
     if (damage < stoneModel.currentHp) {
         TakeDamage(damage);
         if (withSound) {
-            BattleScreens sounds;
-            if (stoneModel.stoneType == EStoneType::Boss) sounds.PlaySound("behit", 1.0f);
-            else sounds.PlaySound("hit", 0.3f);
+            if (stoneModel.stoneType == EStoneType::Boss) PlaySound("behit", 1.0f);
+            else PlaySound("hit", 0.3f);
         }
     } else {
         SpawnChildenStones();
@@ -372,7 +383,7 @@ void Stone::DestoryThis() {
     if (manager && shadonContro) manager->SaveShadowFeect(shadonContro->GetTransform());
     shadonContro = nullptr;
     if (CameraController* camera = CameraController::_instance.Get()) camera->Shaking(stoneSizeType);
-    BattleScreens().PlaySound("stone_explode", 0.6f);
+    PlaySound("stone_explode", 0.6f);
     if (engine::Transform* effect = manager ? manager->GetExplodeEffectFromPoor() : nullptr) {
         effect->SetPosition(GetTransform().Position());
         if (auto* particles = effect->GetGameObject().GetComponent<ParticleController>()) {

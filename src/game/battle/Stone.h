@@ -92,6 +92,9 @@ public:
     /// Takes the body in or out of the simulation (the registry's pause).
     void AliveStoneState(bool alive);
     void InitPosition();
+    /// Moves the stone back between the walls and above the floor when its centre is more
+    /// than `slack` beyond where it can touch a wall, or below the floor; true when moved.
+    bool KeepInsideField(float slack);
     void DisablePhysic();
     void EnablePhysic();
     /// A contact of the "Damage-Trigger" child while sliding.
@@ -136,6 +139,8 @@ private:
     void CreateStone(const engine::GameObject* stoneTemplate);
     void ShowHitEffect(engine::Vec3 at, StoneColor32 color);
     void ShowFlash();
+    void PlaySound(const char* name, float volume);
+    void SetSlideTrigger(bool on);
     void HitByBullet(int damage, engine::Vec3 bulletPos, bool throttled, bool redOnHidden, bool withSound);
     void TouchedCar(bool fromMainCollider);
     engine::GameObject* Find(const char* path) const;
@@ -145,11 +150,13 @@ private:
     engine::Ref<engine::Animator> flashAnimator;
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     engine::Ref<engine::SpriteRenderer> extraRender;
+    engine::Ref<engine::CircleCollider2D> slideTrigger;
     engine::Ref<engine::Rigidbody2D> rb2d;
     engine::Ref<engine::CircleCollider2D> colliders;
     std::vector<engine::Ref<engine::Animator>> spinAnimators;
     engine::Ref<ShadonContro> shadonContro;
     bool partsFound_ = false;
+    bool started_ = false;
 };
 
 } // namespace game

@@ -52,9 +52,16 @@ void Stone::InitPosition() {
     GetTransform().SetPosition({x, y, 0.0f});
 }
 
+// The child trigger only matters while the main collider is off; outside the slide it
+// ignores every contact anyway, so it leaves the world and costs the step nothing.
+void Stone::SetSlideTrigger(bool on) {
+    if (slideTrigger) slideTrigger->SetEnabled(on);
+}
+
 void Stone::DisablePhysic() {
     if (rb2d) rb2d->SetBodyType(engine::ERigidbodyType2D::Kinematic);
     if (colliders) colliders->SetEnabled(false);
+    SetSlideTrigger(true);
 }
 
 void Stone::EnablePhysic() {
@@ -64,6 +71,22 @@ void Stone::EnablePhysic() {
         rb2d->SetAngularVelocity(engine::Random::Range(40.0f, maxAngleSpeed));
     }
     if (colliders) colliders->SetEnabled(true);
+    SetSlideTrigger(false);
+}
+
+bool Stone::KeepInsideField(float slack) {
+    const engine::Vec3 at = GetTransform().Position();
+    const float limit = SAFE_HALF_WIDTH - currentStoneRadius;
+    if (std::fabs(at.x) <= limit + slack && at.y >= (stoneModel.gameManager ? stoneModel.gameManager->playerBottomLineY : -4.7f) - 1.0f)
+        return false;
+    const float x = std::clamp(at.x, -limit, limit);
+    float y = at.y;
+    BattleManager* battle = stoneModel.gameManager.Get();
+    const float floorY = battle ? battle->playerBottomLineY : -4.7f;
+    if (y < floorY - 1.0f) y = battle ? battle->HugeLineY() : 1.0f;
+    if (x == at.x && y == at.y) return false;
+    GetTransform().SetPosition({x, y, at.z});
+    return true;
 }
 
 void Stone::AliveStoneState(bool alive) {
@@ -81,6 +104,12 @@ void Stone::OnUpdate() {
             willMoveTo = false;
         }
     }
+    // Nothing should ever get a free stone out of the field; if something does, it comes
+    // back rather than falling for ever and holding the level open. (A split child is
+    // updated once before its start, still where its parent was: that is not leaving.)
+    else if (started_ && isAlive && KeepInsideField(2.0f * currentStoneRadius)) {
+        engine::Log::Warning("stone ", GetGameObject().Name(), " was outside the field; put back inside");
+    }
     ++hitEffectFrameCounter;
     ShowScoreScaleAnim();
     if (shadonContro) {
@@ -95,7 +124,7 @@ void Stone::OnCollisionEnter2D(const engine::Collision2D& collision) {
     if (stoneModel.currentHp > 1) {
         const int damage = std::max(1, static_cast<int>(static_cast<float>(stoneModel.currentHp) * 0.05f));
         TakeDamage(damage);
-        BattleScreens().PlaySound("hit", 1.0f);
+        PlaySound("hit", 1.0f);
     }
     GamePoorManager* manager = GamePoorManager::_instance.Get();
     if (engine::Transform* dust = manager ? manager->GetDustEffect() : nullptr) {

@@ -105,8 +105,10 @@ engine::GameObject& BuildStoneTemplate(engine::Scene& scene, EStoneSizeType size
     // hidden kinds keep it.
     root.AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{
         .sprite = StoneArtName(size, boss ? "boss_" : ""), .color = engine::Color::FromBytes(150, 160, 190), .size = {2 * r, 2 * r}});
-    root.AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{
-        .gravityScale = 1.0f, .mass = 1.0f, .angularDrag = 0.0f, .continuous = true});
+    // Not swept against other stones: against the floor and walls every body is swept
+    // anyway, and stone-on-stone sweeping costs most of a crowded step for nothing a player
+    // would see (see the battle builder for the speeds).
+    root.AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.gravityScale = 1.0f, .mass = 1.0f, .angularDrag = 0.0f});
     // No friction, so a stone never rolls to a stop against a wall or another stone; walls
     // give its full speed back; the floor's rebound is set by the stone itself.
     root.AddComponent<engine::CircleCollider2D>(engine::CircleCollider2DDef{

@@ -1,5 +1,7 @@
 #include "game/player/PlayerSceneBuilder.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
@@ -12,7 +14,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/SceneContract.h"
-#include "game/player/AutopilotMenuPlay.h"
 #include "game/player/BattleFloorController.h"
 #include "game/player/Bullet.h"
 #include "game/player/BulletManager.h"
@@ -20,7 +21,6 @@
 #include "game/player/CarBuilder.h"
 #include "game/player/Coin.h"
 #include "game/player/DeviceFinger.h"
-#include "game/player/PlayerAIController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/UserInput.h"
 #include "game/presentation/effects/CameraController.h"
@@ -60,17 +60,8 @@ engine::GameObject& BuildCoinTemplate(engine::Scene& scene, ECoinType type, cons
     Coin& c = coin.AddComponent<Coin>();
     c.coinType = type;
     c.particleImage = engine::InternSprite(sprite);
+    AddCoinGlint(scene, coin);
     return coin;
-}
-
-engine::GameObject& BuildBulletTemplate(engine::Scene& scene) {
-    engine::GameObject& bullet = scene.CreateTemplate("Bullet");
-    bullet.SetTag(contract::TAG_BULLET);
-    bullet.AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sprite = "car_bullet", .sortingOrder = 8});
-    bullet.AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.bodyType = engine::ERigidbodyType2D::Kinematic});
-    bullet.AddComponent<engine::BoxCollider2D>(engine::BoxCollider2DDef{.size = {0.14f, 0.38f}, .collider = {.isTrigger = true}});
-    bullet.AddComponent<Bullet>();
-    return bullet;
 }
 
 void AddPool(engine::Scene& scene, engine::GameObject& pools, const std::string& name, const engine::GameObject* prefab, int preload) {
@@ -103,6 +94,16 @@ void SetReport() {
 }
 
 } // namespace
+
+engine::GameObject& BuildBulletTemplate(engine::Scene& scene) {
+    engine::GameObject& bullet = scene.CreateTemplate("Bullet");
+    bullet.SetTag(contract::TAG_BULLET);
+    bullet.AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sprite = "car_bullet", .sortingOrder = 8});
+    bullet.AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.bodyType = engine::ERigidbodyType2D::Kinematic});
+    bullet.AddComponent<engine::BoxCollider2D>(engine::BoxCollider2DDef{.size = {0.14f, 0.38f}, .collider = {.isTrigger = true}});
+    bullet.AddComponent<Bullet>();
+    return bullet;
+}
 
 void BuildPlayer(engine::Scene& scene, MainSceneRefs& refs) {
     GamePoorManager* manager = refs.gameManager ? refs.gameManager->GetComponent<GamePoorManager>() : nullptr;
@@ -162,14 +163,26 @@ void BuildPlayer(engine::Scene& scene, MainSceneRefs& refs) {
     floor.AddComponent<BattleFloorController>();
     floor.AddComponent<FloorShake>();
     engine::GameObject& lift = scene.CreateObject("CarLift", &floor.GetTransform());
+    // The ground picture rides with the car: it shakes when a stone lands and rises with
+    // the car for the menu, so the car never floats. (The floor's collider stays put.)
+    // It reaches the lift's height further down than the screen, so the raised floor
+    // leaves no gap at the bottom.
+    if (engine::GameObject* ground = scene.FindByPath(contract::GROUND_SPRITE_PATH, false)) {
+        ground->GetTransform().SetParent(&lift.GetTransform(), true);
+        if (auto* picture = ground->GetComponent<engine::SpriteRenderer>()) {
+            const engine::Vec2 size = picture->Size();
+            const float top = ground->GetTransform().Position().y + size.y * 0.5f;
+            const float height = std::max(size.y, top - (-GamePoorManager::SCREEN_SAFE_HEIGHT * GamePoorManager::PARAMS_UNIT * 0.5f) + MENU_LIFT);
+            picture->SetSize({size.x, height});
+            const engine::Vec3 at = ground->GetTransform().Position();
+            ground->GetTransform().SetPosition({at.x, top - height * 0.5f, at.z});
+        }
+    }
     engine::GameObject& car = scene.CreateObject(contract::PLAYER_NAME, &lift.GetTransform());
     car.GetTransform().SetLocalPosition({0.0f, CAR_LOCAL_Y, 0.0f});
     DressCar(scene, car, CarLook{});
     AddUpgradeSparkle(scene, car);
-    if (PlayerAIController::requested) {
-        car.AddComponent<PlayerAIController>();
-        car.AddComponent<AutopilotMenuPlay>();
-    }
+    AddAutopilotIfAsked(car);
     refs.player = &car;
     SetReport();
 }

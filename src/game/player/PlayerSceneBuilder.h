@@ -8,4 +8,7 @@ namespace game {
 /// effects with their pools, and the main camera with its shake.
 void BuildPlayer(engine::Scene& scene, MainSceneRefs& refs);
 
+/// The bullet template: its art, a kinematic body and a trigger, so stones hear of it.
+engine::GameObject& BuildBulletTemplate(engine::Scene& scene);
+
 } // namespace game

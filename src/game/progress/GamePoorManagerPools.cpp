@@ -192,8 +192,10 @@ void GamePoorManager::CheckChangeLevelStoneSkin() {
         currentLevelType = type;
     }
     // The skin manager dresses the stones; reached by name so a scene without one plays on.
+    // Its ChangeStoneSkin also takes a theme index, so the level-type form has a name of its
+    // own here: a plain 2 would otherwise read as theme 2.
     if (engine::GameObject* skins = engine::GameObject::Find(contract::SKIN_MANAGER_NAME))
-        skins->SendMessage("ChangeStoneSkin", static_cast<int>(ELevelType::Brask));
+        skins->SendMessage("ChangeStoneSkinForLevelType", static_cast<int>(ELevelType::Brask));
 }
 
 engine::Routine GamePoorManager::LoadImage(std::string imageName) {

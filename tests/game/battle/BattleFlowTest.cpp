@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/battle/BattleFixture.h"
+#include "game/battle/TuningFixture.h"
 
 namespace {
 
@@ -16,6 +17,12 @@ using game::LevelModel;
 using game::LevelModelDef;
 using test::BattleTest;
 namespace contract = game::contract;
+
+std::shared_ptr<LevelModel> ModelOfWeight(int total) {
+    LevelModelDef def;
+    def.totalExp = total;
+    return std::make_shared<LevelModel>(def);
+}
 
 TEST_F(BattleTest, LinesStandOnTheBottomLineInSmallRadii) {
     Make();
@@ -42,7 +49,7 @@ TEST_F(BattleTest, TheSpawnSequenceFillsUpToTheMaximumWithTheLargestStones) {
         {30, 0, 0, 15, 8, {EStoneSizeType::E_Large, EStoneSizeType::E_Center, EStoneSizeType::E_Small}},
     };
     for (const auto& c : cases) {
-        battle->currentLevelModel = std::make_shared<LevelModel>(LevelModelDef{.totalExp = c.total});
+        battle->currentLevelModel = ModelOfWeight(c.total);
         battle->currentLevelModel->maxExpBall = c.maxExpBall;
         battle->breakedNumber = c.broken;
         battle->stoneNumber = c.live;
@@ -185,7 +192,7 @@ TEST_F(BattleTest, OnlyTheWinInterstitialsClosedMessageMovesToTheNextDrag) {
 
 TEST_F(BattleTest, TheAdvertisementBonusScalesTheLevelsCoinsToAFullLevel) {
     Make();
-    battle->currentLevelModel = std::make_shared<LevelModel>(LevelModelDef{.totalExp = 20});
+    battle->currentLevelModel = ModelOfWeight(20);
     const struct {
         int broken, coins, bonus;
     } cases[] = {{10, 40, 80}, {0, 40, 0}, {20, 33, 33}, {3, 10, 66}};
@@ -230,8 +237,9 @@ TEST_F(BattleTest, LevelOneShowsItsCardFor140FramesABossLevelNone) {
         }
         EXPECT_EQ(frames, c.cardFrames ? c.cardFrames : 1) << "level " << c.level;
         EXPECT_EQ(CallsOf(contract::GUIDE_MANAGER_NAME, "ShowGuidePanel").size(), c.cardFrames ? 1u : 0u);
-        if (c.cardFrames)
+        if (c.cardFrames) {
             EXPECT_EQ(CallsOf(contract::GUIDE_MANAGER_NAME, "HidenGuidePanel"), (std::vector<std::string>{c.level == 1 ? "0" : "1"}));
+        }
     }
 }
 
@@ -263,6 +271,21 @@ TEST_F(BattleTest, TheReportCarriesTheBattlesFigures) {
     EXPECT_EQ(game["brokenWeight"], 4);
     EXPECT_EQ(game["targetWeight"], 21);
     EXPECT_EQ(game["score"], 17);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BattleTest, TheBattlesStartReadsTheRemoteTuningIntoTheLevelModel) {
+    auto host = std::make_shared<test::RemoteTableHost>();
+    host->remote = {{game::RemoteHelper::TOTAL_EXP, "[11, 12, 13, 14, 15]"}};
+    game::HostActivity::Set(host);
+    Make(16);
+    game::HostActivity::Reset();
+    // Level 16 takes entry 16 / 5 = 3 of the remote list.
+    EXPECT_EQ(battle->currentLevelModel->mTotalExp, 14);
+    EXPECT_EQ(battle->expList.front(), 11);
 }
 
 } // namespace

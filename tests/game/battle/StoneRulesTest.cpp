@@ -2,9 +2,12 @@
 // break and split, the floor rebound and the combo clock.
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/text/TextMesh.h"
 #include "game/battle/BattleFixture.h"
@@ -144,7 +147,9 @@ TEST_F(BattleTest, ASplitHalvesTheInitialHpAndDealsTheCoinsLeftFirst) {
         EXPECT_FALSE(right->stoneModel.isFromLeft);
         EXPECT_EQ(left->spawnCoinList.size(), c.leftCoins);
         EXPECT_EQ(right->spawnCoinList.size(), c.coins - c.leftCoins);
-        if (c.coins) EXPECT_EQ(right->spawnCoinList.back(), ECoinType::E_CoinType_E);
+        if (c.coins) {
+            EXPECT_EQ(right->spawnCoinList.back(), ECoinType::E_CoinType_E);
+        }
         EXPECT_LT(left->GetTransform().Position().x, right->GetTransform().Position().x);
         stones->ClearAll();
     }
@@ -226,6 +231,114 @@ TEST_F(BattleTest, EveryTemplateHasItsPartsAndTheLabelShowsTheShortNumber) {
         EXPECT_NE(t->GetTransform().Find(game::contract::STONE_SPIN_FACE_NAME), nullptr);
         EXPECT_NE(t->GetTransform().Find(game::contract::STONE_DAMAGE_TRIGGER_NAME), nullptr);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BattleTest, ANewStoneSlidesInFromItsEdgeThenFallsUnderPhysics) {
+    Make();
+    battle->CaculateLineHeights();
+    Stone& stone = MakeStone(EStoneSizeType::E_Small, 9, {0.0f, 0.0f, 0.0f}, /*sliding=*/true);
+    const float r = game::STONE_RADII[0];
+    // Started just outside the right edge, and took its first step in the same frame.
+    EXPECT_NEAR(stone.GetTransform().Position().x, 3.75f + r - 0.03f, 1e-4f);
+    const float y = stone.GetTransform().Position().y;
+    EXPECT_GE(y, battle->SmallLineY() + battle->stoneRadius);
+    EXPECT_LE(y, battle->HugeLineY() - battle->stoneRadius);
+    auto* body = stone.GetGameObject().GetComponent<engine::Rigidbody2D>();
+    EXPECT_EQ(body->BodyType(), engine::ERigidbodyType2D::Kinematic);
+    auto* trigger = stone.GetTransform().Find(game::contract::STONE_DAMAGE_TRIGGER_NAME)->GetGameObject().GetComponent<engine::CircleCollider2D>();
+    auto* main = stone.GetGameObject().GetComponent<engine::CircleCollider2D>();
+    EXPECT_TRUE(trigger->IsInWorld()) << "while sliding the child trigger is what bullets and the car touch";
+    EXPECT_FALSE(main->IsInWorld());
+    int frames = 1;
+    while (stone.willMoveTo && frames < 100) {
+        test::RunFrames(*app, 1);
+        ++frames;
+    }
+    // 2.3 r = 0.69 units at 0.03 a frame.
+    EXPECT_GE(frames, 23);
+    EXPECT_LE(frames, 24);
+    EXPECT_NEAR(stone.GetTransform().Position().x, 3.75f - 1.3f * r, 0.03f);
+    EXPECT_EQ(body->BodyType(), engine::ERigidbodyType2D::Dynamic);
+    EXPECT_FLOAT_EQ(body->Velocity().x, -2.0f);
+    EXPECT_TRUE(main->IsInWorld());
+    EXPECT_FALSE(trigger->IsInWorld());
+}
+
+TEST_F(BattleTest, AStoneBrokenWhileSlidingInLeavesNoChildOutsideTheWalls) {
+    Make();
+    battle->CaculateLineHeights();
+    Stone& parent = MakeStone(EStoneSizeType::E_Huge, 20, {0.0f, 0.0f, 0.0f}, /*sliding=*/true);
+    test::RunFrames(*app, 5); // part way in, still beyond the wall's inner face
+    ASSERT_TRUE(parent.willMoveTo);
+    parent.BulletDamage({3.0f, -3.0f, 0.0f}, 100);
+    test::RunFrames(*app, 1);
+    ASSERT_EQ(stones->ALiveStones().size(), 2u);
+    Stone* left = stones->ALiveStones()[0].Get();
+    Stone* right = stones->ALiveStones()[1].Get();
+    EXPECT_FALSE(left->willMoveTo) << "the child on the far side starts moving at once";
+    EXPECT_TRUE(right->willMoveTo) << "the child on the entry side slides in again";
+    const float limit = 3.75f - game::STONE_RADII[2];
+    EXPECT_LE(left->GetTransform().Position().x, limit + 1e-4f);
+    for (int i = 0; i < 300; ++i) {
+        test::RunFrames(*app, 1);
+        for (auto& s : stones->ALiveStones())
+            if (s && !s->willMoveTo) {
+                ASSERT_LE(std::fabs(s->GetTransform().Position().x), 3.75f) << "frame " << i;
+            }
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BattleTest, ABossFaceReactsByItsSizeAndAStoneWithoutPartsStillPlays) {
+    Make();
+    const struct {
+        EStoneSizeType size;
+        const char* trigger;
+    } cases[] = {{EStoneSizeType::E_Small, "hit01"}, {EStoneSizeType::E_Center, "hit01"}, {EStoneSizeType::E_Large, "hit02"}, {EStoneSizeType::E_Huge, "hit02"}};
+    const engine::GameObject* templates[] = {manager->_bossStoneSmallPrefab.Get(), manager->_bossStoneCenterPrefab.Get(),
+                                             manager->_bossStoneLargePrefab.Get(), manager->_bossStoneHugePrefab.Get()};
+    for (const auto& c : cases) {
+        engine::GameObject& o = battle->GetGameObject().GetScene().Instantiate(*templates[static_cast<int>(c.size)], {.placed = true, .position = {0, 1, 0}});
+        Stone& boss = *o.GetComponent<Stone>();
+        boss.SetStoneModel(game::StoneModel(50, false, false, game::EStoneType::Boss, c.size, battle));
+        boss.TakeDamage(3);
+        auto* face = o.GetTransform().Find(game::contract::STONE_SPIN_FACE_NAME)->GetGameObject().GetComponent<engine::Animator>();
+        EXPECT_TRUE(face->IsTriggerSet(c.trigger)) << static_cast<int>(c.size);
+        EXPECT_FALSE(face->IsTriggerSet(std::string(c.trigger) == "hit01" ? "hit02" : "hit01"));
+        EXPECT_EQ(boss.stoneModel.currentHp, 47);
+    }
+
+    // A template that lost its label and trigger children: one warning each, and the
+    // stone still takes damage, breaks and counts.
+    std::vector<std::string> warnings;
+    engine::Log::SetListener([&](engine::ELogLevel level, std::string_view line) {
+        if (level == engine::ELogLevel::Warning) warnings.emplace_back(line);
+    });
+    engine::Scene& scene = battle->GetGameObject().GetScene();
+    engine::GameObject& bare = scene.CreateTemplate("Stone-Bare");
+    bare.AddComponent<engine::Rigidbody2D>();
+    bare.AddComponent<engine::CircleCollider2D>(engine::CircleCollider2DDef{.radius = 0.3f});
+    bare.AddComponent<Stone>();
+    for (int i = 0; i < 2; ++i) {
+        Stone& s = *scene.Instantiate(bare, {.placed = true, .position = {0, 0, 0}}).GetComponent<Stone>();
+        s.SetStoneModel(game::StoneModel(4, false, false, game::EStoneType::Normal, EStoneSizeType::E_Small, battle));
+        stones->PushStoneToList(&s);
+        test::RunFrames(*app, 1);
+        s.BulletDamage({0, -1, 0}, 1);
+        EXPECT_EQ(s.stoneModel.currentHp, 3);
+        s.BulletDamage({0, -1, 0}, 3);
+        EXPECT_TRUE(s.isDied);
+    }
+    EXPECT_EQ(battle->breakedNumber, 2);
+    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(), [](const std::string& w) { return w.find("Canvas/Text-Hp") != std::string::npos; }), 1)
+        << "one warning for all stones of the template";
 }
 
 } // namespace

@@ -222,6 +222,27 @@ BattleEffectTemplates BuildBattleEffectTemplates(engine::Scene& scene) {
     };
 }
 
+void AddCoinGlint(engine::Scene& scene, engine::GameObject& coin) {
+    ParticleSystemDef glint;
+    glint.duration = 1.0f;
+    glint.looping = true;
+    glint.playOnAwake = true;
+    glint.rateOverTime = 1.6f;
+    glint.shape = {.type = EParticleShape::Circle, .radius = 0.14f};
+    glint.startLifetime = ParticleRange::Between(0.25f, 0.4f);
+    glint.startSpeed = ParticleRange::Constant(0.0f);
+    glint.startSize = ParticleRange::Between(0.16f, 0.24f);
+    glint.startRotation = ParticleRange::Between(0.0f, 45.0f);
+    glint.startColor = ParticleColor::Constant(Color::FromBytes(255, 252, 220));
+    glint.sizeOverLifetime = engine::AnimationCurve{{0.0f, 0.2f}, {0.5f, 1.0f}, {1.0f, 0.2f}};
+    glint.colorOverLifetime = ColorGradient{{0.0f, CLEAR}, {0.4f, WHITE}, {1.0f, CLEAR}};
+    glint.space = engine::ESimulationSpace::Local;
+    glint.maxParticles = 4;
+    glint.sprite = engine::InternSprite("fx_star");
+    glint.order = 13; // just over the coin
+    System(scene, coin, "Glint", glint);
+}
+
 void AddUpgradeSparkle(engine::Scene& scene, engine::GameObject& car) {
     engine::GameObject& fx = scene.CreateObject("UpgradeParticle", &car.GetTransform());
     fx.GetTransform().SetLocalPosition({0.0f, 0.6f, 0.0f});

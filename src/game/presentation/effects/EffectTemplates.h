@@ -19,6 +19,8 @@ struct BattleEffectTemplates {
 
 /// Makes the templates of every pooled battle effect.
 BattleEffectTemplates BuildBattleEffectTemplates(engine::Scene& scene);
+/// Gives a coin (template) a slow twinkle, so coins on the floor catch the eye.
+void AddCoinGlint(engine::Scene& scene, engine::GameObject& coin);
 /// Puts the car's upgrade sparkle (kept hidden until an upgrade is bought) under `car`.
 void AddUpgradeSparkle(engine::Scene& scene, engine::GameObject& car);
 
