@@ -21,8 +21,9 @@ namespace {
 
 using engine::EAnimatedProperty;
 
-// Drawing order of the car's parts: wheels and cannon tuck behind the body.
-constexpr int ORDER_SHADOW = 2, ORDER_WHEEL = 5, ORDER_CANNON = 6, ORDER_BODY = 7;
+// Drawing order of the car's parts: the cannon tucks behind the body; the wheels stay in
+// front, so the body dips behind them at every recoil like a car on its springs.
+constexpr int ORDER_SHADOW = 2, ORDER_CANNON = 6, ORDER_BODY = 7, ORDER_WHEEL = 8;
 
 engine::GameObject& Part(engine::Scene& scene, engine::GameObject& parent, const char* name, engine::Vec2 at) {
     engine::GameObject& o = scene.CreateObject(name, &parent.GetTransform());

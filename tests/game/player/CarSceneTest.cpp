@@ -92,11 +92,13 @@ TEST_F(GameSceneTest, ACoinTheCarTouchesIsCountedOnce) {
     Run(30);
     game::BattleManager& battle = Battle();
     const int coinsBefore = battle.lvCoin;
+    const int savedBefore = Manager().playerCoinNumber;
     engine::GameObject* coin = Manager().GetCoinPrefabFromPoor(game::ECoinType::E_CoinType_D);
     ASSERT_NE(coin, nullptr);
     coin->GetTransform().SetPosition(Car().GetTransform().Position() + engine::Vec3{0.0f, 0.4f, 0.0f});
     Run(20);
     EXPECT_EQ(battle.lvCoin - coinsBefore, 50) << "a D coin pays 50";
+    EXPECT_EQ(Manager().playerCoinNumber - savedBefore, 50) << "into the saved coins too";
     EXPECT_EQ(Car().coinsPicked, 1);
     EXPECT_FALSE(coin->IsActiveSelf()) << "the coin went back to its queue";
     ASSERT_EQ(Manager().coinD_Poor.size(), 1u);
