@@ -48,7 +48,9 @@ bool BattleScreens::Send(EBattleScreen screen, std::string_view operation, const
     bool answered = false;
     if (engine::GameObject* object = Find(screen)) {
         for (const auto& component : object->Components())
-            answered = component->ReceiveMessage(operation, arg) || answered;
+            answered = component->ReceiveMessage(operation, std::holds_alternative<std::monostate>(arg) ? engine::MessageArgs()
+                                                                                                        : engine::MessageArgs(arg)) ||
+                       answered;
     }
     if (!answered) {
         auto& warned = warned_[static_cast<size_t>(screen)];
