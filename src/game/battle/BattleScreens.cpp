@@ -47,10 +47,9 @@ engine::GameObject* BattleScreens::Find(EBattleScreen screen) {
 bool BattleScreens::Send(EBattleScreen screen, std::string_view operation, const engine::MessageArg& arg) {
     bool answered = false;
     if (engine::GameObject* object = Find(screen)) {
+        const engine::MessageArgs args = std::holds_alternative<std::monostate>(arg) ? engine::MessageArgs() : engine::MessageArgs(arg);
         for (const auto& component : object->Components())
-            answered = component->ReceiveMessage(operation, std::holds_alternative<std::monostate>(arg) ? engine::MessageArgs()
-                                                                                                        : engine::MessageArgs(arg)) ||
-                       answered;
+            answered = component->ReceiveMessage(operation, args) || answered;
     }
     if (!answered) {
         auto& warned = warned_[static_cast<size_t>(screen)];
