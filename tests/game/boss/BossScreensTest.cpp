@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "engine/render/RenderSystem.h"
+#include "game/battle/BattleManager.h"
 #include "game/boss/BossShowPanel.h"
 #include "game/boss/BossTour.h"
 #include "game/boss/BossWarningSpinContro.h"
@@ -144,6 +145,20 @@ TEST_F(BossScreensTest, EachBossScreenDrawsWhereItStands) {
     test::RunFrames(*app, 15);
     const engine::Image warning = Shot("boss_warning");
     EXPECT_GT(Changed(menu, warning, 0.0f, 0.3f, 1.0f, 0.4f), 0.5f) << "the band crosses the screen";
+}
+
+TEST_F(BossScreensTest, TheEntranceSlidesAwayDuringALevelAndBackOnTheMenu) {
+    StartMain();
+    auto* entrance = Panel<game::BossShowPanel>(BOSS_SHOW_PANEL_PATH);
+    auto* battle = engine::GameObject::FindWithTag(TAG_BATTLE_CONTROLLER)->GetComponent<game::BattleManager>();
+    const float onScreen = entrance->GetTransform().LocalPosition().x;
+    EXPECT_FLOAT_EQ(onScreen, 0.0f);
+    battle->SetGameState(game::EGameState::GameBattle);
+    test::RunFrames(*app, 30);
+    EXPECT_FLOAT_EQ(entrance->GetTransform().LocalPosition().x, -300.0f) << "off the left edge while a level is played";
+    battle->SetGameState(game::EGameState::GameStart);
+    test::RunFrames(*app, 30);
+    EXPECT_FLOAT_EQ(entrance->GetTransform().LocalPosition().x, 0.0f);
 }
 
 // The tour's entry points, each on a fresh game over an empty data folder.
