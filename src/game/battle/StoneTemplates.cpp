@@ -137,7 +137,7 @@ engine::GameObject& BuildStoneTemplate(engine::Scene& scene, EStoneSizeType size
 
     engine::GameObject& trigger = scene.CreateObject(contract::STONE_DAMAGE_TRIGGER_NAME, &root.GetTransform());
     trigger.AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sprite = "battle_stone_gloss", .size = {2 * r, 2 * r}});
-    trigger.AddComponent<engine::CircleCollider2D>(engine::CircleCollider2DDef{.radius = r, .collider = {.isTrigger = true}});
+    trigger.AddComponent<engine::CircleCollider2D>(engine::CircleCollider2DDef{.radius = r, .collider = {.isTrigger = true, .filter = layers::STONE_DAMAGE_TRIGGER}});
     trigger.AddComponent<StoneDamageTrigger>();
     return root;
 }
