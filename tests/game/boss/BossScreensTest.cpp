@@ -177,10 +177,15 @@ TEST_F(BossScreensTest, EveryTourStateOpensItsScreen) {
             game::GalleryItemContro* chosen = select->selectedItemContro.Get();
             EXPECT_EQ(chosen ? chosen->GetGameObject().Name() : "", s == "boss-delete" ? "" : "Item1") << s;
         }
-        if (s == "boss-delete") EXPECT_TRUE(Cell("Item0")->isGarbegeModel);
-        if (s == "boss-camera-fail")
+        if (s == "boss-delete") {
+            EXPECT_TRUE(Cell("Item0")->isGarbegeModel);
+        }
+        if (s == "boss-camera-fail") {
             EXPECT_TRUE(engine::UIFind::Object(camera->GetGameObject(), game::OpenCameraPanel::FAIL_LABEL_PATH)->IsActiveSelf());
-        if (s == "boss-first-visit") EXPECT_TRUE(Panel<game::BossShowPanel>(BOSS_SHOW_PANEL_PATH)->handParent->IsActiveSelf());
+        }
+        if (s == "boss-first-visit") {
+            EXPECT_TRUE(Panel<game::BossShowPanel>(BOSS_SHOW_PANEL_PATH)->handParent->IsActiveSelf());
+        }
         app->Render().SetOffscreenSize(450, 800);
         const engine::Image after = app->Render().Capture();
         EXPECT_GT(Changed(before, after, 0.0f, 0.0f, 1.0f, 1.0f), 0.01f) << s << " changes the picture";
