@@ -16,6 +16,7 @@
 #include "engine/ui/Localization.h"
 #include "game/SceneContract.h"
 #include "game/ui/screens/ScreensTour.h"
+#include "game/ui/upgrade/UpgradeTour.h"
 #include "game/presentation/BackThemsPoolContro.h"
 #include "game/presentation/CarPoolPanelContro.h"
 #include "game/presentation/UnLockBackThemPanel.h"
@@ -85,6 +86,13 @@ TourStop ScreenStop(const char* name, const char* path, const char* state) {
             .frames = 30};
 }
 
+// The upgrade panel and the tutorials, through the upgrade subsystem's entry point.
+TourStop UpgradeStop(const char* name, std::string path, const char* state) {
+    const std::string which = state;
+    return {.name = name, .built = [path] { return Hidden(path); },
+            .enter = [which] { upgrade::OpenTourState(which); }, .frames = 30};
+}
+
 // A pointer event as the app delivers one: the input state first, then every service.
 void Finger(EPointerPhase phase, Vec2 at) {
     InputState& in = Input::State();
@@ -113,7 +121,9 @@ std::vector<TourStop> GameTourStops() {
         ScreenStop("revival_panel", contract::DIE_PANEL_PATH, "revival"),
         ScreenStop("lose_panel", contract::LOSE_PANEL_PATH, "lose"),
         ScreenStop("win_panel", contract::WIN_PANEL_PATH, "win"),
-        {.name = "upgrade_panel", .built = never},
+        UpgradeStop("upgrade_panel", contract::BATTLE_UPGRADE_PANEL_PATH, "upgrade"),
+        UpgradeStop("guide_card", UiPath(contract::GUIDE_MANAGER_NAME), "guide-card"),
+        UpgradeStop("upgrade_tutorial", contract::UPGRADE_GUIDE_PATH, "guide-upgrade"),
         ScreenStop("offline_reward_panel", contract::OFFLINE_PANEL_PATH, "offline"),
         ScreenStop("pause_screen", contract::PAUSE_PANEL_PATH, "pause"),
         [] {

@@ -1,6 +1,7 @@
 #include "game/scenes/MainScene.h"
 
 #include "game/battle/BattleSceneBuilder.h"
+#include "game/boss/BossSceneBuilder.h"
 #include "game/platform/PlatformSceneBuilder.h"
 #include "game/presentation/PresentationSceneBuilder.h"
 #include "game/player/PlayerSceneBuilder.h"
@@ -38,6 +39,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildScreens(scene, refs);
     BuildUpgrade(scene, refs);
     BuildGuide(scene, refs);
+    BuildBoss(scene, refs);
     BuildPresentation(scene, refs);
 }
 
