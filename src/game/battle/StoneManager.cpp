@@ -39,13 +39,23 @@ bool StoneManager::IsCollistion(const Stone& stone, const Bullet& bullet) const 
 
 // Positions, not iterators: a hit may remove this stone from the list and the bullet from
 // the bullets in flight, and whatever moves into the position is what the scan sees next.
+// Nothing moves during the scan, so each bullet's place is read once a frame (a world
+// position goes through the bullet's parents) and the copy follows the list as hits take
+// bullets out of it; a stone's place is read when a new stone comes to position i.
 void StoneManager::OnUpdate() {
     BulletsPool* pool = BulletsPool::bulletsPoolInstance.Get();
     GamePoorManager* manager = GamePoorManager::_instance.Get();
     static const std::vector<Bullet*> none;
     const std::vector<Bullet*>& bullets = pool ? pool->aLiveBullets : none;
+    auto readBullets = [&] {
+        bulletPositions_.clear();
+        for (const Bullet* b : bullets) bulletPositions_.push_back(b ? b->GetTransform().Position().XY() : engine::Vec2{});
+    };
+    readBullets();
     bool pastEnd = false;
     for (size_t i = 0; i < aLiveStones.size() && !pastEnd; ++i) {
+        const Stone* placed = nullptr;
+        engine::Vec2 stonePos;
         for (size_t j = 0; j < bullets.size(); ++j) {
             if (i >= aLiveStones.size()) {
                 pastEnd = true;
@@ -53,10 +63,19 @@ void StoneManager::OnUpdate() {
             }
             Stone* stone = aLiveStones[i].Get();
             Bullet* bullet = bullets[j];
-            if (!stone || !bullet || !IsCollistion(*stone, *bullet)) continue;
+            if (!stone || !bullet) continue;
+            if (stone != placed) {
+                placed = stone;
+                stonePos = stone->GetTransform().Position().XY();
+            }
+            if (!IsCollistion(stonePos, stone->currentStoneRadius, bulletPositions_[j])) continue;
             stone->BulletDamage(bullet->GetTransform().Position(), bullet->GetBulletDamage());
             if (manager) manager->SaveBullet(*bullet);
             else if (pool) pool->Recycle(*bullet);
+            if (bullets.size() + 1 == bulletPositions_.size() && (j == bullets.size() || bullets[j] != bullet))
+                bulletPositions_.erase(bulletPositions_.begin() + static_cast<std::ptrdiff_t>(j));
+            else if (bullets.size() != bulletPositions_.size())
+                readBullets(); // the hit changed the list some other way
         }
         if (pastEnd || i >= aLiveStones.size()) {
             pastEnd = true;

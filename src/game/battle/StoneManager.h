@@ -42,6 +42,9 @@ public:
     void CheckCombo();
 
     std::vector<engine::Ref<Stone>> aLiveStones;
+
+private:
+    std::vector<engine::Vec2> bulletPositions_; // this frame's places of the bullets in flight, in list order
 };
 
 } // namespace game
