@@ -71,6 +71,18 @@ inline constexpr const char* POOLS_NAME = "Pools";
 /// The battle's ground picture, which the car's floor carries along (see BuildPlayer).
 inline constexpr const char* GROUND_SPRITE_PATH = "BattleField/Sprite-Ground";
 
+// ---- screens: the pause screen and the language dialog (the other panels are named above) ----
+/// Child of "UI Root": the pause screen, switched off while the game runs.
+inline constexpr const char* PAUSE_PANEL_NAME = "Panel-Pause";
+inline constexpr const char* PAUSE_PANEL_PATH = "UI Root/Panel-Pause";
+/// Child of "UI Root": carries the language dialog "Dialog-LanguageSetting", which it
+/// switches on and off.
+inline constexpr const char* LANGUAGE_PANEL_NAME = "Panel-Language";
+inline constexpr const char* LANGUAGE_PANEL_PATH = "UI Root/Panel-Language";
+/// The collections the main menu's car and theme buttons open with "ShowPanel".
+inline constexpr const char* CAR_POOL_PANEL_PATH = "UI Root/Panel-CarPool";
+inline constexpr const char* THEMES_POOL_PANEL_PATH = "UI Root/Panel-BackThemsPool";
+
 // ---- scene names ---------------------------------------------------------------------------
 inline constexpr const char* SCENE_MAIN = "main";
 inline constexpr const char* SCENE_MAIN02 = "main02";

@@ -6,6 +6,7 @@
 #include "game/progress/ProgressSceneBuilder.h"
 #include "game/scenes/MainSceneRefs.h"
 #include "game/ui/UiSceneBuilder.h"
+#include "game/ui/screens/ScreensSceneBuilder.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ namespace game {
 //   battle    — the battle controller, field lines, floor, walls, stone templates
 //   player    — the car, bullets, coins and effect templates
 //   ui        — "UI Root" and every screen
+//   screens   — result panels, coin counter, offline panel, menus, header, pause, language
 //   boss      — boss entrance, selection and gallery screens (under "UI Root")
 //   presentation — audio, skins, visual feedback
 // A new subsystem adds its folder's builder and one line here (docs/NEW_SUBSYSTEM.md).
@@ -28,6 +30,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildBattle(scene, refs);
     BuildPlayer(scene, refs);
     BuildUi(scene, refs);
+    BuildScreens(scene, refs);
 }
 
 } // namespace game
