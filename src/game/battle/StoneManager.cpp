@@ -22,15 +22,6 @@ void StoneManager::ReMoveStoneFromList(Stone* stone) {
     CheckCombo();
 }
 
-bool StoneManager::IsCollistion(engine::Vec2 stonePos, float r, engine::Vec2 bulletPos) {
-    // The bullet is a flat box; min before max, so a small stone's box collapses to 0.4 - r.
-    const float dx = stonePos.x - bulletPos.x;
-    const float dy = stonePos.y - bulletPos.y;
-    const float cx = std::max(std::min(dx, r - 0.4f), 0.4f - r);
-    const float cy = std::max(std::min(dy, 0.002f), -0.002f);
-    return (cx - dx) * (cx - dx) + (cy - dy) * (cy - dy) <= r * r;
-}
-
 bool StoneManager::IsCollistion(const Stone& stone, const Bullet& bullet) const {
     const engine::Vec3 s = stone.GetTransform().Position();
     const engine::Vec3 b = bullet.GetTransform().Position();
@@ -54,21 +45,12 @@ void StoneManager::OnUpdate() {
     readBullets();
     bool pastEnd = false;
     for (size_t i = 0; i < aLiveStones.size() && !pastEnd; ++i) {
-        const Stone* placed = nullptr;
-        engine::Vec2 stonePos;
+        // Only a hit changes the lists, so the stone at i is looked up again only after one.
+        Stone* stone = aLiveStones[i].Get();
+        engine::Vec2 stonePos = stone ? stone->GetTransform().Position().XY() : engine::Vec2{};
         for (size_t j = 0; j < bullets.size(); ++j) {
-            if (i >= aLiveStones.size()) {
-                pastEnd = true;
-                break;
-            }
-            Stone* stone = aLiveStones[i].Get();
             Bullet* bullet = bullets[j];
-            if (!stone || !bullet) continue;
-            if (stone != placed) {
-                placed = stone;
-                stonePos = stone->GetTransform().Position().XY();
-            }
-            if (!IsCollistion(stonePos, stone->currentStoneRadius, bulletPositions_[j])) continue;
+            if (!stone || !bullet || !IsCollistion(stonePos, stone->currentStoneRadius, bulletPositions_[j])) continue;
             stone->BulletDamage(bullet->GetTransform().Position(), bullet->GetBulletDamage());
             if (manager) manager->SaveBullet(*bullet);
             else if (pool) pool->Recycle(*bullet);
@@ -76,12 +58,20 @@ void StoneManager::OnUpdate() {
                 bulletPositions_.erase(bulletPositions_.begin() + static_cast<std::ptrdiff_t>(j));
             else if (bullets.size() != bulletPositions_.size())
                 readBullets(); // the hit changed the list some other way
+            if (i >= aLiveStones.size()) {
+                pastEnd = true;
+                break;
+            }
+            if (Stone* now = aLiveStones[i].Get(); now != stone) {
+                stone = now;
+                stonePos = stone ? stone->GetTransform().Position().XY() : engine::Vec2{};
+            }
         }
         if (pastEnd || i >= aLiveStones.size()) {
             pastEnd = true;
             break;
         }
-        if (Stone* stone = aLiveStones[i].Get()) stone->OnUpdate();
+        if (stone) stone->OnUpdate();
     }
     if (pastEnd) engine::Log::Debug("越界检测");
     if (comboTimer < comboTime) comboTimer += engine::Time::DeltaTime();
