@@ -11,6 +11,7 @@
 #include "engine/os/FileChecks.h"
 #include "game/platform/HostActivity.h"
 #include "game/platform/SimulatedHostActivity.h"
+#include "game/presentation/ScreenshotTour.h"
 #include "game/player/PlayerAIController.h"
 #include "game/scenes/BuildList.h"
 
@@ -75,6 +76,8 @@ int main(int argc, char** argv) {
         ->check(InputFile(game::SimulatedHostDef::MAX_REMOTE_CONFIG_BYTES));
     cli.add_option("--photo", photo, "Picture the camera and gallery return (simulated host)")
         ->check(InputFile(engine::ImageLimits{}.maxFileBytes));
+    std::string shots;
+    cli.add_option("--shots", shots, "Walk through the screens headless and write one PNG per screen into DIR");
     cli.add_option("--ads", ads, "Ad network case of the simulated host: fill (default), nofill (none loads) or skip "
                                  "(rewarded ads are closed early, no reward)")
         ->check(CLI::IsMember({"fill", "nofill", "skip"}));
@@ -98,6 +101,15 @@ int main(int argc, char** argv) {
     }
 
     engine::ParseLogLevel(logLevel, def.logLevel);
+    if (!shots.empty()) {
+        // The same pictures on every run: headless, a fixed seed, a fresh player kept in
+        // memory, the simulated host.
+        def.headless = true;
+        def.seed = 7;
+        def.useDataFolder = false;
+        def.frames = 0;
+        host = "simulated";
+    }
     // Before anything logs: the host set-up below already obeys the level.
     engine::Log::SetLevel(def.logLevel);
 #ifdef __ANDROID__
@@ -130,5 +142,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "splitstone: %s\n", app.ErrorText().c_str());
         return 2;
     }
+    if (!shots.empty()) game::StartScreenshotTour(shots, game::GameTourStops());
     return app.Run();
 }
