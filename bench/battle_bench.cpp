@@ -239,7 +239,8 @@ void BM_RawBattleFrame(benchmark::State& state) {
         b2BodyDef bd;
         bd.type = b2_dynamicBody;
         bd.bullet = BULLET_BODIES;
-        bd.position.Set(x(rng), y(rng));
+        const float px = x(rng); // drawn in the game's order: x, then y
+        bd.position.Set(px, y(rng));
         bd.linearVelocity.Set(i % 2 == 0 ? -2.0f : 2.0f, 4.5f);
         bd.userData.pointer = static_cast<uintptr_t>(SizeOf(i)) + 1; // the size, for the floor rule
         bd.angularDamping = 0.0f;
