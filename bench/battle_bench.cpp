@@ -22,6 +22,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchRatio.h"
+
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -312,4 +314,4 @@ BENCHMARK(BM_BattleThroughput)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::RunWithRatios(argc, argv, {{"BM_BattleFrame", "BM_RawBattleFrame"}}); }

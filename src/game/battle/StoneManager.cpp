@@ -47,10 +47,18 @@ void StoneManager::OnUpdate() {
     for (size_t i = 0; i < aLiveStones.size() && !pastEnd; ++i) {
         // Only a hit changes the lists, so the stone at i is looked up again only after one.
         Stone* stone = aLiveStones[i].Get();
-        engine::Vec2 stonePos = stone ? stone->GetTransform().Position().XY() : engine::Vec2{};
-        for (size_t j = 0; j < bullets.size(); ++j) {
+        engine::Vec2 at;
+        float r = 0.0f;
+        auto place = [&] {
+            if (!stone) return;
+            at = stone->GetTransform().Position().XY();
+            r = stone->currentStoneRadius;
+        };
+        place();
+        for (size_t j = 0; stone && j < bullets.size(); ++j) {
+            if (!IsCollistion(at, r, bulletPositions_[j])) continue;
             Bullet* bullet = bullets[j];
-            if (!stone || !bullet || !IsCollistion(stonePos, stone->currentStoneRadius, bulletPositions_[j])) continue;
+            if (!bullet) continue;
             stone->BulletDamage(bullet->GetTransform().Position(), bullet->GetBulletDamage());
             if (manager) manager->SaveBullet(*bullet);
             else if (pool) pool->Recycle(*bullet);
@@ -64,7 +72,7 @@ void StoneManager::OnUpdate() {
             }
             if (Stone* now = aLiveStones[i].Get(); now != stone) {
                 stone = now;
-                stonePos = stone ? stone->GetTransform().Position().XY() : engine::Vec2{};
+                place();
             }
         }
         if (pastEnd || i >= aLiveStones.size()) {
