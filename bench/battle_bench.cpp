@@ -1,17 +1,28 @@
 // A busy battle frame: 60 stones of mixed sizes bouncing, 14-bullet volleys in flight (140
 // bullets) and 40 coins on the ground. BM_BattleFrame runs the game's own frame work in the
 // real game scene: the battle's update (the registry's hit scan of every bullet against
-// every stone, each stone's update, the battle state) and one physics step of 0.017 s.
+// every stone, each stone's update, the battle state), one physics step of 0.017 s and the
+// frame's delayed calls and end (the hit effects going back to their pool).
 // BM_RawBattleFrame does the same with plain Box2D bodies and the hit test written out over
-// plain arrays. Both move the bullets the same way. The ratio of the two is the cost of the
-// game's and the engine's layers.
+// plain arrays. Both move the bullets the same way, and in both a bullet is a position only:
+// the registry's test is the only thing that meets it. The ratio of the two is the cost of
+// the game's and the engine's layers.
 //
 //   ./build/bench/battle_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 //
 // BM_BattleThroughput runs whole headless frames (App::RunFrame, drawing included) of the
 // same busy battle: frames per second on one core.
+//
+// The sizes are mixed the way splits leave a field, small ones the most (30 small, 18
+// centre, 6 large, 6 huge). An even mix of 60 covers two thirds of the field: a jam the
+// spawner never builds (it stops at a live weight of about twenty small stones), in which
+// the floor's fixed rebound keeps feeding a pile that can only pass the speed on sideways,
+// until the stones fly at Box2D's cap of 2 units a step; every frame then costs more than
+// the one before, and a figure would depend on how long the benchmark ran.
 
 #include <benchmark/benchmark.h>
+
+#include "BenchRatio.h"
 
 #include <box2d/box2d.h>
 
@@ -21,9 +32,11 @@
 #include <vector>
 
 #include "engine/app/App.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/CollisionLayers.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/Stone.h"
@@ -32,16 +45,25 @@
 #include "game/player/Bullet.h"
 #include "game/player/BulletInfo.h"
 #include "game/player/BulletsPool.h"
+#include "game/player/Coin.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/scenes/MainScene.h"
 
 namespace {
 
+namespace layers = game::layers;
+
 constexpr int STONES = 60, VOLLEYS = 10, VOLLEY = 14, COINS = 40;
 constexpr float STEP = 0.017f, BULLET_STEP = 0.3f, TOP = 6.5f, BOTTOM = -3.5f;
 constexpr float HALF_W = 3.75f, GROUND = -4.7f;
 constexpr bool BULLET_BODIES = false; // as the stone templates: swept against fixed bodies only
+
+// The size of stone i: per ten stones five small, three centre, one large and one huge.
+int SizeOf(int i) {
+    static constexpr int SIZES[10] = {0, 0, 0, 0, 0, 1, 1, 1, 2, 3};
+    return SIZES[i % 10];
+}
 
 // Where the bullets of the ten volleys start: lanes spread round ten car positions.
 std::vector<b2Vec2> BulletStarts() {
@@ -65,6 +87,7 @@ struct BusyBattle {
     game::GamePoorManager* manager = nullptr;
     std::vector<b2Vec2> starts = BulletStarts();
     size_t nextStart = 0;
+    std::vector<game::Coin*> coins;
 
     BusyBattle() {
         engine::AppDef def;
@@ -88,9 +111,12 @@ struct BusyBattle {
                                                  manager->_stoneLargePrefab.Get(), manager->_stoneHugePrefab.Get()};
         std::mt19937 rng(9);
         std::uniform_real_distribution<float> x(-3.0f, 3.0f), y(-3.0f, 3.0f);
+        // Level 1's queued stones would keep coming whatever the weight on the field.
+        battle->extraStones.clear();
+        battle->lowMapStones.clear();
         for (int i = 0; i < STONES; ++i) {
-            const auto size = static_cast<game::EStoneSizeType>(i % 4);
-            engine::GameObject& o = app->GetEngine().ActiveScene().Instantiate(*templates[i % 4], {.placed = true, .position = {x(rng), y(rng), 0}});
+            const auto size = static_cast<game::EStoneSizeType>(SizeOf(i));
+            engine::GameObject& o = app->GetEngine().ActiveScene().Instantiate(*templates[SizeOf(i)], {.placed = true, .position = {x(rng), y(rng), 0}});
             auto* stone = o.GetComponent<game::Stone>();
             stone->SetStoneModel(game::StoneModel(1000000000, false, i % 2 == 0, game::EStoneType::Normal, size, battle));
             battle->stoneManager->PushStoneToList(stone);
@@ -98,6 +124,7 @@ struct BusyBattle {
         for (int i = 0; i < COINS; ++i) {
             engine::GameObject* coin = manager->GetCoinPrefabFromPoor(static_cast<game::ECoinType>(i % 5));
             coin->GetTransform().SetPosition({-3.5f + 0.17f * static_cast<float>(i), GROUND + 0.3f, 0});
+            coins.push_back(coin->GetComponent<game::Coin>());
         }
         for (size_t i = 0; i < starts.size(); ++i) Fire();
         app->RunFrame(); // the stones' start
@@ -129,15 +156,23 @@ struct BusyBattle {
             ++i;
         }
         while (live.size() < starts.size()) Fire();
+        // The coins stay on the ground for the whole run, not only for their eight seconds.
+        for (game::Coin* coin : coins) coin->recycletimer = 0.0f;
     }
 };
 
 void BM_BattleFrame(benchmark::State& state) {
     BusyBattle busy;
+    engine::Engine& engine = busy.app->GetEngine();
     for (auto _ : state) {
         busy.MoveBullets();
+        engine.AdvanceTime(STEP);
         busy.battle->Update();
         engine::Physics2D::Simulate(STEP);
+        // The delayed calls and the end of the frame: hit effects go back to their pool, and
+        // the frame's removals happen.
+        engine.RunRoutines();
+        engine.RunEndOfFrame();
     }
     int simulated = 0;
     for (auto& r : busy.battle->stoneManager->ALiveStones())
@@ -148,6 +183,14 @@ void BM_BattleFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
+
+// The game's layers on a plain fixture.
+b2Filter Filter(const engine::CollisionFilter2D& f) {
+    b2Filter out;
+    out.categoryBits = f.category;
+    out.maskBits = f.mask;
+    return out;
+}
 
 // The stones' floor rule written plainly: a stone that lands leaves with its size's speed.
 class RawFloorRebound : public b2ContactListener {
@@ -177,8 +220,10 @@ void BM_RawBattleFrame(benchmark::State& state) {
         box.SetAsBox(w[2], w[3]);
         b2FixtureDef fd;
         fd.shape = &box;
+        const bool floor = &w == &walls[0], lid = &w == &walls[3];
         fd.friction = 0.0f;
-        fd.restitution = &w == &walls[0] ? 0.0f : 1.0f;
+        fd.restitution = floor ? 0.0f : lid ? 0.6f : 1.0f;
+        fd.filter = Filter(floor ? layers::FLOOR : layers::WALL);
         b2Body* body = world.CreateBody(&bd);
         body->CreateFixture(&fd);
         if (&w == &walls[0]) rebound.floor = body;
@@ -192,13 +237,14 @@ void BM_RawBattleFrame(benchmark::State& state) {
     };
     std::vector<RawStone> stones;
     for (int i = 0; i < STONES; ++i) {
-        const float r = game::STONE_RADII[static_cast<size_t>(i % 4)];
+        const float r = game::STONE_RADII[static_cast<size_t>(SizeOf(i))];
         b2BodyDef bd;
         bd.type = b2_dynamicBody;
         bd.bullet = BULLET_BODIES;
-        bd.position.Set(x(rng), y(rng));
+        const float px = x(rng); // drawn in the game's order: x, then y
+        bd.position.Set(px, y(rng));
         bd.linearVelocity.Set(i % 2 == 0 ? -2.0f : 2.0f, 4.5f);
-        bd.userData.pointer = static_cast<uintptr_t>(i % 4) + 1; // the size, for the floor rule
+        bd.userData.pointer = static_cast<uintptr_t>(SizeOf(i)) + 1; // the size, for the floor rule
         bd.angularDamping = 0.0f;
         b2CircleShape c;
         c.m_radius = r;
@@ -207,6 +253,7 @@ void BM_RawBattleFrame(benchmark::State& state) {
         fd.density = 1.0f / (b2_pi * r * r); // a mass of 1, as the stones have
         fd.friction = 0.0f;
         fd.restitution = 1.0f;
+        fd.filter = Filter(layers::STONE);
         b2Body* body = world.CreateBody(&bd);
         body->CreateFixture(&fd); // (a free stone's slide trigger is out of the world)
         stones.push_back({body, r, 1000000000});
@@ -220,43 +267,28 @@ void BM_RawBattleFrame(benchmark::State& state) {
         b2FixtureDef fd;
         fd.shape = &c;
         fd.density = 0.2f / (b2_pi * 0.15f * 0.15f);
+        fd.friction = 0.3f;
         fd.restitution = 0.45f;
+        fd.filter = Filter(layers::COIN); // through stones and each other, as the game's
         world.CreateBody(&bd)->CreateFixture(&fd);
     }
     const std::vector<b2Vec2> starts = BulletStarts();
-    std::vector<b2Body*> bullets;
-    for (const b2Vec2& at : starts) {
-        b2BodyDef bd;
-        bd.type = b2_kinematicBody;
-        bd.position = at;
-        b2PolygonShape box;
-        box.SetAsBox(0.07f, 0.19f);
-        b2FixtureDef fd;
-        fd.shape = &box;
-        fd.isSensor = true;
-        b2Body* b = world.CreateBody(&bd);
-        b->CreateFixture(&fd);
-        bullets.push_back(b);
-    }
+    std::vector<b2Vec2> bullets = starts;
     size_t nextStart = 0;
     long long hits = 0;
     for (auto _ : state) {
-        for (b2Body* b : bullets) {
-            const b2Vec2 p = b->GetPosition();
-            b->SetTransform(p.y + BULLET_STEP > TOP ? starts[nextStart++ % starts.size()] : b2Vec2{p.x, p.y + BULLET_STEP}, 0.0f);
-        }
+        for (b2Vec2& b : bullets) b = b.y + BULLET_STEP > TOP ? starts[nextStart++ % starts.size()] : b2Vec2{b.x, b.y + BULLET_STEP};
         // The same circle-against-flat-box test, every bullet against every stone.
         for (RawStone& s : stones) {
             const b2Vec2 sp = s.body->GetPosition();
-            for (b2Body* b : bullets) {
-                const b2Vec2 bp = b->GetPosition();
+            for (b2Vec2& bp : bullets) {
                 const float dx = sp.x - bp.x, dy = sp.y - bp.y;
                 const float cx = std::max(std::min(dx, s.r - 0.4f), 0.4f - s.r);
                 const float cy = std::max(std::min(dy, 0.002f), -0.002f);
                 if ((cx - dx) * (cx - dx) + (cy - dy) * (cy - dy) <= s.r * s.r) {
                     --s.hp;
                     ++hits;
-                    b->SetTransform(starts[nextStart++ % starts.size()], 0.0f);
+                    bp = starts[nextStart++ % starts.size()];
                 }
             }
         }
@@ -282,4 +314,4 @@ BENCHMARK(BM_BattleThroughput)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::RunWithRatios(argc, argv, {{"BM_BattleFrame", "BM_RawBattleFrame"}}); }

@@ -2,21 +2,20 @@
 // The game's collision layers and which of them meet. Every collider of the battle field
 // takes its filter from here, so the whole table can be read (and changed) in one place.
 //
-//              Stone  Bullet  Coin  Car  Floor  Wall  Input
-//   Stone      solid  trig    -     trig solid  solid  -
-//   Bullet     trig   -       -     -    -      -      -
-//   Coin       -      -       -     trig solid  solid  -
-//   Car        trig   -       trig  -    -      -      -
-//   Floor      solid  -       solid -    -      -      -
-//   Wall       solid  -       solid -    -      -      -
-//   Input      -      -       -     -    -      -      -
+//              Stone  Coin  Car  Floor  Wall  Input
+//   Stone      solid  -     trig solid  solid  -
+//   Coin       -      -     trig solid  solid  -
+//   Car        trig   trig  -    -      -      -
+//   Floor      solid  solid -    -      -      -
+//   Wall       solid  solid -    -      -      -
+//   Input      -      -     -    -      -      -
 //
 // Why each pair is what it is:
 //  - Stones bounce off the floor, the side walls and one another under plain physics; the
 //    floor contact sets the stone's rebound speed.
-//  - A bullet that reaches a stone damages it through a trigger contact (on the stone's main
-//    collider, or on its "Damage-Trigger" child while it slides in). Bullets meet nothing
-//    else: they fly up through coins and leave the field at the top.
+//  - Bullets have no collider at all: the stone registry tests each bullet in flight against
+//    each stone with its own arithmetic every frame, sliding stones included, and that test
+//    alone hands the damage over. They fly up through coins and leave at the top.
 //  - A stone that reaches the car ends the life; the car's colliders are triggers, so the
 //    car is never pushed.
 //  - Coins jump out of a breaking stone and bounce on the floor and the walls until the car
@@ -25,8 +24,8 @@
 //    heap of coins must not pile up.
 //  - The car moves by code and only listens; the floor and walls are fixed.
 //  - The input area and other tap areas are hit by the pointer only and touch nothing.
-//  - A stone's "Damage-Trigger" child is in the stone layer but listens only for bullets and
-//    the car, so a sliding stone passes through walls, stones and coins unnoticed.
+//  - A stone's "Damage-Trigger" child is in the stone layer but listens only for the car, so
+//    a sliding stone passes through walls, stones and coins unnoticed.
 
 #include <cstdint>
 
@@ -37,22 +36,18 @@ namespace game::layers {
 /// Layer bits.
 enum ECollisionLayer : std::uint16_t {
     LAYER_STONE = 1u << 0,
-    LAYER_BULLET = 1u << 1,
-    LAYER_COIN = 1u << 2,
-    LAYER_CAR = 1u << 3,
-    LAYER_FLOOR = 1u << 4,
-    LAYER_WALL = 1u << 5,
-    LAYER_INPUT = 1u << 6,
+    LAYER_COIN = 1u << 1,
+    LAYER_CAR = 1u << 2,
+    LAYER_FLOOR = 1u << 3,
+    LAYER_WALL = 1u << 4,
+    LAYER_INPUT = 1u << 5,
 };
 
 /// A stone's main collider.
 inline constexpr engine::CollisionFilter2D STONE{
-    .category = LAYER_STONE, .mask = LAYER_STONE | LAYER_BULLET | LAYER_CAR | LAYER_FLOOR | LAYER_WALL};
+    .category = LAYER_STONE, .mask = LAYER_STONE | LAYER_CAR | LAYER_FLOOR | LAYER_WALL};
 /// The trigger on a stone's "Damage-Trigger" child.
-inline constexpr engine::CollisionFilter2D STONE_DAMAGE_TRIGGER{.category = LAYER_STONE,
-                                                                .mask = LAYER_BULLET | LAYER_CAR};
-/// A bullet.
-inline constexpr engine::CollisionFilter2D BULLET{.category = LAYER_BULLET, .mask = LAYER_STONE};
+inline constexpr engine::CollisionFilter2D STONE_DAMAGE_TRIGGER{.category = LAYER_STONE, .mask = LAYER_CAR};
 /// A coin.
 inline constexpr engine::CollisionFilter2D COIN{.category = LAYER_COIN,
                                                 .mask = LAYER_CAR | LAYER_FLOOR | LAYER_WALL};

@@ -40,12 +40,6 @@ private:
     EventLog* log_;
 };
 
-// Moves its object up by a fixed step every frame, the way the bullets fly.
-class Climber : public Cloneable<Climber, Behaviour> {
-public:
-    void Update() override { GetTransform().Translate(Vec3(0.0f, 0.08f, 0.0f)); }
-};
-
 GameObject& Place(Scene& s, const std::string& name, Vec2 at, EventLog* log) {
     GameObject& o = s.CreateObject(name);
     o.GetTransform().SetPosition(Vec3(at));
@@ -93,14 +87,6 @@ GameObject& Coin(Scene& s, const std::string& name, Vec2 at, EventLog* log) {
     return o;
 }
 
-GameObject& Bullet(Scene& s, Vec2 at, EventLog* log) {
-    GameObject& o = Place(s, "Bullet", at, log);
-    o.AddComponent<BoxCollider2D>(
-        BoxCollider2DDef{.size = {0.1f, 0.3f}, .collider = {.isTrigger = true, .filter = layers::BULLET}});
-    o.AddComponent<Climber>();
-    return o;
-}
-
 GameObject& Car(Scene& s, Vec2 at, EventLog* log) {
     GameObject& o = Place(s, "Car", at, log);
     o.AddComponent<Rigidbody2D>(Rigidbody2DDef{.bodyType = ERigidbodyType2D::Kinematic});
@@ -126,30 +112,6 @@ TEST(CollisionLayersTest, EachPairOfTheFieldReportsOnlyWhatTheTableSays) {
         EventLog expected; // in any order
     };
     const std::vector<Case> cases = {
-        {"a bullet flies up through a free stone",
-         [](Scene& s, EventLog* log) {
-             Stone(s, "Stone", {0.0f, 0.0f}, log).GetComponent<Rigidbody2D>()->SetGravityScale(0.0f);
-             Bullet(s, {0.0f, -2.0f}, log);
-         },
-         60, {"Bullet:trigger:Stone", "Stone:trigger:Bullet"}},
-        {"a bullet flies up through a sliding stone's child trigger",
-         [](Scene& s, EventLog* log) {
-             SlidingStone(s, {0.0f, 0.0f}, {}, log);
-             Bullet(s, {0.0f, -2.0f}, log);
-         },
-         60, {"Bullet:trigger:Damage-Trigger", "Damage-Trigger:trigger:Bullet"}},
-        {"a bullet flies up through a coin unnoticed",
-         [](Scene& s, EventLog* log) {
-             Coin(s, "Coin", {0.0f, 0.0f}, log).GetComponent<Rigidbody2D>()->SetGravityScale(0.0f);
-             Bullet(s, {0.0f, -2.0f}, log);
-         },
-         60, {}},
-        {"a bullet flies up along a wall, overlapping its edge, unnoticed",
-         [](Scene& s, EventLog* log) {
-             Wall(s, 0.5f, log);
-             Bullet(s, {0.0f, -2.0f}, log);
-         },
-         60, {}},
         {"a sliding stone's child trigger passes a wall and a resting stone unnoticed, then meets the car",
          [](Scene& s, EventLog* log) {
              Floor(s, log);

@@ -1,6 +1,7 @@
 #pragma once
 // The trigger child of a stone: while the stone slides in with its main collider off, this
-// is what bullets and the car touch.
+// is what the car touches. (Bullets carry no collider; the registry's own test finds them,
+// sliding stones included. A collider tagged "Bullet" would still be handled as a hit.)
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"

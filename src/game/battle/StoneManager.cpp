@@ -22,15 +22,6 @@ void StoneManager::ReMoveStoneFromList(Stone* stone) {
     CheckCombo();
 }
 
-bool StoneManager::IsCollistion(engine::Vec2 stonePos, float r, engine::Vec2 bulletPos) {
-    // The bullet is a flat box; min before max, so a small stone's box collapses to 0.4 - r.
-    const float dx = stonePos.x - bulletPos.x;
-    const float dy = stonePos.y - bulletPos.y;
-    const float cx = std::max(std::min(dx, r - 0.4f), 0.4f - r);
-    const float cy = std::max(std::min(dy, 0.002f), -0.002f);
-    return (cx - dx) * (cx - dx) + (cy - dy) * (cy - dy) <= r * r;
-}
-
 bool StoneManager::IsCollistion(const Stone& stone, const Bullet& bullet) const {
     const engine::Vec3 s = stone.GetTransform().Position();
     const engine::Vec3 b = bullet.GetTransform().Position();
@@ -39,30 +30,56 @@ bool StoneManager::IsCollistion(const Stone& stone, const Bullet& bullet) const 
 
 // Positions, not iterators: a hit may remove this stone from the list and the bullet from
 // the bullets in flight, and whatever moves into the position is what the scan sees next.
+// Nothing moves during the scan, so each bullet's place is read once a frame (a world
+// position goes through the bullet's parents) and the copy follows the list as hits take
+// bullets out of it; a stone's place is read when a new stone comes to position i.
 void StoneManager::OnUpdate() {
     BulletsPool* pool = BulletsPool::bulletsPoolInstance.Get();
     GamePoorManager* manager = GamePoorManager::_instance.Get();
     static const std::vector<Bullet*> none;
     const std::vector<Bullet*>& bullets = pool ? pool->aLiveBullets : none;
+    auto readBullets = [&] {
+        bulletPositions_.clear();
+        for (const Bullet* b : bullets) bulletPositions_.push_back(b ? b->GetTransform().Position().XY() : engine::Vec2{});
+    };
+    readBullets();
     bool pastEnd = false;
     for (size_t i = 0; i < aLiveStones.size() && !pastEnd; ++i) {
-        for (size_t j = 0; j < bullets.size(); ++j) {
+        // Only a hit changes the lists, so the stone at i is looked up again only after one.
+        Stone* stone = aLiveStones[i].Get();
+        engine::Vec2 at;
+        float r = 0.0f;
+        auto place = [&] {
+            if (!stone) return;
+            at = stone->GetTransform().Position().XY();
+            r = stone->currentStoneRadius;
+        };
+        place();
+        for (size_t j = 0; stone && j < bullets.size(); ++j) {
+            if (!IsCollistion(at, r, bulletPositions_[j])) continue;
+            Bullet* bullet = bullets[j];
+            if (!bullet) continue;
+            stone->BulletDamage(bullet->GetTransform().Position(), bullet->GetBulletDamage());
+            if (manager) manager->SaveBullet(*bullet);
+            else if (pool) pool->Recycle(*bullet);
+            if (bullets.size() + 1 == bulletPositions_.size() && (j == bullets.size() || bullets[j] != bullet))
+                bulletPositions_.erase(bulletPositions_.begin() + static_cast<std::ptrdiff_t>(j));
+            else if (bullets.size() != bulletPositions_.size())
+                readBullets(); // the hit changed the list some other way
             if (i >= aLiveStones.size()) {
                 pastEnd = true;
                 break;
             }
-            Stone* stone = aLiveStones[i].Get();
-            Bullet* bullet = bullets[j];
-            if (!stone || !bullet || !IsCollistion(*stone, *bullet)) continue;
-            stone->BulletDamage(bullet->GetTransform().Position(), bullet->GetBulletDamage());
-            if (manager) manager->SaveBullet(*bullet);
-            else if (pool) pool->Recycle(*bullet);
+            if (Stone* now = aLiveStones[i].Get(); now != stone) {
+                stone = now;
+                place();
+            }
         }
         if (pastEnd || i >= aLiveStones.size()) {
             pastEnd = true;
             break;
         }
-        if (Stone* stone = aLiveStones[i].Get()) stone->OnUpdate();
+        if (stone) stone->OnUpdate();
     }
     if (pastEnd) engine::Log::Debug("越界检测");
     if (comboTimer < comboTime) comboTimer += engine::Time::DeltaTime();

@@ -4,6 +4,7 @@
 // bullet, then runs each stone's per-frame work. It also pauses and resumes all stones
 // and keeps the combo clock over quick consecutive breaks.
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -33,7 +34,15 @@ public:
     /// The hit test of one stone and one bullet.
     bool IsCollistion(const Stone& stone, const Bullet& bullet) const;
     /// The same test on plain numbers: a stone of radius `r` at `stonePos`, a bullet at `bulletPos`.
-    static bool IsCollistion(engine::Vec2 stonePos, float r, engine::Vec2 bulletPos);
+    /// Inline: the scan runs it for every stone and bullet each frame.
+    static bool IsCollistion(engine::Vec2 stonePos, float r, engine::Vec2 bulletPos) {
+        // The bullet is a flat box; min before max, so a small stone's box collapses to 0.4 - r.
+        const float dx = stonePos.x - bulletPos.x;
+        const float dy = stonePos.y - bulletPos.y;
+        const float cx = std::max(std::min(dx, r - 0.4f), 0.4f - r);
+        const float cy = std::max(std::min(dy, 0.002f), -0.002f);
+        return (cx - dx) * (cx - dx) + (cy - dy) * (cy - dy) <= r * r;
+    }
     void PauseAllStones();
     void AliveAllStones();
     void SetAliveSoon() { AliveAllStones(); }
@@ -42,6 +51,9 @@ public:
     void CheckCombo();
 
     std::vector<engine::Ref<Stone>> aLiveStones;
+
+private:
+    std::vector<engine::Vec2> bulletPositions_; // this frame's places of the bullets in flight, in list order
 };
 
 } // namespace game

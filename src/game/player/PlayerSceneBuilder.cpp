@@ -100,9 +100,10 @@ engine::GameObject& BuildBulletTemplate(engine::Scene& scene) {
     engine::GameObject& bullet = scene.CreateTemplate("Bullet");
     bullet.SetTag(contract::TAG_BULLET);
     bullet.AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sprite = "car_bullet", .sortingOrder = 8});
-    bullet.AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.bodyType = engine::ERigidbodyType2D::Kinematic});
-    bullet.AddComponent<engine::BoxCollider2D>(
-        engine::BoxCollider2DDef{.size = {0.14f, 0.38f}, .collider = {.isTrigger = true, .filter = layers::BULLET}});
+    // No body and no collider: the stone registry tests every bullet in flight against every
+    // stone itself, once a frame. A trigger as well would hand most bullets' damage over twice
+    // (its box touches the stone a frame before the registry's flat box does), and a crowd of
+    // bullets moved by code would cost the physics step more than everything else in it.
     bullet.AddComponent<Bullet>();
     return bullet;
 }

@@ -7,11 +7,16 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/text/TextMesh.h"
 #include "game/battle/BattleFixture.h"
 #include "game/battle/StoneTemplates.h"
+#include "game/player/Bullet.h"
+#include "game/player/BulletInfo.h"
+#include "game/player/BulletsPool.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -200,6 +205,52 @@ TEST_F(BattleTest, AQuickBreakRaisesTheComboAndASlowOneResetsIt) {
     stones->comboTimer = 1.0f;
     stones->CheckCombo();
     EXPECT_EQ(manager->eComboType, game::EComboType::Combo_One);
+}
+
+// The scan works on list positions while hits take bullets and stones out of the lists.
+TEST_F(BattleTest, TheScanTestsABulletThatMovedUpOnlyAgainstTheFollowingStones) {
+    Make();
+    engine::Scene& scene = battle->GetGameObject().GetScene();
+    engine::GameObject& bulletTemplate = scene.CreateTemplate("Bullet");
+    bulletTemplate.AddComponent<game::Bullet>();
+    auto& pool = scene.CreateObject("BulletsPool").AddComponent<game::BulletsPool>();
+    pool.bulletObj = &bulletTemplate;
+    pool.pooledAmount = 0;
+    // Under a moved parent, so a bullet's world place differs from its local one.
+    pool.GetTransform().SetPosition({0.5f, -1.0f, 0.0f});
+    test::RunFrames(*app, 1);
+    auto fire = [&](engine::Vec2 at, int damage) {
+        game::Bullet* b = pool.GetPooledObject();
+        pool.aLiveBullets.push_back(b);
+        b->GetTransform().SetPosition({at.x, at.y, 0.0f});
+        b->GetGameObject().SetActive(true);
+        b->SetBulletInfo(game::BulletInfo(nullptr, damage, at.x));
+        return b;
+    };
+    Stone& first = MakeStone(EStoneSizeType::E_Huge, 100, {0.0f, 0.0f, 0.0f});
+    Stone& second = MakeStone(EStoneSizeType::E_Huge, 100, {0.0f, 0.0f, 0.0f});
+    stones->PauseAllStones(); // no physics between the frames below
+    fire({0.0f, 0.0f}, 1);
+    fire({0.0f, 0.0f}, 2);
+    game::Bullet* wide = fire({3.0f, 0.0f}, 4); // beside both stones
+    stones->OnUpdate();
+    EXPECT_EQ(first.GetStoneModel().CurrentHp(), 99) << "the second bullet moved into the first one's place, past this stone";
+    EXPECT_EQ(second.GetStoneModel().CurrentHp(), 98);
+    ASSERT_EQ(pool.aLiveBullets.size(), 1u);
+    EXPECT_EQ(pool.aLiveBullets.front(), wide);
+
+    // The last stone of the list breaks: the scan ends there, and the combo clock still runs.
+    stones->ClearAll();
+    manager->SaveBullet(*wide);
+    Stone& last = MakeStone(EStoneSizeType::E_Small, 1, {3.0f, 0.0f, 0.0f});
+    fire({3.0f, 0.0f}, 1);
+    stones->comboTimer = 0.0f;
+    test::LogCapture log(engine::ELogLevel::Debug);
+    stones->OnUpdate();
+    EXPECT_TRUE(last.isDied);
+    EXPECT_TRUE(stones->ALiveStones().empty());
+    EXPECT_EQ(log.Count(engine::ELogLevel::Debug, "越界检测"), 1);
+    EXPECT_GT(stones->comboTimer, 0.0f);
 }
 
 TEST_F(BattleTest, PausedStonesLeaveThePhysicsAndComeBackWithTheirSpeed) {
