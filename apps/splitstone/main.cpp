@@ -11,6 +11,7 @@
 #include "engine/os/FileChecks.h"
 #include "game/platform/HostActivity.h"
 #include "game/platform/SimulatedHostActivity.h"
+#include "game/player/PlayerAIController.h"
 #include "game/scenes/BuildList.h"
 
 #ifdef __ANDROID__
@@ -67,13 +68,21 @@ int main(int argc, char** argv) {
     cli.add_option("--record", record, "Record live pointer input to FILE")->check(OutputFile());
     cli.add_option("--report", report, "Write a JSON report to FILE at exit")->check(OutputFile());
     cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame to FILE")->check(OutputFile());
-    std::string host = "none", remoteConfig, photo;
+    std::string host = "none", remoteConfig, photo, ads;
     cli.add_option("--host", host, "Host activity: none (no ads, analytics or remote tuning) or simulated")
         ->check(CLI::IsMember({"none", "simulated"}));
     cli.add_option("--remote-config", remoteConfig, "JSON object of remote tuning values (simulated host)")
         ->check(InputFile(game::SimulatedHostDef::MAX_REMOTE_CONFIG_BYTES));
     cli.add_option("--photo", photo, "Picture the camera and gallery return (simulated host)")
         ->check(InputFile(engine::ImageLimits{}.maxFileBytes));
+    cli.add_option("--ads", ads, "Ad network case of the simulated host: fill (default), nofill (none loads) or skip "
+                                 "(rewarded ads are closed early, no reward)")
+        ->check(CLI::IsMember({"fill", "nofill", "skip"}));
+    cli.add_flag("--autopilot", game::PlayerAIController::requested,
+                 "The game plays itself: it drives the car in battle and passes the menus");
+    cli.footer("Keys: drag with the mouse or a finger; Left/Right or A/D move and fire, Space fires;\n"
+               "a game controller's left stick or d-pad moves and fires, any face button fires;\n"
+               "Alt+Enter or F11 toggles fullscreen.");
     cli.add_option("--log-level", logLevel, "debug, info, warning, error or off")
         ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
 
@@ -104,9 +113,10 @@ int main(int argc, char** argv) {
         game::SimulatedHostDef sim;
         sim.remoteConfigFile = remoteConfig;
         sim.photoFile = photo;
+        if (!ads.empty()) game::ParseSimAds(ads, sim.ads); // the value was checked above
         game::HostActivity::Set(std::make_shared<game::SimulatedHostActivity>(std::move(sim)));
-    } else if (!remoteConfig.empty() || !photo.empty()) {
-        std::fprintf(stderr, "splitstone: --remote-config and --photo need --host simulated\n");
+    } else if (!remoteConfig.empty() || !photo.empty() || !ads.empty()) {
+        std::fprintf(stderr, "splitstone: --remote-config, --photo and --ads need --host simulated\n");
         return 2;
     }
     def.inputScript = input;

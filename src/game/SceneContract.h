@@ -34,6 +34,52 @@ inline constexpr const char* COIN_PANEL_PATH = "UI Root/Panel-Coin";
 inline constexpr const char* OFFLINE_PANEL_PATH = "UI Root/Panel-OffLineCoin";
 inline constexpr const char* BATTLE_UPPER_PANEL_PATH = "UI Root/Panel-BattleUpper";
 
+// ---- battle: the objects it builds, and the screens it calls by name --------------------
+/// The field: floor, walls and the bottom line.
+inline constexpr const char* BATTLE_FIELD_NAME = "BattleField";
+inline constexpr const char* STONE_CANVAS_NAME = "Canvas";
+inline constexpr const char* STONE_HP_TEXT_PATH = "Canvas/Text-Hp";
+inline constexpr const char* STONE_DAMAGE_TRIGGER_NAME = "Damage-Trigger";
+inline constexpr const char* STONE_SPIN_FACE_NAME = "Spin-Face";
+inline constexpr const char* RUN_PANEL_PATH = "UI Root/Panel-MainRun";
+inline constexpr const char* MAIN_UPPER_PANEL_PATH = "UI Root/Panel-MainUpper";
+inline constexpr const char* WIN_PANEL_PATH = "UI Root/Panel-Win";
+inline constexpr const char* LOSE_PANEL_PATH = "UI Root/Panel-Lose";
+inline constexpr const char* DIE_PANEL_PATH = "UI Root/Panel-Die";
+inline constexpr const char* BATTLE_UPGRADE_PANEL_PATH = "UI Root/Panel-BattleUpgrade";
+inline constexpr const char* UNLOCK_THEME_PANEL_PATH = "UI Root/Panel-UnLockBackThem";
+inline constexpr const char* UPGRADE_GUIDE_PATH = "UI Root/Panel-UpgradeGuide";
+inline constexpr const char* BOSS_WARNING_PATH = "UI Root/Panel-BossWarning";
+inline constexpr const char* GUIDE_MANAGER_NAME = "GuideManager";
+inline constexpr const char* SKIN_MANAGER_NAME = "BattleSkinManager";
+
+// ---- player: the car, its input area and the cannon ------------------------------------------
+inline constexpr const char* TAG_INPUT = "Input";
+/// The car's parent, which raises and lowers it (its object carries TAG_BATTLE_FLOOR).
+inline constexpr const char* BATTLE_FLOOR_NAME = "BattleFloor";
+inline constexpr const char* PLAYER_NAME = "Car";
+inline constexpr const char* INPUT_NAME = "Input";
+inline constexpr const char* EMIT_POS_NAME = "Emit-Pos";
+/// The wheels, below the car's skeleton root.
+inline constexpr const char* CAR_LEFT_WHEEL_PATH = "root/W2/Left-Wheel";
+inline constexpr const char* CAR_RIGHT_WHEEL_PATH = "root/W1/Right-Wheel";
+/// The car's body part, which the recoil moves.
+inline constexpr const char* CAR_BODY_PATH = "root/Body";
+inline constexpr const char* MAIN_CAMERA_NAME = "Main Camera";
+/// Bullets and the effect pools live under this object.
+inline constexpr const char* POOLS_NAME = "Pools";
+/// The battle's ground picture, which the car's floor carries along (see BuildPlayer).
+inline constexpr const char* GROUND_SPRITE_PATH = "BattleField/Sprite-Ground";
+
+// ---- screens: the pause screen and the language dialog (the other panels are named above) ----
+/// Child of "UI Root": the pause screen, switched off while the game runs.
+inline constexpr const char* PAUSE_PANEL_NAME = "Panel-Pause";
+inline constexpr const char* PAUSE_PANEL_PATH = "UI Root/Panel-Pause";
+/// Child of "UI Root": carries the language dialog "Dialog-LanguageSetting", which it
+/// switches on and off.
+inline constexpr const char* LANGUAGE_PANEL_NAME = "Panel-Language";
+inline constexpr const char* LANGUAGE_PANEL_PATH = "UI Root/Panel-Language";
+
 // ---- scene names ---------------------------------------------------------------------------
 inline constexpr const char* SCENE_MAIN = "main";
 inline constexpr const char* SCENE_MAIN02 = "main02";

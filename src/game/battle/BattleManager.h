@@ -1,25 +1,143 @@
 #pragma once
-// The battle controller: the per-level state machine, spawning and the level end. This
-// header grows with each half of the class; the tuning half (remote tuning lists, fixed
-// maps, the level model and stone HP) lives in BattleManagerTuning.cpp.
+// The battle controller: the per-level state machine, spawning and the level end. The
+// class spreads over topic files: BattleManager.cpp (set-up and the states),
+// BattleManagerSpawn.cpp (field lines, queues, stone creation), BattleManagerEnd.cpp (win,
+// loss, revival, restart) and BattleManagerTuning.cpp (remote tuning lists, fixed maps, the
+// level model and stone HP).
 
 #include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/battle/BattleScreens.h"
+#include "game/battle/EGameState.h"
 #include "game/battle/EStoneSizeType.h"
+#include "game/battle/EStoneType.h"
 #include "game/battle/LevelModel.h"
 #include "game/battle/TuningList.h"
 
 namespace game {
 
+class BattleFloorController;
+class BulletManager;
+class PlayerController;
 class RemoteHelper;
+class Stone;
+class StoneManager;
 
 class BattleManager : public engine::Cloneable<BattleManager, engine::Behaviour> {
 public:
+    // ---- the state machine ------------------------------------------------------------------
+    /// The current state; the car, bullets, autopilot and coin counter read it every frame.
+    EGameState GameState() const { return gameState; }
+    /// Stores the state and restarts both counters; entering the battle sets the spawn
+    /// timer to 100, so the first stone comes on the 31st battle frame.
+    void SetGameState(EGameState value);
+
+    bool isWined = false;  ///< the level has been won
+    bool isLosed = false;  ///< the car has been hit; the battle, bullets and autopilot stop
+    int revivalTime = 0;   ///< revivals (and the final refusal) in this level
+    int score = 0;         ///< score of this level
+    int lvCoin = 0;        ///< coins collected in this level
+    float coinDegreem = 1.0f; ///< coin factor of this level, read by new stones
+
+    EGameState gameState = EGameState::GameStart;
+    int frameCounter = 0;
+    int spawnStoneTimer = 100;
+    int spawnStoneDelayFrame = 130;
+    bool isInShowStiState = false;
+    bool isShowGuideState = false;
+    bool theLvUnLockedThem = false;
+    bool willMultiSpeed = false;
+    int bestScore = 0;
+    int lowMapStonesMiniment = 2;
+    /// Relief factors a car hit multiplies into the player's (never assigned, see Lose).
+    float reduceDiffcultHpParam = 0.0f;
+    float reduceDiffcultExpMin = 0.0f;
+    float reduceDiffcultExpMax = 0.0f;
+
+    // ---- lifecycle ----------------------------------------------------------------------------
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    const engine::MessageMap& Messages() const override;
+
+    /// Level parameters: hurt per second, coin factor, level copy, theme and stone skin.
+    void InitParams();
+    /// A fresh attempt at the current level; leaves the state at GamePre.
+    void RestoreGameState();
+    void FlushUI();
+
+    // ---- field geometry (computed at start from the small stone and the bottom line) ----------
+    float stoneRadius = 0.5f;
+    float playerBottomLineY = -5.0f;
+    float smallLineY = 0.0f, centerLineY = 0.0f, largeLineY = 0.0f, hugeLineY = 0.0f;
+    float SmallLineY() const { return smallLineY; }
+    float CenterLineY() const { return centerLineY; }
+    float LargeLineY() const { return largeLineY; }
+    float HugeLineY() const { return hugeLineY; }
+    /// The four line heights from stoneRadius and playerBottomLineY.
+    void CaculateLineHeights();
+
+    // ---- weights and spawning -----------------------------------------------------------------
+    int stoneNumber = 0;    ///< live weight, in small stones
+    int breakedNumber = 0;  ///< weight broken in this level
+    int StoneNumber() const { return stoneNumber; }
+    std::deque<EStoneSizeType> extraStones;
+
+    void SpawnStone(EStoneSizeType size);
+    void GoSpawnSequece();
+    /// Creates, sets up and registers one stone (nullptr when the level is over or the
+    /// template is missing).
+    Stone* CreateStone(const engine::GameObject* stoneTemplate, EStoneSizeType size, EStoneType kind);
+    void PushExtraStones(EStoneSizeType size);
+    void ReduceStoneNumber(int n = 1);
+    void IncreaseBreakNumber(int n = 1);
+    void PushStoneToStoneManager(Stone* stone);
+    void ReMoveStoneFromStoneManager(Stone* stone);
+
+    // ---- the end of a level -------------------------------------------------------------------
+    void UpdateScore(int gainScore);
+    void UpdateCoin(int coin);
+    void Win();
+    bool CheckUnLockThemMap();
+    void PlayStiState();
+    void WinInstitialAdClosed(const std::string& msg);
+    void NormalReGame();
+    /// A stone reached the car.
+    void Lose();
+    /// The rewarded advertisement finished: play goes on with three seconds of invincibility.
+    void Revival();
+    /// The player declined the revival or let the countdown end.
+    void ShowOverPage();
+    int GetWatchAdGainCoin();
+    void ShowBossWarningSpinAnim();
+    void ReStart();
+    void HidenRunPanel();
+
+    // ---- figures of the whole run (the exit report) ---------------------------------------------
+    int levelsWon = 0;
+    int levelsLost = 0;
+    int revivals = 0;
+    int stonesBroken = 0;
+    /// Adds the battle's figures to the report's "game" object.
+    void ReportFigures(nlohmann::json& game) const;
+
+    // ---- what the battle found at set-up ------------------------------------------------------
+    engine::Ref<StoneManager> stoneManager;
+    engine::Ref<BattleFloorController> battleFloorController;
+    engine::Ref<BulletManager> bulletManager;
+    engine::Ref<PlayerController> playerController;
+    /// The small stone template; only its collider radius is read.
+    engine::Ref<engine::GameObject> smallStonePrefab;
+    /// The screens and helpers this class talks to by named operations.
+    BattleScreens screens;
+
     /// Copies of the last configured entry appended to the level-indexed lists, so the last
     /// configured value holds for every later level.
     static constexpr int EXTEND_COPIES = 5000;
@@ -100,6 +218,17 @@ public:
     int GetRandomHp(float hurtValue, float diffcultDegreen, float minHpDegreen, float maxHpDegreen);
 
 private:
+    void GameStartState();
+    void GameGuideState();
+    void GamePreState();
+    void GameBattleState();
+    void GameWinState();
+    void GameGuideEndState();
+    void ReGameState();
+    bool PointerDraging() const;
+    bool PointerClickDown() const;
+    bool PointerClickUp() const;
+
     RemoteHelper* FindRemoteHelper();
     int SavedLevelIndex() const;
 

@@ -94,13 +94,46 @@ template <class T> void Extend(std::vector<T>& list) {
     list.insert(list.end(), BattleManager::EXTEND_COPIES, last);
 }
 
-// The remote list of `key`, or the default text's list after one error line.
-template <class T> std::vector<T> ReadList(const RemoteHelper* remote, const char* key) {
+// What a key's values must be for the game to make sense of them. Remote tuning is typed by
+// a person: a target of 0 or a multiplier of 0 is a typing slip, not a design.
+enum class ERange {
+    Any,        // no check
+    AtLeastOne, // targets
+    Positive,   // multipliers
+    NotNegative, // counters
+    Ascending,  // interval bounds: not negative, each at least the one before
+};
+
+template <class T> bool InRange(const std::vector<T>& list, ERange range, std::string& why) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        const T v = list[i];
+        bool ok = true;
+        switch (range) {
+        case ERange::Any: break;
+        case ERange::AtLeastOne: ok = v >= T(1); why = "a target below 1"; break;
+        case ERange::Positive: ok = v > T(0); why = "a multiplier that is not above 0"; break;
+        case ERange::NotNegative: ok = v >= T(0); why = "a negative counter"; break;
+        case ERange::Ascending: ok = v >= T(0) && (i == 0 || v >= list[i - 1]); why = "interval bounds that are not ascending"; break;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// The remote list of `key`, or the default text's list after one error line; a remote list
+// with a value outside `range` is refused with one warning.
+template <class T> std::vector<T> ReadList(const RemoteHelper* remote, const char* key, ERange range = ERange::Any) {
     if (!remote) return {};
     const std::string text = remote->GetString(key);
     const std::string fallback = remote->GetDefaultString(key);
     std::string why;
-    if (auto list = ParseList<T>(text, why)) return std::move(*list);
+    if (auto list = ParseList<T>(text, why)) {
+        if (text == fallback || InRange(*list, range, why)) return std::move(*list);
+        engine::Log::Warning("tuning key ", key, ": the remote value has ", why, "; using the default list");
+        if (auto def = ParseList<T>(fallback, why)) return std::move(*def);
+        engine::Log::Error("tuning key ", key, ": the default is ", why, " too; the list stays empty");
+        return {};
+    }
     if (text == fallback) {
         engine::Log::Error("tuning key ", key, ": the default is ", why, "; the list stays empty");
         return {};
@@ -114,10 +147,12 @@ template <class T> std::vector<T> ReadList(const RemoteHelper* remote, const cha
 // A paired minimum/maximum list: the maximum must be at least as long as the minimum, and
 // only as many pairs as the minimum has are taken.
 template <class T>
-void ReadPair(const RemoteHelper* remote, const char* minKey, const char* maxKey, std::vector<T>& minOut, std::vector<T>& maxOut) {
+void ReadPair(const RemoteHelper* remote, const char* minKey, const char* maxKey, std::vector<T>& minOut, std::vector<T>& maxOut,
+              ERange range) {
     minOut.clear();
     maxOut.clear();
     if (!remote) return;
+    bool outOfRange = false;
     auto parsePair = [&](const std::string& minText, const std::string& maxText, std::string& why) -> bool {
         std::string whyMin, whyMax;
         auto lo = ParseList<T>(minText, whyMin);
@@ -129,6 +164,19 @@ void ReadPair(const RemoteHelper* remote, const char* minKey, const char* maxKey
         if (hi->size() < lo->size()) {
             why = std::string(maxKey) + " is shorter than " + minKey;
             return false;
+        }
+        std::string whyRange;
+        if (!InRange(*lo, range, whyRange) || !InRange(*hi, range, whyRange)) {
+            why = "has " + whyRange;
+            outOfRange = true;
+            return false;
+        }
+        for (size_t i = 0; i < lo->size(); ++i) {
+            if ((*hi)[i] < (*lo)[i]) {
+                why = "has a maximum below its minimum";
+                outOfRange = true;
+                return false;
+            }
         }
         minOut.assign(lo->begin(), lo->end());
         maxOut.assign(hi->begin(), hi->begin() + static_cast<std::ptrdiff_t>(lo->size()));
@@ -143,17 +191,26 @@ void ReadPair(const RemoteHelper* remote, const char* minKey, const char* maxKey
         engine::Log::Error("tuning keys ", minKey, "/", maxKey, ": the default ", why, "; the lists stay empty");
         return;
     }
-    engine::Log::Error("tuning keys ", minKey, "/", maxKey, ": the remote ", why, "; using the default lists");
+    if (outOfRange) engine::Log::Warning("tuning keys ", minKey, "/", maxKey, ": the remote value ", why, "; using the default lists");
+    else engine::Log::Error("tuning keys ", minKey, "/", maxKey, ": the remote ", why, "; using the default lists");
     if (!parsePair(minDefault, maxDefault, why))
         engine::Log::Error("tuning keys ", minKey, "/", maxKey, ": the default ", why, " too; the lists stay empty");
 }
 
-// A single value: the remote text, else the default text, else `current` is kept.
-template <class T> T ReadSingle(const RemoteHelper* remote, const char* key, T current) {
+// A single value: the remote text, else the default text, else `current` is kept. A remote
+// value outside `range` is refused with one warning.
+template <class T> T ReadSingle(const RemoteHelper* remote, const char* key, T current, ERange range) {
     if (!remote) return current;
     const std::string text = remote->GetString(key);
-    if (auto v = NumberFromText<T>(text)) return *v;
     const std::string fallback = remote->GetDefaultString(key);
+    if (auto v = NumberFromText<T>(text)) {
+        std::string why;
+        if (text == fallback || InRange(std::vector<T>{*v}, range, why)) return *v;
+        engine::Log::Warning("tuning key ", key, ": the remote value is ", why.substr(2), "; using the default");
+        if (auto d = NumberFromText<T>(fallback)) return *d;
+        engine::Log::Error("tuning key ", key, ": the default is not a number; keeping ", current);
+        return current;
+    }
     if (text != fallback) {
         engine::Log::Error("tuning key ", key, ": the remote value is not a number; using the default");
         if (auto v = NumberFromText<T>(fallback)) return *v;
@@ -201,41 +258,42 @@ void BattleManager::GetRemoteConfig() {
 }
 
 void BattleManager::LoadTotalExpData() {
-    expList = ReadList<int>(remoteHelper.Get(), RemoteHelper::TOTAL_EXP);
+    expList = ReadList<int>(remoteHelper.Get(), RemoteHelper::TOTAL_EXP, ERange::AtLeastOne);
     Extend(expList);
 }
 
 void BattleManager::LoadCoinGainDegreenData() {
-    coinGainDegreenList = ReadList<float>(remoteHelper.Get(), RemoteHelper::COIN_GAIN_DEGREEN);
+    coinGainDegreenList = ReadList<float>(remoteHelper.Get(), RemoteHelper::COIN_GAIN_DEGREEN, ERange::Positive);
     Extend(coinGainDegreenList);
 }
 
 void BattleManager::LoadDiffcultIntervalData() {
-    diffcultIntervalList = ReadList<int>(remoteHelper.Get(), RemoteHelper::DIFFCULT_INTERAL);
+    diffcultIntervalList = ReadList<int>(remoteHelper.Get(), RemoteHelper::DIFFCULT_INTERAL, ERange::Ascending);
 }
 
 void BattleManager::LoadDifficultDegreenData() {
-    diffcultDegreenList = ReadList<float>(remoteHelper.Get(), RemoteHelper::DIFFCULT_DEGREEN);
+    diffcultDegreenList = ReadList<float>(remoteHelper.Get(), RemoteHelper::DIFFCULT_DEGREEN, ERange::Positive);
     Extend(diffcultDegreenList);
 }
 
 void BattleManager::LoadHpIntervalData() {
-    ReadPair(remoteHelper.Get(), RemoteHelper::MIN_HP_DEGREEN, RemoteHelper::MAX_HP_DEGREEN, minHpDegreenList, maxHpDegreenList);
+    ReadPair(remoteHelper.Get(), RemoteHelper::MIN_HP_DEGREEN, RemoteHelper::MAX_HP_DEGREEN, minHpDegreenList, maxHpDegreenList,
+             ERange::Positive);
 }
 
 void BattleManager::LoadParentBallNumberData() {
-    parentBallNumberList = ReadList<int>(remoteHelper.Get(), RemoteHelper::PARENT_BALL_NUMBER);
+    parentBallNumberList = ReadList<int>(remoteHelper.Get(), RemoteHelper::PARENT_BALL_NUMBER, ERange::NotNegative);
 }
 
 void BattleManager::LoadExpBallIntervalData() {
     ReadPair(remoteHelper.Get(), RemoteHelper::EXP_BALL_MIN_INTERVAL, RemoteHelper::EXP_BALL_MAX_INTERVAL,
-             minExpBallIntervalList, maxExpBallIntervalList);
+             minExpBallIntervalList, maxExpBallIntervalList, ERange::NotNegative);
 }
 
 void BattleManager::LoadAdJustExpNumberData() {
-    adJustExpMinList = ReadList<float>(remoteHelper.Get(), RemoteHelper::ADJUST_DIFFCULTY_EXP_MIN_K);
+    adJustExpMinList = ReadList<float>(remoteHelper.Get(), RemoteHelper::ADJUST_DIFFCULTY_EXP_MIN_K, ERange::Positive);
     Extend(adJustExpMinList);
-    adJustExpMaxList = ReadList<float>(remoteHelper.Get(), RemoteHelper::ADJUSt_DIFFCULTY_EXP_MAX_K);
+    adJustExpMaxList = ReadList<float>(remoteHelper.Get(), RemoteHelper::ADJUSt_DIFFCULTY_EXP_MAX_K, ERange::Positive);
     Extend(adJustExpMaxList);
 }
 
@@ -246,13 +304,13 @@ void BattleManager::LoadSingleData() {
         return;
     }
     const RemoteHelper* remote = remoteHelper.Get();
-    manager->gapTime = ReadSingle<float>(remote, RemoteHelper::GAP_TIME, manager->gapTime);
+    manager->gapTime = ReadSingle<float>(remote, RemoteHelper::GAP_TIME, manager->gapTime, ERange::NotNegative);
     engine::Log::Info("最终的读取插屏 Gap Time is :", manager->gapTime);
-    manager->gapCounter = ReadSingle<int>(remote, RemoteHelper::GAP_COUNTER, manager->gapCounter);
+    manager->gapCounter = ReadSingle<int>(remote, RemoteHelper::GAP_COUNTER, manager->gapCounter, ERange::NotNegative);
     engine::Log::Info("最终的读取插屏 Gap Counter is :", manager->gapCounter);
-    manager->bossHpMulti = ReadSingle<int>(remote, RemoteHelper::BOSS_HP_MULTI, manager->bossHpMulti);
+    manager->bossHpMulti = ReadSingle<int>(remote, RemoteHelper::BOSS_HP_MULTI, manager->bossHpMulti, ERange::Positive);
     engine::Log::Info("最终的读取BossHpMulti  is :", manager->bossHpMulti);
-    manager->fireSpeedAddParams = ReadSingle<int>(remote, RemoteHelper::FIRE_SPEED_ADD_PARAMS, manager->fireSpeedAddParams);
+    manager->fireSpeedAddParams = ReadSingle<int>(remote, RemoteHelper::FIRE_SPEED_ADD_PARAMS, manager->fireSpeedAddParams, ERange::Positive);
     engine::Log::Info("最终的读取复活火力倍数 is :", manager->fireSpeedAddParams);
 }
 

@@ -1,5 +1,8 @@
 #include "game/battle/RemoteHelper.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include <array>
 
 #include "engine/core/Log.h"
@@ -57,6 +60,27 @@ bool RemoteHelper::LoadGameSettingFromText(std::string_view text) {
     return true;
 }
 
+std::string RemoteHelper::ShortEscaped(const std::string& text) {
+    // The answer comes from outside: only its start goes to the log, control bytes escaped,
+    // so a huge or strange value cannot flood or garble it.
+    constexpr size_t PREFIX = 48;
+    size_t cut = std::min(PREFIX, text.size());
+    while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut; // whole letters only
+    std::string out;
+    for (size_t i = 0; i < cut; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7f || c == '\\') {
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "\\x%02x", c);
+            out += buffer;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (cut < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
+}
+
 std::string RemoteHelper::GetString(const std::string& key) const {
     // The bridge's GetRemoteString is this same host call; asking the host directly keeps
     // the tuning readable in scenes (and tools) that have no bridge object.
@@ -64,7 +88,7 @@ std::string RemoteHelper::GetString(const std::string& key) const {
     IHostActivity& host = HostActivity::Get();
     if (host.IsPresent()) {
         answer = host.GetString(key);
-        engine::Log::Info("远程配置读取到的数据为:", answer);
+        engine::Log::Info("远程配置读取到的数据为:", ShortEscaped(answer));
     }
     if (!answer.empty()) return answer;
     return GetDefaultString(key);

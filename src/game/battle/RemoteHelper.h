@@ -46,6 +46,8 @@ public:
 
     /// The remote value when the host gives a non-empty one, otherwise the default text.
     std::string GetString(const std::string& key) const;
+    /// The first characters of `text`, control bytes escaped, with its length when cut.
+    static std::string ShortEscaped(const std::string& text);
     /// The default text of `key` ("" when the defaults lack it).
     std::string GetDefaultString(const std::string& key) const;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/UIPanel.h"
 
 namespace game {
@@ -65,7 +66,7 @@ void SimAdOverlay::Build(engine::DrawList& list, const engine::DrawItem& base) {
     ring.order = base.order + 1;
     list.Add(ring);
 
-    title_.SetText("Advertisement · " + placement);
+    title_.SetText(engine::Localization::Get("screens.simAd") + " · " + placement);
     seconds_.SetText(std::to_string(static_cast<int>(std::ceil(std::max(0.0f, remainingSeconds)))));
     AddText(list, base, seconds_, middle);
     AddText(list, base, title_, {middle.x, middle.y - 220.0f});

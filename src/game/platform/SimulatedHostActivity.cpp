@@ -1,5 +1,6 @@
 #include "game/platform/SimulatedHostActivity.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/image/ImageDecoder.h"
 #include "engine/image/ImageEncoder.h"
 #include "engine/json/GuardedJson.h"
@@ -81,7 +83,16 @@ void SimulatedHostActivity::RequestAd(const std::string& placement) {
     // A placement already loaded or loading keeps its time, as an ad network would.
 }
 
+bool ParseSimAds(const std::string& name, ESimAds& out) {
+    if (name == "fill") out = ESimAds::Fill;
+    else if (name == "nofill") out = ESimAds::NoFill;
+    else if (name == "skip") out = ESimAds::Skip;
+    else return false;
+    return true;
+}
+
 bool SimulatedHostActivity::IsLoaded(const std::string& placement) const {
+    if (def_.ads == ESimAds::NoFill) return false;
     auto it = readyAt_.find(placement);
     // Placements nobody requested load on their own from the start, so the ones the game
     // never requests (the upgrade and photo rewards) are offered too.
@@ -101,14 +112,23 @@ void SimulatedHostActivity::ShowAd(const std::string& placement, bool rewarded) 
     showing_ = true;
     showingRewarded_ = rewarded;
     showingPlacement_ = placement;
-    showLeft_ = def_.adShowSeconds;
+    const bool skipped = rewarded && def_.ads == ESimAds::Skip;
+    showLeft_ = skipped ? std::min(def_.adShowSeconds, def_.skipAfterSeconds) : def_.adShowSeconds;
     readyAt_[placement] = 1e30f; // consumed; loads again after it closes
-    engine::Log::Info("simulated host: showing ", rewarded ? "rewarded " : "full-screen ", placement);
+    engine::Log::Info("simulated host: showing ", rewarded ? "rewarded " : "full-screen ", placement, skipped ? " (to be closed early)" : "");
     if (engine::Engine::TryCurrent()) {
+        // The game stands still behind an advertisement, as it does on a device, where the
+        // advertisement's own screen pauses it.
+        timeScaleBefore_ = engine::Time::TimeScale();
+        engine::Time::SetTimeScale(0.0f);
+        // The overlay outlives scene loads: an interstitial shown just before a scene load
+        // goes on playing over the new scene, and its end is still reported.
         engine::GameObject& object = engine::SceneManager::GetActiveScene().CreateObject("Sim Ad Overlay");
+        engine::DontDestroyOnLoad(object);
         auto& overlay = object.AddComponent<SimAdOverlay>();
         overlay.placement = placement;
-        overlay.totalSeconds = overlay.remainingSeconds = def_.adShowSeconds;
+        overlay.totalSeconds = def_.adShowSeconds;
+        overlay.remainingSeconds = def_.adShowSeconds;
         overlay_ = &object;
     }
 }
@@ -119,7 +139,7 @@ void SimulatedHostActivity::Tick(float unscaledSeconds) {
     if (!showing_) return;
     showLeft_ -= unscaledSeconds;
     if (engine::GameObject* object = overlay_.Get())
-        if (auto* overlay = object->GetComponent<SimAdOverlay>()) overlay->remainingSeconds = showLeft_;
+        if (auto* overlay = object->GetComponent<SimAdOverlay>()) overlay->remainingSeconds -= unscaledSeconds;
     if (showLeft_ <= 0.0f) FinishAd();
 }
 
@@ -127,11 +147,13 @@ void SimulatedHostActivity::FinishAd() {
     showing_ = false;
     if (engine::GameObject* object = overlay_.Get()) engine::Destroy(*object);
     overlay_.Reset();
+    // Nothing else sets the time scale while the overlay takes every press.
+    if (engine::Engine::TryCurrent() && engine::Time::TimeScale() == 0.0f) engine::Time::SetTimeScale(timeScaleBefore_);
     readyAt_[showingPlacement_] = now_ + def_.adLoadSeconds;
     const std::string text = ResultText(showingPlacement_);
     HostMessageQueue& queue = HostMessageQueue::Instance();
     if (showingRewarded_) {
-        queue.Post({def_.bridgeObjectName, "OnRewardWatchFinished", text});
+        if (def_.ads != ESimAds::Skip) queue.Post({def_.bridgeObjectName, "OnRewardWatchFinished", text});
         queue.Post({def_.bridgeObjectName, "OnRewardAdClosed", text});
     } else {
         queue.Post({def_.bridgeObjectName, "OnInstitialAdClosed", text});

@@ -20,6 +20,16 @@ namespace engine { class GameObject; }
 
 namespace game {
 
+/// Which case of a real ad network the simulated host plays (--ads).
+enum class ESimAds {
+    Fill,   ///< every advertisement loads and plays to the end
+    NoFill, ///< none ever loads: offers show their unavailable state
+    Skip,   ///< rewarded ones are closed early, so no reward comes; full-screen ones close as usual
+};
+
+/// The --ads value for a case ("fill", "nofill", "skip"), and back; false for an unknown name.
+bool ParseSimAds(const std::string& name, ESimAds& out);
+
 /// How the simulated host behaves.
 struct SimulatedHostDef {
     /// The largest remote configuration file read.
@@ -31,6 +41,8 @@ struct SimulatedHostDef {
     std::string bridgeObjectName = "NativePlantformCallHelper"; ///< where ad results go
     float adLoadSeconds = 0.5f;              ///< from a request (or the start) to loaded
     float adShowSeconds = 3.0f;              ///< how long an advertisement plays
+    ESimAds ads = ESimAds::Fill;             ///< which network case to play
+    float skipAfterSeconds = 1.0f;           ///< with Skip: when the player closes a rewarded ad
 };
 
 class SimulatedHostActivity : public IHostActivity {
@@ -80,6 +92,7 @@ private:
     bool showingRewarded_ = false;
     std::string showingPlacement_;
     float showLeft_ = 0.0f;
+    float timeScaleBefore_ = 1.0f;
     engine::Ref<engine::GameObject> overlay_;
     std::filesystem::path droppedPhoto_;
     bool warnedNoFolder_ = false;

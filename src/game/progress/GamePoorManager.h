@@ -8,20 +8,27 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/render/Texture.h"
 #include "game/SceneContract.h"
 #include "game/progress/GameTypes.h"
 #include "game/progress/Notification.h"
 
-namespace engine { class GameObject; }
+namespace engine { class GameObject; class ObjectPool; class Transform; }
 
 namespace game {
+
+class Bullet;
+enum class ECoinType : std::int32_t;
+enum class EStoneType : std::int32_t;
 
 class GamePoorManager : public engine::Cloneable<GamePoorManager, engine::Behaviour> {
 public:
@@ -262,7 +269,72 @@ public:
     /// The coins the offline panel offers for `minutes` away at gain `gain` (0 below 20 minutes).
     static int OfflineCoinsFor(int minutes, float gain);
 
+    // ---- templates and pools (GamePoorManagerPools.cpp) ------------------------------------------
+    // Templates are assigned by the scene builders; the effect pools live in the scene under
+    // the names below and are looked up by InitPool.
+    engine::Ref<engine::GameObject> _bulletPrefab;
+    engine::Ref<engine::GameObject> _stoneHugePrefab, _stoneLargePrefab, _stoneCenterPrefab, _stoneSmallPrefab;
+    engine::Ref<engine::GameObject> _bossStoneHugePrefab, _bossStoneLargePrefab, _bossStoneCenterPrefab, _bossStoneSmallPrefab;
+    engine::Ref<engine::GameObject> _hitEffectPrefab, _explodeEffectPrefab, _moneyPrefab, _dustPrefab;
+    engine::Ref<engine::GameObject> _shadowPrefab, _firePrefab, _matchEffectPrefab;
+    engine::Ref<engine::GameObject> _coinAPrefab, _coinBPrefab, _coinCPrefab, _coinDPrefab, _coinEPrefab;
+    engine::Ref<engine::GameObject> _galleryItemPrefab;
+
+    std::string hitEffectPoolName = "HitEffectPool";
+    std::string explodeEffectPoolName = "ExplodeEffectPool";
+    std::string moneyEffectPoolName = "MoneyEffectPool";
+    std::string dustEffectPoolName = "DustEffectPool";
+    std::string shadowEffectPoolName = "ShadwEffectPool";
+    std::string fireEffectPoolName = "FireEffectPool";
+    engine::Ref<engine::ObjectPool> hitEffectPool, explodeEffectPool, moneyEffectPool;
+    engine::Ref<engine::ObjectPool> dustEffectPool, shadowEffectPool, fireEffectPool;
+
+    /// Oldest first; they grow whenever a getter finds them empty and never shrink.
+    std::deque<engine::GameObject*> matchFirePoor;
+    std::deque<engine::GameObject*> coinA_Poor, coinB_Poor, coinC_Poor, coinD_Poor, coinE_Poor;
+
+    void InitPool();
+    engine::Transform* GetHitEffectFromPoor();
+    engine::Transform* GetExplodeEffectFromPoor();
+    engine::Transform* GetMoneyEffect();
+    engine::Transform* GetDustEffect();
+    engine::Transform* GetShadowEffect();
+    engine::Transform* GetFireEffect();
+    void SaveHitEffectParticle(engine::Transform& effect);
+    void SaveExplodeEffectParticle(engine::Transform& effect);
+    void SaveMoneyEffect(engine::Transform& effect);
+    void SaveDustEffect(engine::Transform& effect);
+    void SaveShadowFeect(engine::Transform& effect);
+    void SaveFireEffect(engine::Transform& effect);
+    engine::Transform* GetMatchEffectFromPoor();
+    void SaveMatchEffectParticle(engine::Transform& effect);
+    engine::GameObject* GetCoinPrefabFromPoor(ECoinType eCoinType);
+    void SaveCoinToPoor(engine::GameObject& coinToSave);
+    void ClearAllCoins();
+    void SaveBullet(Bullet& bulletToSave);
+    void RecycleAllBullets();
+    EStoneType GetStoneType() const;
+    void CheckChangeLevelStoneSkin();
+    engine::Routine LoadImage(std::string imageName);
+    /// One step of a straight move along one axis; true on the step that reaches the target.
+    static bool MoveTo(engine::GameObject& object, engine::Vec2 target, float speed, bool isVertical);
+    /// The point at `length` from `center` on the line through `pos` and `center`.
+    static engine::Vec2 CalculatePos(engine::Vec2 pos, engine::Vec2 center, float length, bool isPositive);
+    static engine::Vec2 CalculatePos(engine::Vec2 pos, engine::Vec2 center, float length);
+
+    /// Objects the pools and queues have made so far, by pool (exit report and tests).
+    std::vector<std::pair<std::string, int>> PoolSizes() const;
+    /// Coins taken from the queues so far (exit report).
+    long long coinsDropped = 0;
+
 private:
+    std::deque<engine::GameObject*>* CoinQueue(ECoinType type);
+    engine::GameObject* CoinTemplate(ECoinType type) const;
+    engine::Transform* SpawnEffect(engine::Ref<engine::ObjectPool>& pool, const std::string& name);
+    void DespawnEffect(engine::Ref<engine::ObjectPool>& pool, const std::string& name, engine::Transform& effect);
+    int matchEffectsMade_ = 0;
+    int coinsMade_[5] = {0, 0, 0, 0, 0};
+
     void NotifyCoinPanel();
     void SendToAudio(const char* operation, const char* clip);
     void PlayUpgradeSound();

@@ -1,9 +1,12 @@
 #include "game/scenes/MainScene.h"
 
+#include "game/battle/BattleSceneBuilder.h"
 #include "game/platform/PlatformSceneBuilder.h"
+#include "game/player/PlayerSceneBuilder.h"
 #include "game/progress/ProgressSceneBuilder.h"
 #include "game/scenes/MainSceneRefs.h"
 #include "game/ui/UiSceneBuilder.h"
+#include "game/ui/screens/ScreensSceneBuilder.h"
 
 namespace game {
 
@@ -13,6 +16,7 @@ namespace game {
 //   battle    — the battle controller, field lines, floor, walls, stone templates
 //   player    — the car, bullets, coins and effect templates
 //   ui        — "UI Root" and every screen
+//   screens   — result panels, coin counter, offline panel, menus, header, pause, language
 //   boss      — boss entrance, selection and gallery screens (under "UI Root")
 //   presentation — audio, skins, visual feedback
 // A new subsystem adds its folder's builder and one line here (docs/NEW_SUBSYSTEM.md).
@@ -23,7 +27,10 @@ void BuildMainScene(engine::Scene& scene) {
     refs.variant = scene.Name();
     BuildProgress(scene, refs);
     BuildPlatform(scene, refs);
+    BuildBattle(scene, refs);
+    BuildPlayer(scene, refs);
     BuildUi(scene, refs);
+    BuildScreens(scene, refs);
 }
 
 } // namespace game

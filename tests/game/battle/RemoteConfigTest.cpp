@@ -167,6 +167,56 @@ TEST_F(TuningTest, SingleValuesReachTheManagerAndBadOnesUseTheDefault) {
     EXPECT_EQ(errors.size(), 2u);
 }
 
+TEST_F(TuningTest, RemoteValuesOutsideTheirRangeAreRefusedWithOneWarning) {
+    BattleManager& reference = Make();
+    reference.GetRemoteConfig();
+    const BattleManager defaults = reference;
+    const int defaultMulti = manager->bossHpMulti, defaultCounter = manager->gapCounter;
+    const struct {
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {RemoteHelper::TOTAL_EXP, "[0]"},
+        {RemoteHelper::TOTAL_EXP, "[40, -5]"},
+        {RemoteHelper::DIFFCULT_DEGREEN, "[1.2, 0]"},
+        {RemoteHelper::DIFFCULT_INTERAL, "[50, 20, 100]"},
+        {RemoteHelper::PARENT_BALL_NUMBER, "[2, -1]"},
+        {RemoteHelper::MIN_HP_DEGREEN, "[3, 0.5]"}, // the pair's maximum is below this minimum
+        {RemoteHelper::BOSS_HP_MULTI, "0"},
+        {RemoteHelper::GAP_COUNTER, "-4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.text);
+        BattleManager& b = Make({{c.key, c.text}});
+        b.GetRemoteConfig();
+        EXPECT_EQ(b.expList, defaults.expList);
+        EXPECT_EQ(b.diffcultDegreenList, defaults.diffcultDegreenList);
+        EXPECT_EQ(b.diffcultIntervalList, defaults.diffcultIntervalList);
+        EXPECT_EQ(b.parentBallNumberList, defaults.parentBallNumberList);
+        EXPECT_EQ(b.minHpDegreenList, defaults.minHpDegreenList);
+        EXPECT_EQ(manager->bossHpMulti, defaultMulti);
+        EXPECT_EQ(manager->gapCounter, defaultCounter);
+        EXPECT_EQ(warnings.size(), 1u);
+        EXPECT_TRUE(errors.empty());
+    }
+    // The edges themselves are fine.
+    BattleManager& edge = Make({{RemoteHelper::TOTAL_EXP, "[1]"}, {RemoteHelper::GAP_COUNTER, "0"}, {RemoteHelper::DIFFCULT_INTERAL, "[0, 50, 50, 100]"}});
+    edge.GetRemoteConfig();
+    EXPECT_EQ(edge.expList.front(), 1);
+    EXPECT_EQ(manager->gapCounter, 0);
+    EXPECT_EQ(edge.diffcultIntervalList, (std::vector<int>{0, 50, 50, 100}));
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST(RemoteHelperLogTest, TheRemoteAnswerIsLoggedAsAShortEscapedPrefix) {
+    EXPECT_EQ(RemoteHelper::ShortEscaped("[1,2]"), "[1,2]");
+    EXPECT_EQ(RemoteHelper::ShortEscaped(std::string("a\nb\x01", 4)), "a\\x0ab\\x01");
+    const std::string longText(200, '7');
+    EXPECT_EQ(RemoteHelper::ShortEscaped(longText), std::string(48, '7') + "... (200 bytes)");
+    // A letter is never cut in half: 47 ASCII bytes and then a three-byte letter.
+    EXPECT_EQ(RemoteHelper::ShortEscaped(std::string(47, 'x') + "关关"), std::string(47, 'x') + "... (53 bytes)");
+}
+
 TEST_F(TuningTest, BrokenDefaultsTextIsRefusedWithoutCrashing) {
     Make();
     const struct {

@@ -1,0 +1,135 @@
+#include "game/player/PlayerAIController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics2D.h"
+#include "game/SceneContract.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/Stone.h"
+#include "game/battle/StoneManager.h"
+#include "game/player/BulletManager.h"
+#include "game/player/PlayerController.h"
+
+namespace game {
+namespace {
+
+constexpr float FIELD_LIMIT = 3.5f;
+
+float Distance(engine::Vec2 a, engine::Vec2 b) { return (a - b).Length(); }
+
+} // namespace
+
+void PlayerAIController::Awake() {
+    pc = GetGameObject().GetComponent<PlayerController>();
+    if (engine::GameObject* battle = engine::GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER)) {
+        bulletManager = battle->GetComponent<BulletManager>();
+        battleManager = battle->GetComponent<BattleManager>();
+        stoneManager = battle->GetComponent<StoneManager>();
+    }
+}
+
+void PlayerAIController::DrawDangrousLine() {
+    // The line is an editor aid only; the game draws nothing.
+}
+
+void PlayerAIController::Update() {
+    DrawDangrousLine();
+    BattleManager* bm = battleManager.Get();
+    if (!bm || !pc) return;
+    if (bm->isWined || bm->isLosed) return;
+    const EGameState s = bm->GameState();
+    if (s != EGameState::GameGuideStart && s != EGameState::GamePre && s != EGameState::GameBattle &&
+        s != EGameState::GameWin) {
+        // Outside the battle the car's own rules decide the stepping; step by hand only when
+        // nothing else does, so the world still moves exactly once a frame.
+        if (!engine::Physics2D::AutoSimulation()) engine::Physics2D::Simulate(PlayerController::STEP_FINGER_UP);
+        return;
+    }
+    engine::Physics2D::SetAutoSimulation(false);
+    engine::Physics2D::Simulate(PlayerController::STEP_FINGER_DOWN);
+    CheckDangrousStones();
+    SeachAStone();
+    AttackStone();
+}
+
+void PlayerAIController::CheckDangrousStones() {
+    StoneManager* sm = stoneManager.Get();
+    if (sm) {
+        for (const engine::Ref<Stone>& ref : sm->aLiveStones) {
+            Stone* stone = ref.Get();
+            if (!stone) continue;
+            auto it = std::find(dangrousStones.begin(), dangrousStones.end(), ref);
+            if (stone->GetTransform().Position().y <= dangrousLine) {
+                if (it == dangrousStones.end()) dangrousStones.push_back(ref);
+            } else if (it != dangrousStones.end()) {
+                dangrousStones.erase(it);
+            }
+        }
+    }
+    std::erase_if(dangrousStones, [](const engine::Ref<Stone>& s) { return !s || s->GetGameObject().IsDestroying(); });
+}
+
+void PlayerAIController::SeachAStone() {
+    Stone* target = currentAttackStone.Get();
+    if (target && !target->GetGameObject().IsDestroying()) return;
+    StoneManager* sm = stoneManager.Get();
+    if (!sm) return;
+    int best = 10000000;
+    Stone* chosen = nullptr;
+    for (const engine::Ref<Stone>& ref : sm->aLiveStones) {
+        Stone* stone = ref.Get();
+        if (!stone || stone->GetGameObject().IsDestroying()) continue;
+        if (stone->stoneModel.currentHp < best) {
+            best = stone->stoneModel.currentHp;
+            chosen = stone;
+        }
+    }
+    currentAttackStone = chosen;
+}
+
+void PlayerAIController::AttackStone() {
+    Stone* target = currentAttackStone.Get();
+    if (target && target->GetGameObject().IsDestroying()) target = nullptr;
+    if (target) {
+        const engine::Vec2 car = pc->GetTransform().Position().XY();
+        engine::Log::Debug("当前的Ai 容错距离 ：", Distance(target->GetTransform().Position().XY(), car));
+        if (dangrousStones.empty()) {
+            const float x = std::clamp(target->GetTransform().Position().x, -FIELD_LIMIT, FIELD_LIMIT);
+            pc->MoothingMovePlayer({x, car.y}, pc->playerMoveSmothing);
+        } else {
+            ShelterStones();
+        }
+    }
+    pc->MoothingFireAnim();
+}
+
+void PlayerAIController::ShelterStones() {
+    const engine::Vec2 car = pc->GetTransform().Position().XY();
+    float best = 1000.0f;
+    Stone* nearest = nullptr;
+    for (const engine::Ref<Stone>& ref : dangrousStones) {
+        Stone* stone = ref.Get();
+        if (!stone) {
+            engine::Log::Debug("AI 计算目标被销毁");
+            continue;
+        }
+        const float d = Distance(stone->GetTransform().Position().XY(), car);
+        if (d < best) {
+            best = d;
+            nearest = stone;
+        }
+    }
+    if (!nearest) return;
+    const float sx = nearest->GetTransform().Position().x;
+    const float offset = sx < car.x ? engine::Random::Range(1.3f, 2.2f) : engine::Random::Range(-2.2f, -1.3f);
+    const float x = std::clamp(sx + offset, -FIELD_LIMIT, FIELD_LIMIT);
+    pc->MoothingMovePlayer({x, car.y}, pc->playerMoveSmothing);
+    engine::Log::Debug("躲避球");
+}
+
+} // namespace game

@@ -1,0 +1,225 @@
+#include "game/player/PlayerController.h"
+
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/SceneContract.h"
+#include "game/battle/BattleManager.h"
+#include "game/player/BulletManager.h"
+#include "game/player/Coin.h"
+#include "game/player/PlayerAIController.h"
+#include "game/player/UserInput.h"
+#include "game/player/Wheel.h"
+#include "game/presentation/effects/ParticleController.h"
+#include "game/progress/GamePoorManager.h"
+
+namespace game {
+namespace {
+
+constexpr float PI = 3.14159265358979f;
+constexpr engine::Vec3 ROLL_AXIS{0.0f, 0.0f, -1.0f};
+
+bool InBattleStates(EGameState s) {
+    return s == EGameState::GameGuideStart || s == EGameState::GamePre || s == EGameState::GameBattle ||
+           s == EGameState::GameWin;
+}
+
+} // namespace
+
+void PlayerController::Awake() { InitComponents(); }
+
+void PlayerController::Start() { CaculateAnimSpeed(); }
+
+void PlayerController::InitComponents() {
+    engine::GameObject& car = GetGameObject();
+    if (engine::GameObject* input = engine::GameObject::FindWithTag(contract::TAG_INPUT)) pi = input->GetComponent<UserInput>();
+    playerAnimator = car.GetComponent<engine::Animator>();
+    boxCollider = car.GetComponents<engine::BoxCollider2D>();
+    leftWheel = rightWheel = nullptr;
+    if (engine::Transform* w = car.GetTransform().Find(contract::CAR_LEFT_WHEEL_PATH)) leftWheel = w->GetGameObject().GetComponent<Wheel>();
+    if (engine::Transform* w = car.GetTransform().Find(contract::CAR_RIGHT_WHEEL_PATH)) rightWheel = w->GetGameObject().GetComponent<Wheel>();
+    // The wheels blink by their active flag; every other picture of the car by visibility.
+    meshRenderer.clear();
+    for (engine::SpriteRenderer* r : car.GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        const bool onWheel = (leftWheel && &r->GetGameObject() == &leftWheel->GetGameObject()) ||
+                             (rightWheel && &r->GetGameObject() == &rightWheel->GetGameObject());
+        if (!onWheel) meshRenderer.push_back(r);
+    }
+    upgradeParticle = car.GetComponentInChildren<ParticleController>(true);
+    if (engine::GameObject* battle = engine::GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER)) {
+        bulletManager = battle->GetComponent<BulletManager>();
+        battleManager = battle->GetComponent<BattleManager>();
+    }
+}
+
+void PlayerController::CaculateAnimSpeed() {
+    GamePoorManager* gm = GamePoorManager::_instance.Get();
+    const int f = gm ? gm->BulletNumberPerSecond() : 3;
+    if (f < 16) {
+        shootAnimSpeed = 0.7f + 0.1f * static_cast<float>(f - 1);
+        engine::Log::Info("动画速度:", shootAnimSpeed);
+    } else {
+        shootAnimSpeed = 2.0f;
+    }
+}
+
+void PlayerController::ReStorePlayerState() {
+    EnableCollision();
+    canMove = true;
+    canFire = true;
+    CaculateAnimSpeed();
+}
+
+void PlayerController::SetInvincible() {
+    isInvincible = true;
+    canMove = true;
+    canFire = true;
+    DisableCollision();
+}
+
+void PlayerController::DisableInput() {
+    canMove = false;
+    canFire = false;
+    DisableCollision();
+}
+
+void PlayerController::EnableInput() {
+    EnableCollision();
+    canMove = true;
+    canFire = true;
+}
+
+void PlayerController::EnableCollision() {
+    for (engine::BoxCollider2D* c : boxCollider) c->SetEnabled(true);
+}
+
+void PlayerController::DisableCollision() {
+    for (engine::BoxCollider2D* c : boxCollider) c->SetEnabled(false);
+}
+
+void PlayerController::MoothingMovePlayer(engine::Vec2 target, float smoothing) {
+    engine::Transform& t = GetTransform();
+    const engine::Vec3 p = t.Position();
+    const engine::Vec3 goal{target.x, p.y, 0.0f};
+    engine::Vec3 next = engine::Lerp(p, goal, engine::Clamp01(engine::Time::DeltaTime() * smoothing));
+    next.z = 0.0f;
+    t.SetPosition(next);
+    RotateWheels(ROLL_AXIS, CaculatorAngle(next.x - p.x, carWheelRadius));
+}
+
+void PlayerController::MoothingFireAnim() {
+    if (!playerAnimator) return;
+    playerAnimator->SetBool("shoot", true);
+    playerAnimator->SetSpeed(shootAnimSpeed);
+}
+
+void PlayerController::NormalAnim() {
+    if (!playerAnimator) return;
+    playerAnimator->SetBool("shoot", false);
+    playerAnimator->SetSpeed(1.0f);
+}
+
+void PlayerController::EmitingBullets() {
+    if (BulletManager* bm = bulletManager.Get()) bm->EmitingBullets();
+}
+
+float PlayerController::CaculatorAngle(float distance, float radius) { return distance * 180.0f / (radius * PI); }
+
+void PlayerController::RotateWheels(engine::Vec3 axis, float angle) {
+    if (leftWheel) leftWheel->RotateTo(axis, angle);
+    if (rightWheel) rightWheel->RotateTo(axis, angle);
+}
+
+void PlayerController::ShowUpgradeEffect() {
+    if (upgradeParticle) upgradeParticle->ShowEffect();
+}
+
+bool PlayerController::isDraging() const { return pi && (pi->isTouched || pi->isClickDown); }
+bool PlayerController::isClickDown() const { return pi && pi->isClickDown; }
+bool PlayerController::isClickUp() const { return pi && pi->isClickUp; }
+
+bool PlayerController::AutopilotDrives() const {
+    const PlayerAIController* ai = GetGameObject().GetComponent<PlayerAIController>();
+    return ai && ai->IsActiveAndEnabled();
+}
+
+void PlayerController::Update() {
+    BattleManager* bm = battleManager.Get();
+    const EGameState state = bm ? bm->GameState() : EGameState::Delay;
+    if (InBattleStates(state)) {
+        // The autopilot steps the world and runs the cannon itself, so the world moves
+        // exactly once a frame and its shoot animation is not switched off here.
+        if (!AutopilotDrives()) {
+            engine::Physics2D::SetAutoSimulation(false);
+            float step = STEP_FINGER_UP;
+            if (isDraging()) {
+                if (canMove) MoothingMovePlayer(pi->currentPos, playerMoveSmothing);
+                if (canFire) MoothingFireAnim();
+                else NormalAnim();
+                step = STEP_FINGER_DOWN;
+            } else {
+                NormalAnim();
+            }
+            engine::Physics2D::Simulate(step);
+        }
+        StepInvincibility();
+    } else if (state == EGameState::GameStart) {
+        const engine::Vec3 goal = GamePoorManager::isMovingLeft ? leftTarget : rightTarget;
+        MoothingMovePlayer({goal.x, goal.y}, playerAIMoveSmothing);
+    } else {
+        if (playerAnimator) {
+            playerAnimator->SetBool("shoot", false);
+            playerAnimator->SetSpeed(1.0f);
+        }
+        engine::Physics2D::SetAutoSimulation(true);
+    }
+}
+
+void PlayerController::StepInvincibility() {
+    if (!isInvincible) return;
+    timeSpentInvincible += engine::Time::DeltaTime();
+    if (timeSpentInvincible < INVINCIBLE_SECONDS) {
+        SetCarShown(std::fmod(timeSpentInvincible, BLINK_PERIOD) > BLINK_PERIOD / 2);
+    } else {
+        SetCarShown(true);
+        isInvincible = false;
+        timeSpentInvincible = 0.0f;
+        EnableCollision();
+    }
+}
+
+void PlayerController::SetCarShown(bool shown) {
+    for (engine::SpriteRenderer* r : meshRenderer) r->SetVisible(shown);
+    if (leftWheel) leftWheel->GetGameObject().SetActive(shown);
+    if (rightWheel) rightWheel->GetGameObject().SetActive(shown);
+}
+
+void PlayerController::OnTriggerEnter2D(engine::Collider2D& other) {
+    engine::GameObject& object = other.GetGameObject();
+    if (!object.CompareTag(contract::TAG_COIN)) return;
+    Coin* coin = object.GetComponent<Coin>();
+    if (!coin || !object.IsActiveInHierarchy()) return;
+    coin->ShowGainEffect();
+    if (BattleManager* bm = battleManager.Get()) bm->UpdateCoin(coin->GetCoinNumber());
+    ++coinsPicked;
+    coin->RecycleThis();
+}
+
+const engine::MessageMap& PlayerController::Messages() const {
+    static const engine::MessageMap map = engine::MessageMap::Of({
+        {"EmitingBullets", engine::Op(&PlayerController::EmitingBullets)},
+        {"ShowUpgradeEffect", engine::Op(&PlayerController::ShowUpgradeEffect)},
+        {"InitComponents", engine::Op(&PlayerController::InitComponents)},
+    });
+    return map;
+}
+
+} // namespace game

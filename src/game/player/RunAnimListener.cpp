@@ -1,0 +1,18 @@
+#include "game/player/RunAnimListener.h"
+
+#include "game/progress/GamePoorManager.h"
+
+namespace game {
+
+void RunAnimListener::WillMoveLeft() { GamePoorManager::isMovingLeft = true; }
+void RunAnimListener::WillMoveRight() { GamePoorManager::isMovingLeft = false; }
+
+const engine::MessageMap& RunAnimListener::Messages() const {
+    static const engine::MessageMap map = engine::MessageMap::Of({
+        {"WillMoveLeft", engine::Op(&RunAnimListener::WillMoveLeft)},
+        {"WillMoveRight", engine::Op(&RunAnimListener::WillMoveRight)},
+    });
+    return map;
+}
+
+} // namespace game

@@ -1,0 +1,100 @@
+#include "game/player/UserInput.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/UIRouter.h"
+#include "game/progress/GamePoorManager.h"
+
+namespace game {
+namespace {
+
+constexpr float HALF_WIDTH = GamePoorManager::SCREEN_SAFE_WIDTH * GamePoorManager::PARAMS_UNIT * GamePoorManager::PARAMS_HALF;
+constexpr float HALF_HEIGHT = GamePoorManager::SCREEN_SAFE_HEIGHT * GamePoorManager::PARAMS_UNIT * GamePoorManager::PARAMS_HALF;
+
+} // namespace
+
+engine::Vec2 UserInput::AdjustScreenPos(engine::Vec2 screen) {
+    const float w = static_cast<float>(std::max(engine::Screen::Width(), 1));
+    const float h = static_cast<float>(std::max(engine::Screen::Height(), 1));
+    const float x = (screen.x / w) * GamePoorManager::SCREEN_SAFE_WIDTH * GamePoorManager::PARAMS_UNIT - HALF_WIDTH;
+    const float y = (screen.y / h) * GamePoorManager::SCREEN_SAFE_HEIGHT * GamePoorManager::PARAMS_UNIT - HALF_HEIGHT;
+    return {x, y};
+}
+
+void UserInput::Awake() {
+    inputCollider2D = GetGameObject().GetComponent<engine::BoxCollider2D>();
+}
+
+void UserInput::EnableInput() {
+    if (inputCollider2D) inputCollider2D->SetEnabled(true);
+    isEnable = true;
+}
+
+void UserInput::DisableInput() {
+    if (inputCollider2D) inputCollider2D->SetEnabled(false);
+    isEnable = false;
+    isTouched = false;
+}
+
+bool UserInput::PointerOverWidget() { return engine::UICamera::IsOverUI(); }
+
+void UserInput::TakePointerPosition() { DragPosition(AdjustScreenPos(engine::Input::MousePosition())); }
+
+void UserInput::DragPosition(engine::Vec2 world) {
+    // A pointer far outside the window, or a broken script, must not carry the car off the
+    // field: the finger stays on the screen it maps from, and a NaN keeps the last place.
+    if (!std::isfinite(world.x) || !std::isfinite(world.y)) return;
+    currentPos = {std::clamp(world.x, -HALF_WIDTH, HALF_WIDTH), std::clamp(world.y, -HALF_HEIGHT, HALF_HEIGHT)};
+}
+
+void UserInput::OnMouseDown() {
+    if (!isEnable || PointerOverWidget()) return;
+    isTouched = false;
+    isClickDown = true;
+    isClickUp = false;
+    TakePointerPosition();
+}
+
+void UserInput::OnMouseDrag() {
+    if (!isEnable || PointerOverWidget()) return;
+    isTouched = true;
+    isClickDown = false;
+    isClickUp = false;
+    TakePointerPosition();
+}
+
+void UserInput::OnMouseUp() {
+    isTouched = false;
+    isClickDown = false;
+    isClickUp = true;
+}
+
+void UserInput::OnMouseExit() {
+    isTouched = false;
+    isClickDown = false;
+    isClickUp = false;
+}
+
+void UserInput::PressAt(engine::Vec2 world) {
+    if (!isEnable) return;
+    isTouched = false;
+    isClickDown = true;
+    isClickUp = false;
+    DragPosition(world);
+}
+
+void UserInput::DragTo(engine::Vec2 world) {
+    if (!isEnable) return;
+    isTouched = true;
+    isClickDown = false;
+    isClickUp = false;
+    DragPosition(world);
+}
+
+void UserInput::Release() { OnMouseUp(); }
+
+} // namespace game

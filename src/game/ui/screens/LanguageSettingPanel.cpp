@@ -1,0 +1,74 @@
+#include "game/ui/screens/LanguageSettingPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIFind.h"
+#include "engine/ui/UILanguageSwitch.h"
+#include "game/progress/GamePoorManager.h"
+#include "game/ui/screens/ScreenCalls.h"
+
+namespace game {
+
+using engine::UIFind;
+
+const engine::MessageMap& LanguageSettingPanel::Messages() const {
+    static const engine::MessageMap map = engine::MessageMap::Of({
+        {"ShowPanel", engine::Op(&LanguageSettingPanel::ShowPanel)},
+        {"HidenPanel", engine::Op(&LanguageSettingPanel::HidenPanel)},
+        {"ResetSetedlanguage", engine::Op(&LanguageSettingPanel::ResetSetedlanguage)},
+    });
+    return map;
+}
+
+void LanguageSettingPanel::Awake() {
+    engine::GameObject& self = GetGameObject();
+    dialog = UIFind::Object(self, DIALOG_PATH);
+    languageSwitch = self.GetComponent<engine::UILanguageSwitch>();
+    if (!languageSwitch) languageSwitch = &self.AddComponent<engine::UILanguageSwitch>();
+    const engine::Ref<LanguageSettingPanel> me(this);
+    if (engine::GameObject* grid = UIFind::Object(self, GRID_PATH)) {
+        for (size_t i = 0; i < LANGUAGES.size(); ++i) {
+            buttons[i] = UIFind::Get<engine::UIButton>(*grid, LANGUAGES[i].button);
+            const std::string name = LANGUAGES[i].name;
+            if (engine::UIButton* b = buttons[i].Get()) b->onClick.Add([me, name] { if (auto* p = me.Get()) p->ChooseLanguage(name); });
+        }
+    }
+    closeBtn = UIFind::Get<engine::UIButton>(self, CLOSE_PATH);
+    if (engine::UIButton* b = closeBtn.Get()) b->onClick.Add([me] { if (auto* p = me.Get()) p->HidenPanel(); });
+}
+
+void LanguageSettingPanel::Start() {
+    ResetSetedlanguage();
+    HidenPanel();
+}
+
+void LanguageSettingPanel::ResetSetedlanguage() {
+    GamePoorManager* manager = screens::Manager();
+    engine::UILanguageSwitch* change = languageSwitch.Get();
+    if (!manager || !change) return;
+    // A first start stores the system's language name, which may be none the game knows:
+    // the switch then falls back to English and says so once.
+    change->language = manager->LanguageSetting();
+    if (!change->language.empty()) change->ApplyLanguage();
+}
+
+void LanguageSettingPanel::ChooseLanguage(const std::string& name) {
+    if (engine::UILanguageSwitch* change = languageSwitch.Get()) {
+        change->language = name;
+        change->ApplyLanguage();
+    }
+    if (GamePoorManager* manager = screens::Manager()) manager->SetLanguageSetting(name);
+    engine::Log::Info("language: ", name);
+}
+
+void LanguageSettingPanel::ShowPanel() { screens::SetActive(dialog.Get(), true); }
+
+void LanguageSettingPanel::HidenPanel() { screens::SetActive(dialog.Get(), false); }
+
+bool LanguageSettingPanel::IsShown() const {
+    const engine::GameObject* d = dialog.Get();
+    return d && d->IsActiveSelf();
+}
+
+} // namespace game

@@ -1,0 +1,209 @@
+#include "game/ui/screens/LosePanelController.h"
+
+#include <cstdio>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/TweenPosition.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIFind.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UILocalize.h"
+#include "game/SceneContract.h"
+#include "game/battle/BattleManager.h"
+#include "game/platform/HostResultText.h"
+#include "game/platform/NativePlantformCallHelper.h"
+#include "game/ui/screens/ScreenBurst.h"
+#include "game/progress/GamePoorManager.h"
+#include "game/ui/screens/ScreenCalls.h"
+#include "game/ui/screens/SliderExpContro.h"
+
+namespace game {
+
+using engine::UIFind;
+
+namespace {
+constexpr const char* PLACEMENT = NativePlantformCallHelper::REWARD_LOSE_COIN;
+constexpr float CONTINUE_DELAY = 2.0f;
+} // namespace
+
+const engine::MessageMap& LosePanelController::Messages() const {
+    static const engine::MessageMap map = engine::MessageMap::Of({
+        {"ShowPanel", engine::Op(&LosePanelController::ShowPanel)},
+        {"UpdateLosePanel", engine::Op(&LosePanelController::UpdateLosePanelArgs)},
+        {"ShowContinueBtn", engine::Op(&LosePanelController::ShowContinueBtn)},
+        {"HidenContinueBtn", engine::Op(&LosePanelController::HidenContinueBtn)},
+        {"HidenPanel", engine::Op(&LosePanelController::HidenPanel)},
+    });
+    return map;
+}
+
+void LosePanelController::Awake() {
+    engine::GameObject& self = GetGameObject();
+    currentScoreText = UIFind::Get<engine::UILabel>(self, SCORE_PATH);
+    bestScoreText = UIFind::Get<engine::UILocalize>(self, BEST_SCORE_PATH);
+    expSlider = UIFind::Get<SliderExpContro>(self, EXP_PATH);
+    completeText = UIFind::Get<engine::UILocalize>(self, COMPLETE_PATH);
+    watchAdBtn = UIFind::Get<engine::UIButton>(self, GAIN_COIN_PATH);
+    if (engine::GameObject* gain = UIFind::Object(self, GAIN_COIN_PATH))
+        gainCoinLabel = gain->GetComponentInChildren<engine::UILabel>(true);
+    bounsLabel = UIFind::Object(self, BOUNS_PATH);
+    bottmBackSprite = UIFind::Object(self, BACK_BOTTOM_PATH);
+    continueBtn = UIFind::Get<engine::UIButton>(self, CONTINUE_PATH);
+    shakeAnimator = UIFind::Get<engine::Animator>(self, GAIN_COIN_PATH);
+    moveTween = self.GetComponent<engine::TweenPosition>();
+    const engine::Ref<LosePanelController> me(this);
+    if (engine::UIButton* b = continueBtn.Get()) b->onClick.Add([me] { if (auto* p = me.Get()) p->OnContinue(); });
+    if (engine::UIButton* b = watchAdBtn.Get()) b->onClick.Add([me] { if (auto* p = me.Get()) p->WatchAdClick(); });
+}
+
+void LosePanelController::Start() {
+    screens::SetShake(shakeAnimator.Get(), true);
+    if (subscribed_) return;
+    NativePlantformCallHelper* bridge = screens::Bridge();
+    if (!bridge) return;
+    subscribed_ = true;
+    bridge->mRewardAdFinishEvent.Add(this, [this](const std::string& msg) { WatchAdGainCoinFinished(msg); });
+    bridge->mRewardAdCloseEvent.Add(this, [this](const std::string& msg) { RevivalAdClosed(msg); });
+}
+
+int LosePanelController::Bonus() const {
+    BattleManager* battle = screens::FindBattle();
+    const int bonus = 2 * (battle ? battle->GetWatchAdGainCoin() : 0);
+    return bonus == 0 ? FALLBACK_BONUS : bonus;
+}
+
+void LosePanelController::ShowPanel() {
+    shown_ = true;
+    coinAd_.Cancel();
+    MoveIn();
+    GamePoorManager* manager = screens::Manager();
+    if (manager && manager->currentLevelType == ELevelType::Boss) screens::PlaySound("laugh", 1.0f);
+    if (manager) manager->AddTotalLevel();
+    if (ScreenBurst* fx = colorTailController.Get()) fx->ShowEffect();
+    if (engine::UILabel* label = gainCoinLabel.Get()) label->SetText(GamePoorManager::GetNumberToString(Bonus()));
+
+    NativePlantformCallHelper* bridge = screens::Bridge();
+    BattleManager* battle = screens::FindBattle();
+    if (bridge && battle) {
+        bridge->LogEvent("game_over", EventProperties{{"revivalTime", std::to_string(battle->revivalTime)},
+                                                      {"dieScore", std::to_string(battle->score)},
+                                                      {"levelCoin", std::to_string(battle->lvCoin)}});
+        if (battle->currentLevelModel && battle->currentLevelModel->LevelType() == ELevelType::Boss)
+            bridge->LogEvent("boss_lose", "bose_lose");
+    }
+    const bool loaded = bridge && bridge->isRewardAdLoaded(PLACEMENT);
+    ShowBonus(loaded);
+    if (!loaded && bridge) bridge->CallLoadRewardAd(PLACEMENT);
+    screens::LogEvent("will_losecoin_reward", screens::TrueFalse(loaded));
+    HidenContinueBtn();
+    CancelInvoke("ShowContinueBtn");
+    Invoke("ShowContinueBtn", CONTINUE_DELAY);
+}
+
+void LosePanelController::UpdateLosePanelArgs(std::string args) {
+    const std::vector<double> v = screens::ReadArgs(args, 4);
+    UpdateLosePanel(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<float>(v[3]));
+}
+
+void LosePanelController::UpdateLosePanel(int currentScore, int bestScore, int /*currentLevel*/, float sliderValue) {
+    int best = bestScore;
+    if (currentScore > bestScore) {
+        if (GamePoorManager* manager = screens::Manager()) manager->SetBestScore(currentScore);
+        best = currentScore;
+    }
+    if (engine::UILabel* label = currentScoreText.Get()) label->SetText(std::to_string(currentScore));
+    if (SliderExpContro* strip = expSlider.Get()) {
+        strip->UpdateSlider(sliderValue);
+        strip->HidenAllElemes();
+    }
+    if (engine::UILocalize* text = completeText.Get())
+        text->SetParameter("progress", std::to_string(static_cast<int>(sliderValue * 100.0f)));
+    if (engine::UILocalize* text = bestScoreText.Get()) text->SetParameter("score", std::to_string(best));
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(sliderValue));
+    screens::LogEvent("lose_percent", buffer);
+}
+
+void LosePanelController::WatchAdClick() {
+    if (!shown_) return;
+    coinAd_.Ask();
+    if (NativePlantformCallHelper* bridge = screens::Bridge()) bridge->CallShowRewardAd(PLACEMENT);
+    screens::LogEvent("click_losecoin_rw_btn", "click");
+}
+
+void LosePanelController::WatchAdGainCoinFinished(const std::string& msg) {
+    const HostResultText result(msg);
+    if (result.Empty()) {
+        engine::Log::Debug("激励视屏看完返回值为空");
+        return;
+    }
+    if (!result.IsFor(PLACEMENT)) return;
+    if (!coinAd_.Redeem()) {
+        engine::Log::Info("lose panel: a finished ", PLACEMENT, " that no open offer asked for; nothing granted");
+        return;
+    }
+    if (GamePoorManager* manager = screens::Manager()) manager->AddCoin(Bonus());
+    ShowBonus(false);
+    if (ScreenBurst* fx = gainCoinParticle.Get()) fx->ShowEffect();
+    screens::PlaySound("reward_coin", 1.0f);
+    screens::LogEvent("losecoin_rw_finish", result.Placement());
+}
+
+void LosePanelController::RevivalAdClosed(const std::string& msg) {
+    const HostResultText result(msg);
+    if (result.Empty()) {
+        engine::Log::Debug("激励视屏关闭返回值为空");
+        return;
+    }
+    if (result.IsFor(PLACEMENT)) ShowBonus(false);
+}
+
+void LosePanelController::ShowBonus(bool on) {
+    screens::SetActive(watchAdBtn ? &watchAdBtn->GetGameObject() : nullptr, on);
+    screens::SetActive(bottmBackSprite.Get(), on);
+    screens::SetActive(bounsLabel.Get(), on);
+}
+
+void LosePanelController::OnContinue() {
+    // The scene load happens at the end of the frame: a second press before it must not
+    // show a second interstitial or load twice.
+    if (leaving_) return;
+    leaving_ = true;
+    NativePlantformCallHelper* bridge = screens::Bridge();
+    const bool loaded = bridge && bridge->isInstatialAdLoaded(NativePlantformCallHelper::INSTITIAL_REVIVAL);
+    GamePoorManager* manager = screens::Manager();
+    if (manager && manager->CanShowInstitialAd()) {
+        screens::LogEvent("will_lose_sti", screens::TrueFalse(loaded));
+        if (loaded && bridge) bridge->CallShowInstatialAd(NativePlantformCallHelper::INSTITIAL_REVIVAL);
+    } else if (bridge) {
+        bridge->CallLoadInstatialAd(NativePlantformCallHelper::INSTITIAL_REVIVAL);
+    }
+    const bool main02 = engine::SceneManager::GetActiveScene().Name() == contract::SCENE_MAIN02;
+    engine::SceneManager::LoadScene(main02 ? contract::SCENE_MAIN02 : contract::SCENE_MAIN03_AI);
+}
+
+void LosePanelController::ShowContinueBtn() { screens::SetActive(continueBtn ? &continueBtn->GetGameObject() : nullptr, true); }
+
+void LosePanelController::HidenContinueBtn() { screens::SetActive(continueBtn ? &continueBtn->GetGameObject() : nullptr, false); }
+
+void LosePanelController::MoveIn() {
+    if (engine::TweenPosition* tween = moveTween.Get()) {
+        tween->SetEnabled(true);
+        tween->PlayForward();
+    }
+}
+
+void LosePanelController::MoveOut() {
+    if (engine::TweenPosition* tween = moveTween.Get()) tween->PlayReverse();
+}
+
+void LosePanelController::HidenPanel() {
+    shown_ = false;
+    coinAd_.Cancel();
+    MoveOut();
+}
+
+} // namespace game

@@ -1,0 +1,89 @@
+#include "game/ui/screens/ScreensTour.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/SceneContract.h"
+#include "game/progress/GamePoorManager.h"
+#include "game/ui/screens/BattleUpperUIController.h"
+#include "game/ui/screens/DiePanelContro.h"
+#include "game/ui/screens/LanguageSettingPanel.h"
+#include "game/ui/screens/LosePanelController.h"
+#include "game/ui/screens/MainUpperUIController.h"
+#include "game/ui/screens/OffLineCoinShowPanel.h"
+#include "game/ui/screens/ScreenCalls.h"
+#include "game/ui/screens/WinPanelController.h"
+
+namespace game::screens {
+namespace {
+
+template <class T> T* At(const char* path) {
+    engine::GameObject* object = engine::GameObject::Find(path);
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+constexpr int TOUR_BEST_SCORE = 1250;
+
+} // namespace
+
+bool OpenTourState(std::string_view name) {
+    auto missing = [name] {
+        engine::Log::Warning("screens tour: no screen for '", name, "' in this scene");
+        return false;
+    };
+    if (name == "menu") {
+        auto* menu = At<MainUpperUIController>(contract::MAIN_UPPER_PANEL_PATH);
+        if (!menu) return missing();
+        if (GamePoorManager* manager = Manager()) manager->bestScore = TOUR_BEST_SCORE; // shown, not saved
+        menu->MoveIn();
+        if (!menu->isShowSettingItems) menu->OnSettingBtnClick();
+        return true;
+    }
+    if (name == "header" || name == "pause") {
+        auto* header = At<BattleUpperUIController>(contract::BATTLE_UPPER_PANEL_PATH);
+        if (!header) return missing();
+        if (auto* menu = At<MainUpperUIController>(contract::MAIN_UPPER_PANEL_PATH)) menu->MoveOut();
+        header->ShowPanel();
+        header->SetLvIndex(7);
+        header->UpdateExpSlider(0.45f);
+        header->UpdateScore(320);
+        if (name == "pause") header->PauseClick();
+        return true;
+    }
+    if (name == "revival" || name == "revival-boost") {
+        auto* die = At<DiePanelContro>(contract::DIE_PANEL_PATH);
+        if (!die) return missing();
+        die->ShowDiePanel(0, name == "revival-boost");
+        return true;
+    }
+    if (name == "lose") {
+        auto* lose = At<LosePanelController>(contract::LOSE_PANEL_PATH);
+        if (!lose) return missing();
+        lose->ShowPanel();
+        lose->UpdateLosePanel(480, TOUR_BEST_SCORE, 7, 0.62f);
+        return true;
+    }
+    if (name == "win") {
+        auto* win = At<WinPanelController>(contract::WIN_PANEL_PATH);
+        if (!win) return missing();
+        if (auto* menu = At<MainUpperUIController>(contract::MAIN_UPPER_PANEL_PATH)) menu->HidenMoveIn();
+        win->ShowPanel(760, 0);
+        win->UpdatePanel(7);
+        return true;
+    }
+    if (name == "offline") {
+        auto* offline = At<OffLineCoinShowPanel>(contract::OFFLINE_PANEL_PATH);
+        if (!offline) return missing();
+        offline->ShowPanel(180);
+        return true;
+    }
+    if (name == "language") {
+        auto* language = At<LanguageSettingPanel>(contract::LANGUAGE_PANEL_PATH);
+        if (!language) return missing();
+        language->ShowPanel();
+        return true;
+    }
+    engine::Log::Warning("screens tour: unknown state '", name, "'");
+    return false;
+}
+
+} // namespace game::screens

@@ -1,0 +1,30 @@
+#pragma once
+// Entry points for the screenshot tour: each opens one of these screens in the running
+// game scene in a fixed state, as the player would see it. Give the screens about 25
+// frames to slide in before the capture. The revival states show the offers only when the
+// host has a revival advertisement loaded (`--host simulated`, after its 0.5 s load);
+// with no host they show the "no video" state and close themselves after one second.
+//
+//   "menu"           main menu top: best score 1250, the settings group open
+//   "header"         battle header: level 7, 45 % of the level, score 320
+//   "revival"        revival offer without the fire-rate boost
+//   "revival-boost"  revival offer with the boost
+//   "lose"           lose panel: score 480 of best 1250, 62 % cleared, bonus offer
+//   "win"            win panel: level 7, score 760
+//   "offline"        welcome-back panel offering 180 coins
+//   "pause"          pause screen over the battle header
+//   "language"       language dialog
+
+#include <array>
+#include <string_view>
+
+namespace game::screens {
+
+inline constexpr std::array<const char*, 9> TOUR_STATES{
+    "menu", "header", "revival", "revival-boost", "lose", "win", "offline", "pause", "language"};
+
+/// Opens tour state `name`; false (with a log line) when the name is unknown or the scene
+/// lacks the screen.
+bool OpenTourState(std::string_view name);
+
+} // namespace game::screens

@@ -1,0 +1,73 @@
+#include "game/ui/screens/WinPanelController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/TweenPosition.h"
+#include "engine/ui/UIFind.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UILocalize.h"
+#include "game/platform/NativePlantformCallHelper.h"
+#include "game/ui/screens/ScreenBurst.h"
+#include "game/progress/GamePoorManager.h"
+#include "game/ui/screens/ScreenCalls.h"
+#include "game/ui/screens/SliderExpContro.h"
+
+namespace game {
+
+using engine::UIFind;
+
+const engine::MessageMap& WinPanelController::Messages() const {
+    static const engine::MessageMap map = engine::MessageMap::Of({
+        {"ShowPanel", engine::Op(&WinPanelController::ShowPanelArgs)},
+        {"UpdatePanel", engine::Op(&WinPanelController::UpdatePanel)},
+        {"HidenPanel", engine::Op(&WinPanelController::HidenPanel)},
+    });
+    return map;
+}
+
+void WinPanelController::Awake() {
+    engine::GameObject& self = GetGameObject();
+    lvInfoLabel = UIFind::Object(self, LEVEL_INFO_PATH);
+    bossLvInfoLabel = UIFind::Object(self, BOSS_LEVEL_INFO_PATH);
+    scoreLabel = UIFind::Get<engine::UILabel>(self, SCORE_PATH);
+    lvInfoParams = UIFind::Get<engine::UILocalize>(self, LEVEL_INFO_PATH);
+    expContro = UIFind::Get<SliderExpContro>(self, EXP_PATH);
+    moveTween = self.GetComponent<engine::TweenPosition>();
+}
+
+void WinPanelController::ShowPanelArgs(std::string args) {
+    const std::vector<double> v = screens::ReadArgs(args, 2);
+    ShowPanel(static_cast<int>(v[0]), static_cast<int>(v[1]));
+}
+
+void WinPanelController::ShowPanel(int score, int revivalTime) {
+    if (ScreenBurst* fx = fireworkPaticle.Get()) fx->ShowEffect();
+    if (engine::UILabel* label = scoreLabel.Get()) label->SetText(std::to_string(score));
+    if (engine::TweenPosition* tween = moveTween.Get()) {
+        tween->SetEnabled(true);
+        tween->PlayForward();
+    }
+    GamePoorManager* manager = screens::Manager();
+    if (manager) manager->AddTotalLevel();
+    screens::LogEvent("game_win", "Win");
+    NativePlantformCallHelper* bridge = screens::Bridge();
+    if (bridge) {
+        bridge->CallLoadRewardAd(NativePlantformCallHelper::REWARD_REVIVAL);
+        bridge->CallLoadInstatialAd(NativePlantformCallHelper::INSTITIAL_WIN);
+    }
+    if (SliderExpContro* strip = expContro.Get()) strip->HidenAllElemes();
+    const bool boss = manager && manager->currentLevelType == ELevelType::Boss;
+    screens::SetActive(bossLvInfoLabel.Get(), boss);
+    screens::SetActive(lvInfoLabel.Get(), !boss);
+    if (boss && bridge) bridge->LogEvent("boss_revival", EventProperties{{"revivalTime", std::to_string(revivalTime)}});
+}
+
+void WinPanelController::UpdatePanel(int currentLevel) {
+    if (SliderExpContro* strip = expContro.Get()) strip->SetLevelCellData(currentLevel);
+    if (engine::UILocalize* text = lvInfoParams.Get()) text->SetParameter("level", std::to_string(currentLevel));
+}
+
+void WinPanelController::HidenPanel() {
+    if (engine::TweenPosition* tween = moveTween.Get()) tween->PlayReverse();
+}
+
+} // namespace game

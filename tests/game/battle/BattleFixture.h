@@ -1,0 +1,151 @@
+#pragma once
+// The battle's part of a game scene, headless: the game manager, the field, the stone
+// templates and the battle controller as the real builders make them, plus stand-ins for
+// the screens at their scene paths that record every operation the battle calls on them.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <variant>
+#include <initializer_list>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/SceneContract.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/BattleSceneBuilder.h"
+#include "game/battle/Stone.h"
+#include "game/battle/StoneManager.h"
+#include "game/progress/GamePoorManager.h"
+#include "game/progress/ProgressSceneBuilder.h"
+#include "game/scenes/MainSceneRefs.h"
+#include "support/TestApp.h"
+
+namespace test {
+
+/// One call the battle made on a screen: "UI Root/Panel-Win ShowPanel 120,1".
+struct ScreenCall {
+    std::string screen;
+    std::string operation;
+    std::string arg;
+};
+
+/// Answers every operation the battle calls on screens and writes it into `calls`.
+class ScreenRecorder : public engine::Cloneable<ScreenRecorder, engine::Component> {
+public:
+    std::vector<ScreenCall>* calls = nullptr;
+    std::string screen;
+
+    const engine::MessageMap& Messages() const override {
+        static const engine::MessageMap map = engine::MessageMap::Of({
+            {"MoveIn", Rec("MoveIn")}, {"MoveOut", Rec("MoveOut")}, {"HidenMoveIn", Rec("HidenMoveIn")},
+            {"SetLvIndex", Rec("SetLvIndex")}, {"UpdateExpSlider", Rec("UpdateExpSlider")},
+            {"UpdateScore", Rec("UpdateScore")}, {"ShowPanel", Rec("ShowPanel")}, {"HidenUpperUI", Rec("HidenUpperUI")},
+            {"HidenPanel", Rec("HidenPanel")}, {"UpdatePanel", Rec("UpdatePanel")},
+            {"UpdateLosePanel", Rec("UpdateLosePanel")}, {"ShowDiePanel", Rec("ShowDiePanel")},
+            {"ChangeBackSkin", Rec("ChangeBackSkin")}, {"ShowGuidePanel", Rec("ShowGuidePanel")},
+            {"HidenGuidePanel", Rec("HidenGuidePanel")}, {"ShowFirstUpgradeGuide", Rec("ShowFirstUpgradeGuide")},
+            {"ShowSecondUpgreadeGuide", Rec("ShowSecondUpgreadeGuide")}, {"ShowWarningAnim", Rec("ShowWarningAnim")},
+            {"PlayNormalSound", Rec("PlayNormalSound")},
+        });
+        return map;
+    }
+
+private:
+    static engine::MessageMap::Thunk Rec(std::string operation) {
+        return [operation](engine::Component& c, const engine::MessageArg& arg) {
+            auto& self = static_cast<ScreenRecorder&>(c);
+            if (self.calls) self.calls->push_back({self.screen, operation, Text(arg)});
+        };
+    }
+    static std::string Text(const engine::MessageArg& arg) {
+        if (auto* i = std::get_if<int>(&arg)) return std::to_string(*i);
+        if (auto* f = std::get_if<float>(&arg)) return std::to_string(*f);
+        if (auto* b = std::get_if<bool>(&arg)) return *b ? "true" : "false";
+        if (auto* s = std::get_if<std::string>(&arg)) return *s;
+        return "";
+    }
+};
+
+/// The battle scene: the real builders plus recorders at every screen path.
+class BattleTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        app.reset();
+        engine::Log::SetListener({});
+    }
+
+    /// Builds and starts the scene (one frame), with the saved level `level`.
+    void Make(int level = 1, std::uint32_t seed = 7) {
+        app.reset(); // one engine at a time
+        calls.clear();
+        app = MakeApp([this](engine::Scene& scene) {
+            game::MainSceneRefs refs;
+            game::BuildProgress(scene, refs);
+            game::BuildBattle(scene, refs);
+            engine::GameObject& ui = scene.CreateObject(game::contract::UI_ROOT_NAME);
+            for (const char* path : {game::contract::RUN_PANEL_PATH, game::contract::MAIN_UPPER_PANEL_PATH,
+                                     game::contract::BATTLE_UPPER_PANEL_PATH, game::contract::WIN_PANEL_PATH,
+                                     game::contract::LOSE_PANEL_PATH, game::contract::DIE_PANEL_PATH,
+                                     game::contract::BATTLE_UPGRADE_PANEL_PATH, game::contract::UNLOCK_THEME_PANEL_PATH,
+                                     game::contract::UPGRADE_GUIDE_PATH, game::contract::BOSS_WARNING_PATH}) {
+                const std::string name = std::string(path).substr(std::string(game::contract::UI_ROOT_NAME).size() + 1);
+                Record(scene.CreateObject(name, &ui.GetTransform()), path);
+            }
+            Record(scene.CreateObject(game::contract::GUIDE_MANAGER_NAME), game::contract::GUIDE_MANAGER_NAME);
+            Record(scene.CreateObject(game::contract::SKIN_MANAGER_NAME), game::contract::SKIN_MANAGER_NAME);
+            Record(scene.CreateObject(game::contract::AUDIO_MANAGER_NAME), game::contract::AUDIO_MANAGER_NAME);
+            manager = refs.gameManager->GetComponent<game::GamePoorManager>();
+            battle = refs.battleController->GetComponent<game::BattleManager>();
+            stones = refs.battleController->GetComponent<game::StoneManager>();
+        }, seed);
+        manager->currentLevelIndex = level; // after the manager loaded the (empty) store
+        RunFrames(*app, 1);
+        calls.clear();
+    }
+
+    void Record(engine::GameObject& o, const char* path) {
+        auto& r = o.AddComponent<ScreenRecorder>();
+        r.calls = &calls;
+        r.screen = path;
+    }
+
+    /// The calls of `operation` on `screen`, their arguments in order.
+    std::vector<std::string> CallsOf(const char* screen, const char* operation) const {
+        std::vector<std::string> out;
+        for (const auto& c : calls)
+            if (c.screen == screen && c.operation == operation) out.push_back(c.arg);
+        return out;
+    }
+
+    /// A stone made from the real template of `size`, with `hp`, already started and out of
+    /// its slide (unless `sliding`), at `at`.
+    game::Stone& MakeStone(game::EStoneSizeType size, int hp, engine::Vec3 at, bool sliding = false,
+                           game::EStoneType kind = game::EStoneType::Normal) {
+        const engine::GameObject* t = nullptr;
+        switch (size) {
+        case game::EStoneSizeType::E_Small: t = manager->_stoneSmallPrefab.Get(); break;
+        case game::EStoneSizeType::E_Center: t = manager->_stoneCenterPrefab.Get(); break;
+        case game::EStoneSizeType::E_Large: t = manager->_stoneLargePrefab.Get(); break;
+        case game::EStoneSizeType::E_Huge: t = manager->_stoneHugePrefab.Get(); break;
+        }
+        engine::GameObject& o = battle->GetGameObject().GetScene().Instantiate(*t, {.placed = true, .position = at});
+        game::Stone& s = *o.GetComponent<game::Stone>();
+        s.SetStoneModel(game::StoneModel(hp, sliding, false, kind, size, battle));
+        stones->PushStoneToList(&s);
+        RunFrames(*app, 1); // its start
+        if (!sliding) o.GetTransform().SetPosition(at);
+        return s;
+    }
+
+    std::unique_ptr<engine::App> app;
+    game::GamePoorManager* manager = nullptr;
+    game::BattleManager* battle = nullptr;
+    game::StoneManager* stones = nullptr;
+    std::vector<ScreenCall> calls;
+};
+
+} // namespace test

@@ -1,0 +1,142 @@
+// Whole levels played through the real game scene with a pointer script, as a player would:
+// the finger goes down in the menu, stays down and sweeps the car across the field.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/App.h"
+#include "engine/core/GameObject.h"
+#include "game/SceneContract.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/Stone.h"
+#include "game/battle/StoneManager.h"
+#include "game/player/UserInput.h"
+#include "game/progress/GamePoorManager.h"
+#include "game/scenes/MainScene.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+// Down at frame 5, then a slow sweep from one side to the other and back, every frame, up
+// to `lastFrame`; the finger never lifts, so the cannon never stops.
+std::string SweepScript(int lastFrame) {
+    std::ostringstream s;
+    s << "5 down 375 1150\n";
+    for (int f = 6; f <= lastFrame; ++f) {
+        const double phase = std::fmod((f - 6) / 240.0, 2.0); // 240 frames per crossing
+        const double t = phase < 1.0 ? phase : 2.0 - phase;
+        s << f << " drag " << static_cast<int>(80 + t * 590) << " 1150\n";
+    }
+    return s.str();
+}
+
+struct PlayResult {
+    nlohmann::json report;
+    std::vector<std::string> frames; ///< the battle's figures and every stone's place, each frame
+    int savedLevel = 0;
+    game::EGameState state = game::EGameState::GameStart;
+};
+
+PlayResult Play(const test::TempFolder& folder, const std::string& name, int frames, std::uint32_t seed) {
+    const auto script = folder / (name + ".txt");
+    std::ofstream(script) << SweepScript(frames);
+    engine::AppDef def;
+    def.headless = true;
+    def.useDataFolder = false;
+    def.seed = seed;
+    def.frames = frames;
+    def.inputScript = script;
+    def.reportFile = folder / (name + ".json");
+    def.logLevel = engine::ELogLevel::Warning;
+    def.scenes.push_back({game::contract::SCENE_MAIN, game::BuildMainScene});
+    PlayResult result;
+    {
+        engine::App app(std::move(def));
+        EXPECT_TRUE(app.Ok()) << app.ErrorText();
+        for (int i = 0; i < frames; ++i) {
+            app.RunFrame();
+            auto* controller = engine::GameObject::FindWithTag(game::contract::TAG_BATTLE_CONTROLLER);
+            if (!controller) continue;
+            const auto* battle = controller->GetComponent<game::BattleManager>();
+            nlohmann::json f;
+            battle->ReportFigures(f);
+            for (const auto& ref : battle->stoneManager->ALiveStones())
+                if (const game::Stone* stone = ref.Get())
+                    f["stones"].push_back({stone->GetTransform().Position().x, stone->GetTransform().Position().y, stone->stoneModel.currentHp});
+            result.frames.push_back(f.dump());
+        }
+        if (auto* controller = engine::GameObject::FindWithTag(game::contract::TAG_BATTLE_CONTROLLER))
+            result.state = controller->GetComponent<game::BattleManager>()->GameState();
+        if (game::GamePoorManager* manager = game::GamePoorManager::_instance.Get()) result.savedLevel = manager->currentLevelIndex;
+        app.Shutdown();
+    }
+    std::ifstream in(folder / (name + ".json"));
+    result.report = nlohmann::json::parse(in, nullptr, false);
+    return result;
+}
+
+// A player's finger on the input area: down in the menu, then every frame under the stone
+// that is lowest on the field (the one about to land), firing all the while.
+TEST(BattlePlayTest, AFingerThatChasesTheLowestStoneWinsLevelOne) {
+    engine::AppDef def;
+    def.headless = true;
+    def.useDataFolder = false;
+    def.seed = 3;
+    def.logLevel = engine::ELogLevel::Warning;
+    def.scenes.push_back({game::contract::SCENE_MAIN, game::BuildMainScene});
+    engine::App app(std::move(def));
+    ASSERT_TRUE(app.Ok()) << app.ErrorText();
+    app.RunFrame();
+    engine::GameObject* inputObject = engine::GameObject::FindWithTag("Input");
+    ASSERT_NE(inputObject, nullptr);
+    auto* finger = inputObject->GetComponent<game::UserInput>();
+    auto* battle = engine::GameObject::FindWithTag(game::contract::TAG_BATTLE_CONTROLLER)->GetComponent<game::BattleManager>();
+    auto* stones = battle->stoneManager.Get();
+    ASSERT_TRUE(finger && battle && stones);
+
+    finger->PressAt({0.0f, -4.0f});
+    int frame = 0;
+    for (; frame < 4000 && battle->GameState() != game::EGameState::GameWin; ++frame) {
+        float x = 0.0f, lowest = 1e9f;
+        for (const auto& ref : stones->ALiveStones()) {
+            const game::Stone* stone = ref.Get();
+            if (!stone || stone->willMoveTo) continue;
+            const engine::Vec3 at = stone->GetTransform().Position();
+            if (at.y < lowest) {
+                lowest = at.y;
+                x = at.x;
+            }
+        }
+        finger->DragTo({x, -4.0f});
+        app.RunFrame();
+        ASSERT_FALSE(battle->isLosed) << "a stone reached the car at frame " << frame;
+    }
+    EXPECT_EQ(battle->GameState(), game::EGameState::GameWin);
+    EXPECT_EQ(battle->levelsWon, 1);
+    EXPECT_EQ(battle->breakedNumber, 5);
+    EXPECT_EQ(battle->currentLevelModel->mTotalExp, 5);
+    EXPECT_EQ(game::GamePoorManager::_instance->currentLevelIndex, 2);
+    EXPECT_GT(battle->score, 0);
+    EXPECT_GT(game::GamePoorManager::_instance->playerCoinNumber, 0) << "the coins the car drove through";
+    app.Shutdown();
+}
+
+TEST(BattlePlayTest, TheSameSeedAndScriptGiveTheSameRun) {
+    test::TempFolder folder;
+    const PlayResult a = Play(folder, "a", 1500, 11);
+    const PlayResult b = Play(folder, "b", 1500, 11);
+    ASSERT_TRUE(a.report.is_object());
+    EXPECT_EQ(a.report["game"], b.report["game"]);
+    ASSERT_EQ(a.frames.size(), 1500u);
+    for (size_t i = 0; i < a.frames.size(); ++i) ASSERT_EQ(a.frames[i], b.frames[i]) << "frame " << i + 1;
+    EXPECT_GT(a.report["game"]["stonesBroken"].get<int>(), 0) << "the run did something worth comparing";
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+// The autopilot: it chases the weakest stone and keeps it until it is gone, aims inside
+// the field, shelters on the far side of a low stone, steps the world itself, and stops
+// once the battle is decided. And with `--autopilot` it wins the first level on its own.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/Stone.h"
+#include "game/battle/StoneManager.h"
+#include "game/player/PlayerAIController.h"
+#include "game/player/PlayerController.h"
+#include "game/player/GameSceneFixture.h"
+#include "support/TestApp.h"
+
+namespace {
+
+// The battle and the registry are templates here: the autopilot reads them and nothing
+// else runs them, so each case sets up exactly the field it needs.
+class AutopilotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app = test::MakeApp([this](engine::Scene& s) {
+            engine::GameObject& battle = s.CreateTemplate("Battle");
+            bm = &battle.AddComponent<game::BattleManager>();
+            sm = &battle.AddComponent<game::StoneManager>();
+            engine::GameObject& car = s.CreateObject("Car");
+            pc = &car.AddComponent<game::PlayerController>();
+            ai = &car.AddComponent<game::PlayerAIController>();
+            engine::GameObject& probe = s.CreateObject("Probe");
+            probe.GetTransform().SetPosition({100.0f, 0.0f, 0.0f});
+            this->probe = &probe.AddComponent<engine::Rigidbody2D>();
+            probe.AddComponent<engine::CircleCollider2D>();
+            scene = &s;
+        });
+        pc->battleManager = bm;
+        ai->battleManager = bm;
+        ai->stoneManager = sm;
+        bm->gameState = game::EGameState::GameBattle;
+    }
+
+    game::Stone& AddStone(float x, float y, int hp) {
+        engine::GameObject& o = scene->CreateTemplate("Stone");
+        o.GetTransform().SetPosition({x, y, 0.0f});
+        game::Stone& stone = o.AddComponent<game::Stone>();
+        stone.stoneModel.currentHp = hp;
+        sm->aLiveStones.emplace_back(&stone);
+        return stone;
+    }
+    float CarX() const { return pc->GetTransform().Position().x; }
+    void Run(int frames) { test::RunFrames(*app, frames); }
+
+    std::unique_ptr<engine::App> app;
+    engine::Scene* scene = nullptr;
+    game::BattleManager* bm = nullptr;
+    game::StoneManager* sm = nullptr;
+    game::PlayerController* pc = nullptr;
+    game::PlayerAIController* ai = nullptr;
+    engine::Rigidbody2D* probe = nullptr;
+};
+
+TEST_F(AutopilotTest, ItChasesTheFirstWeakestStoneUntilThatOneIsGone) {
+    AddStone(-2.0f, 3.0f, 40);
+    game::Stone& first12 = AddStone(1.0f, 3.0f, 12);
+    AddStone(2.5f, 3.0f, 12);
+    Run(1);
+    EXPECT_EQ(ai->currentAttackStone.Get(), &first12);
+    game::Stone& weak = AddStone(-3.0f, 2.0f, 5);
+    Run(60);
+    EXPECT_EQ(ai->currentAttackStone.Get(), &first12) << "a weaker newcomer does not steal the target";
+    EXPECT_NEAR(CarX(), 1.0f, 0.01f);
+
+    sm->aLiveStones.erase(sm->aLiveStones.begin() + 1);
+    engine::Destroy(first12.GetGameObject());
+    Run(2);
+    EXPECT_EQ(ai->currentAttackStone.Get(), &weak);
+}
+
+TEST_F(AutopilotTest, ItAimsNoFurtherThanTheFieldEdge) {
+    AddStone(4.2f, 3.0f, 3);
+    float highest = 0.0f;
+    for (int i = 0; i < 120; ++i) {
+        Run(1);
+        highest = std::max(highest, CarX());
+    }
+    EXPECT_LE(highest, 3.5f);
+    EXPECT_NEAR(highest, 3.5f, 0.01f);
+}
+
+TEST_F(AutopilotTest, ItSheltersBeyondALowStoneUntilTheStoneRisesAgain) {
+    pc->GetTransform().SetPosition({0.5f, -4.4f, 0.0f});
+    AddStone(-3.0f, 3.0f, 1); // the target, far to the left
+    game::Stone& low = AddStone(-1.0f, -3.0f, 9);
+    Run(1);
+    ASSERT_EQ(ai->dangrousStones.size(), 1u);
+    // Each frame the car heads for a fresh point between 0.3 and 1.2, so it never leaves
+    // that stretch and never settles on one spot.
+    float lowest = 10.0f, highest = -10.0f;
+    for (int i = 0; i < 60; ++i) {
+        Run(1);
+        lowest = std::min(lowest, CarX());
+        highest = std::max(highest, CarX());
+    }
+    EXPECT_GE(lowest, 0.3f);
+    EXPECT_LE(highest, 1.2f);
+    EXPECT_GT(highest - lowest, 0.05f);
+
+    low.GetTransform().SetPosition({-1.0f, -1.5f, 0.0f});
+    Run(1);
+    EXPECT_TRUE(ai->dangrousStones.empty());
+    Run(60);
+    EXPECT_NEAR(CarX(), -3.0f, 0.01f) << "back to chasing the target";
+}
+
+TEST_F(AutopilotTest, ItStepsTheWorldOnceAFrameAndStopsWhenTheBattleIsDecided) {
+    AddStone(2.0f, 3.0f, 3);
+    Run(3);
+    float before = probe->Velocity().y;
+    Run(1);
+    EXPECT_NEAR(before - probe->Velocity().y, 9.81f * 0.017f, 1e-4f) << "one step of 0.017 s, not two";
+    EXPECT_FALSE(engine::Physics2D::AutoSimulation());
+
+    for (bool won : {true, false}) {
+        bm->isWined = won;
+        bm->isLosed = !won;
+        const float x = CarX();
+        before = probe->Velocity().y;
+        Run(10);
+        EXPECT_FLOAT_EQ(CarX(), x) << (won ? "won" : "lost");
+        EXPECT_FLOAT_EQ(probe->Velocity().y, before) << (won ? "won" : "lost");
+    }
+}
+
+using AutopilotRun = test::GameSceneTest;
+
+TEST_F(AutopilotRun, FromAFirstStartItWinsTheFirstLevelWithoutInput) {
+    Start({}, /*autopilot=*/true, /*seed=*/1);
+    ASSERT_EQ(Manager().currentLevelIndex, 1);
+    int frames = 0;
+    while (Manager().currentLevelIndex < 2 && frames < 45 * 120) {
+        app->RunFrame();
+        ++frames;
+    }
+    EXPECT_EQ(Manager().currentLevelIndex, 2) << "after " << frames << " frames";
+    EXPECT_FALSE(Battle().isLosed);
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+// The main menu's top, the pause screen and the language dialog in the whole game scene.
+
+#include <string>
+
+#include "engine/core/Time.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "game/ui/screens/LanguageSettingPanel.h"
+#include "game/ui/screens/SettingToggles.h"
+#include "ScreensFixture.h"
+
+namespace {
+
+using game::contract::LANGUAGE_PANEL_PATH;
+using game::contract::MAIN_UPPER_PANEL_PATH;
+using game::contract::PAUSE_PANEL_PATH;
+
+const std::string CONTINUE_LABEL = std::string(game::contract::LOSE_PANEL_PATH) + "/Button-Continue/Label";
+const std::string GRID = std::string(LANGUAGE_PANEL_PATH) + "/Dialog-LanguageSetting/Grid/";
+
+class LanguageTest : public test::ScreensTest {};
+
+TEST_F(LanguageTest, AButtonSwitchesEveryLabelAtOnceAndIsSaved) {
+    Start(game::contract::SCENE_MAIN, [] { engine::PlayerPrefs::SetString("Language", "English"); });
+    EXPECT_EQ(Find<engine::UILabel>(CONTINUE_LABEL)->Text(), "Continue");
+    Find<game::LanguageSettingPanel>(LANGUAGE_PANEL_PATH)->ShowPanel();
+    app->RunFrame();
+    const std::pair<const char*, const char*> cases[] = {{"Button-TR", "Devam"}, {"Button-JP", "つづける"}, {"Button-DT", "Weiter"}};
+    for (const auto& [button, text] : cases) {
+        Click(GRID + button);
+        EXPECT_EQ(Find<engine::UILabel>(CONTINUE_LABEL)->Text(), text) << button;
+    }
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Language", ""), "German");
+    Click(GRID + "Button-TR");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Language", ""), "Türkçe");
+    EXPECT_TRUE(Find<game::LanguageSettingPanel>(LANGUAGE_PANEL_PATH)->IsShown()) << "the dialog stays open";
+    Click(std::string(LANGUAGE_PANEL_PATH) + "/Dialog-LanguageSetting/Button-Close");
+    EXPECT_FALSE(Find<game::LanguageSettingPanel>(LANGUAGE_PANEL_PATH)->IsShown());
+}
+
+TEST_F(LanguageTest, TheSavedLanguageTakesEffectAtStart) {
+    Start(game::contract::SCENE_MAIN, [] { engine::PlayerPrefs::SetString("Language", "Russian"); });
+    EXPECT_EQ(Find<engine::UILabel>(CONTINUE_LABEL)->Text(), "Дальше");
+    EXPECT_FALSE(Find<game::LanguageSettingPanel>(LANGUAGE_PANEL_PATH)->IsShown());
+}
+
+class PauseTest : public test::ScreensTest {};
+
+TEST_F(PauseTest, PauseStopsTimeAndATapResumesTheBattle) {
+    Start();
+    Battle().SetGameState(game::EGameState::GameBattle);
+    Battle().spawnStoneTimer = 50;
+    Click(std::string(game::contract::BATTLE_UPPER_PANEL_PATH) + "/Button-Pause");
+    EXPECT_EQ(Battle().GameState(), game::EGameState::GamePause);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    EXPECT_TRUE(Shown(PAUSE_PANEL_PATH));
+    // Anywhere away from the toggles.
+    test::Pointer(*app, engine::EPointerPhase::Down, test::At(0, -450));
+    test::Pointer(*app, engine::EPointerPhase::Up, test::At(0, -450));
+    app->RunFrame();
+    EXPECT_EQ(Battle().GameState(), game::EGameState::GameBattle);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(Shown(PAUSE_PANEL_PATH));
+}
+
+TEST_F(PauseTest, ThePauseScreenOpensTheLanguageDialogOnTheDesktop) {
+    Start();
+    Battle().SetGameState(game::EGameState::GameBattle);
+    Click(std::string(game::contract::BATTLE_UPPER_PANEL_PATH) + "/Button-Pause");
+    Click(std::string(PAUSE_PANEL_PATH) + "/Button-Language");
+    EXPECT_TRUE(Find<game::LanguageSettingPanel>(LANGUAGE_PANEL_PATH)->IsShown());
+    EXPECT_EQ(Battle().GameState(), game::EGameState::GamePause) << "the press did not reach the resume button behind";
+    EXPECT_FALSE(Shown(std::string(MAIN_UPPER_PANEL_PATH) + "/Button-Language")) << "the menu keeps its own hidden";
+}
+
+class MainMenuTest : public test::ScreensTest {};
+
+TEST_F(MainMenuTest, TheCrownShowsAPositiveBestScoreOnly) {
+    for (const auto& [best, shown] : {std::pair{0, false}, {900, true}}) {
+        Start(game::contract::SCENE_MAIN, [best = best] { engine::PlayerPrefs::SetInt("BestScore", best); });
+        EXPECT_EQ(Shown(std::string(MAIN_UPPER_PANEL_PATH) + "/Sprite-Crown"), shown) << best;
+        if (shown) {
+            EXPECT_EQ(Find<engine::UILabel>(std::string(MAIN_UPPER_PANEL_PATH) + "/Sprite-Crown/Label-BestScore")->Text(), "900");
+            EXPECT_TRUE(Shown(std::string(MAIN_UPPER_PANEL_PATH) + "/Sprite-Logo"));
+        }
+    }
+}
+
+TEST_F(MainMenuTest, SettingsOpenTheTogglesAndVibrationOnSendsOneSample) {
+    Start(game::contract::SCENE_MAIN, [] { engine::PlayerPrefs::SetInt("VebratingState", 1); });
+    const std::string vibration = std::string(MAIN_UPPER_PANEL_PATH) + "/Button-NoVabreting";
+    EXPECT_FALSE(Shown(vibration));
+    Click(std::string(MAIN_UPPER_PANEL_PATH) + "/Button-Setting");
+    ASSERT_TRUE(Shown(vibration));
+    auto* button = Find<engine::UIButton>(vibration);
+    EXPECT_EQ(button->NormalSprite(), game::screens::VIBRATION_ON_SPRITE);
+    Click(vibration);
+    EXPECT_EQ(button->NormalSprite(), game::screens::VIBRATION_OFF_SPRITE);
+    EXPECT_EQ(host->Count("Vibrating -2"), 0) << "switching off sends none";
+    Click(vibration);
+    EXPECT_EQ(button->NormalSprite(), game::screens::VIBRATION_ON_SPRITE);
+    EXPECT_EQ(host->Count("Vibrating -2"), 1);
+    const std::string sound = std::string(MAIN_UPPER_PANEL_PATH) + "/Button-SoundOff";
+    Click(sound);
+    EXPECT_EQ(Find<engine::UIButton>(sound)->NormalSprite(), game::screens::SOUND_OFF_SPRITE);
+    EXPECT_EQ(Manager().SoundOn(), 0);
+}
+
+} // namespace

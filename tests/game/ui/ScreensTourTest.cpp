@@ -1,0 +1,58 @@
+// Every state the screenshot tour can open puts its screen on screen. With
+// SPLITSTONE_SHOT_DIR set the states are also kept as PNGs, at a small and a tall phone
+// size and in a second script, for a look by eye.
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Localization.h"
+#include "game/ui/screens/LanguageSettingPanel.h"
+#include "game/ui/screens/ScreensTour.h"
+#include "ScreensFixture.h"
+
+namespace {
+
+using namespace game::contract;
+
+class ScreensTourTest : public test::ScreensTest {
+protected:
+    void Keep(const std::string& name) {
+        const char* dir = std::getenv("SPLITSTONE_SHOT_DIR");
+        if (!dir || !*dir) return;
+        for (const auto& [w, h] : {std::pair{450, 800}, {1080, 2340}}) {
+            app->Render().SetOffscreenSize(w, h);
+            app->RunFrame(); // the screens kept to an edge follow the new size
+            app->Render().SaveScreenshot(std::filesystem::path(dir) / (name + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png"));
+        }
+    }
+};
+
+TEST_F(ScreensTourTest, EveryStateShowsItsScreen) {
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    const char* language = std::getenv("SPLITSTONE_SHOT_LANGUAGE"); // e.g. Japanese, for a look at another script
+    for (const char* state : game::screens::TOUR_STATES) {
+        Start(SCENE_MAIN, [language] {
+            engine::PlayerPrefs::SetString("Language", language && *language ? language : "English");
+            engine::PlayerPrefs::SetInt("PlayerCoinNumber", 2480);
+        });
+        Frames(30); // the simulated readiness of the ads does not matter: this host is ready
+        ASSERT_TRUE(game::screens::OpenTourState(state)) << state;
+        Frames(25);
+        const std::string s = state;
+        if (s == "menu") EXPECT_TRUE(SlidIn(MAIN_UPPER_PANEL_PATH, false)) << s;
+        if (s == "header") EXPECT_TRUE(SlidIn(BATTLE_UPPER_PANEL_PATH)) << s;
+        if (s == "revival") EXPECT_TRUE(SlidIn(DIE_PANEL_PATH) && Shown(std::string(DIE_PANEL_PATH) + "/Again-RewardNoMulti")) << s;
+        if (s == "revival-boost") EXPECT_TRUE(SlidIn(DIE_PANEL_PATH) && Shown(std::string(DIE_PANEL_PATH) + "/Again-Reward")) << s;
+        if (s == "lose") EXPECT_TRUE(SlidIn(LOSE_PANEL_PATH) && Shown(std::string(LOSE_PANEL_PATH) + "/Button-GainCoin")) << s;
+        if (s == "win") EXPECT_TRUE(SlidIn(WIN_PANEL_PATH)) << s;
+        if (s == "offline") EXPECT_TRUE(SlidIn(OFFLINE_PANEL_PATH)) << s;
+        if (s == "pause") EXPECT_TRUE(Shown(PAUSE_PANEL_PATH)) << s;
+        if (s == "language") EXPECT_TRUE(Find<game::LanguageSettingPanel>(LANGUAGE_PANEL_PATH)->IsShown()) << s;
+        Keep(s);
+    }
+    EXPECT_FALSE(game::screens::OpenTourState("nowhere"));
+}
+
+} // namespace
