@@ -1,9 +1,12 @@
-// One physics step of a battle-like world: 60 circles bouncing in a walled box plus 300
+// Physics steps of a battle-like world: 60 circles bouncing in a walled box plus 300
 // kinematic bullet triggers flying up and wrapping round. The same world is built once with
 // the engine's components and once with plain Box2D calls, so the two timings of one run
 // give the cost of the engine's layer (transform sync, write-back, contact bookkeeping).
+// The world changes as it runs, so both sides run the same fixed number of steps from the
+// same start (the benchmark library would otherwise pick different counts for each); a
+// third run is the game's path, where each bullet hears its trigger contacts.
 //
-//   ./build/bench/physics_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//   ./build/bench/physics_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +15,10 @@
 #include <random>
 #include <vector>
 
+#include "BenchRatio.h"
 #include "engine/app/App.h"
+#include "engine/core/Behaviour.h"
+#include "engine/physics/ContactListener2D.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -22,6 +28,7 @@ namespace {
 
 constexpr float HALF_W = 3.75f, HALF_H = 6.67f, STEP = 1.0f / 60.0f;
 constexpr int CIRCLES = 60, BULLETS = 300;
+constexpr int STEPS = 2000; // steps per run, equal on every side
 
 struct Layout {
     std::vector<b2Vec2> circlePos, circleVel, bulletPos;
@@ -45,7 +52,14 @@ const Layout& TheLayout() {
 constexpr float WALLS[4][4] = {{-HALF_W - 0.5f, 0, 0.5f, HALF_H + 1}, {HALF_W + 0.5f, 0, 0.5f, HALF_H + 1},
                                {0, -HALF_H - 0.5f, HALF_W + 1, 0.5f}, {0, HALF_H + 0.5f, HALF_W + 1, 0.5f}};
 
-void BM_EngineStep(benchmark::State& state) {
+// A bullet of the game: it hears the stones it passes through.
+class BulletHits : public engine::Cloneable<BulletHits, engine::Behaviour>, public engine::ContactListener2D {
+public:
+    void OnTriggerEnter2D(engine::Collider2D&) override { ++hits; }
+    static inline long hits = 0;
+};
+
+void EngineWorld(benchmark::State& state, bool listeners) {
     using namespace engine;
     AppDef def;
     def.headless = true;
@@ -70,6 +84,7 @@ void BM_EngineStep(benchmark::State& state) {
                                   o.GetTransform().SetPosition({l.bulletPos[i].x, l.bulletPos[i].y, 0});
                                   o.AddComponent<Rigidbody2D>(Rigidbody2DDef{.bodyType = ERigidbodyType2D::Kinematic, .velocity = {0, 10}});
                                   o.AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {0.1f, 0.3f}, .collider = {.isTrigger = true}});
+                                  if (listeners) o.AddComponent<BulletHits>();
                                   bullets.push_back(&o.GetTransform());
                               }
                           }});
@@ -81,8 +96,17 @@ void BM_EngineStep(benchmark::State& state) {
         Physics2D::Simulate(STEP);
     }
     state.SetItemsProcessed(state.iterations());
+    if (listeners) state.counters["hits"] = static_cast<double>(BulletHits::hits);
 }
-BENCHMARK(BM_EngineStep)->Unit(benchmark::kMicrosecond);
+
+void BM_EngineStep(benchmark::State& state) { EngineWorld(state, false); }
+BENCHMARK(BM_EngineStep)->Iterations(STEPS)->Unit(benchmark::kMicrosecond);
+
+void BM_GameBulletStep(benchmark::State& state) {
+    BulletHits::hits = 0;
+    EngineWorld(state, true);
+}
+BENCHMARK(BM_GameBulletStep)->Iterations(STEPS)->Unit(benchmark::kMicrosecond);
 
 void BM_RawBox2DStep(benchmark::State& state) {
     const Layout& l = TheLayout();
@@ -135,8 +159,10 @@ void BM_RawBox2DStep(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_RawBox2DStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawBox2DStep)->Iterations(STEPS)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::RunWithRatios(argc, argv, {{"BM_EngineStep", "BM_RawBox2DStep"}, {"BM_GameBulletStep", "BM_RawBox2DStep"}});
+}

@@ -1,5 +1,7 @@
 // Drawing cost: our renderer against a raw SDL loop drawing the same textured quads, both
-// with the software renderer on an offscreen 450 × 800 surface. Run with
+// with the software renderer on an offscreen 450 × 800 surface, and both through the same
+// SDL call (turned quads go through SDL_RenderGeometry on the software renderer and through
+// SDL_RenderCopyExF on the others), so the ratio is the cost of our layer. Run with
 //   SDL_VIDEODRIVER=dummy build/bench/render_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only
 // With SPLITSTONE_BENCH_WINDOW=1 and a display (Xvfb), the Window* cases draw into a real
 // window with whatever renderer SDL_RENDER_DRIVER picks (opengl under Xvfb's Mesa).
@@ -8,10 +10,12 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "BenchRatio.h"
 #include "engine/app/App.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -75,11 +79,11 @@ void BM_EngineOffscreen(benchmark::State& state) {
     }
     state.counters["drawCalls"] = app->Render().Backend()->Stats().drawCalls;
 }
-BENCHMARK(BM_EngineOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineOffscreen)->Unit(benchmark::kMillisecond)->Iterations(300);
 
-// What a hand-written SDL loop does for the same picture: one texture, colour and alpha
-// modulation and a turned copy per quad.
-void RawLoop(benchmark::State& state, SDL_Renderer* r) {
+// What a hand-written SDL loop does for the same picture: one texture, and per quad either
+// colour and alpha modulation and a turned copy, or (`geometry`) two tinted triangles.
+void RawLoop(benchmark::State& state, SDL_Renderer* r, bool geometry) {
     const float scale = static_cast<float>(WIDTH) / DESIGN_WIDTH;
     const float ppu = PIXELS_PER_UNIT * scale;
     SpriteLibrary library; // no app here: the hand-written loop loads its art itself
@@ -90,10 +94,26 @@ void RawLoop(benchmark::State& state, SDL_Renderer* r) {
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     const std::vector<Quad> quads = Quads();
     const float side = QUAD_UNITS * ppu;
+    const int indices[6] = {0, 1, 2, 2, 3, 0};
     for (auto _ : state) {
         SDL_SetRenderDrawColor(r, 24, 24, 28, 255);
         SDL_RenderClear(r);
         for (const Quad& q : quads) {
+            if (geometry) {
+                const SDL_Color col{static_cast<Uint8>(q.tint.r * 255), static_cast<Uint8>(q.tint.g * 255),
+                                    static_cast<Uint8>(q.tint.b * 255), static_cast<Uint8>(q.tint.a * 255)};
+                const float cx = WIDTH * 0.5f + q.x * ppu, cy = HEIGHT * 0.5f - q.y * ppu, h = side * 0.5f;
+                const float c = std::cos(q.angle * DEG_TO_RAD), sn = std::sin(q.angle * DEG_TO_RAD);
+                const float corner[4][2] = {{-h, h}, {h, h}, {h, -h}, {-h, -h}}; // y up, from the top left
+                const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+                SDL_Vertex v[4];
+                for (int k = 0; k < 4; ++k) {
+                    const float x = corner[k][0] * c - corner[k][1] * sn, y = corner[k][0] * sn + corner[k][1] * c;
+                    v[k] = SDL_Vertex{SDL_FPoint{cx + x, cy - y}, col, SDL_FPoint{uv[k][0], uv[k][1]}};
+                }
+                SDL_RenderGeometry(r, tex, v, 4, indices, 6);
+                continue;
+            }
             const SDL_FRect dst{WIDTH * 0.5f + q.x * ppu - side * 0.5f, HEIGHT * 0.5f - q.y * ppu - side * 0.5f, side, side};
             SDL_SetTextureColorMod(tex, static_cast<Uint8>(q.tint.r * 255), static_cast<Uint8>(q.tint.g * 255), static_cast<Uint8>(q.tint.b * 255));
             SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(q.tint.a * 255));
@@ -107,11 +127,11 @@ void RawLoop(benchmark::State& state, SDL_Renderer* r) {
 void BM_RawSdlOffscreen(benchmark::State& state) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
-    RawLoop(state, r);
+    RawLoop(state, r, true); // what our backend does with turned quads on the software renderer
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(surface);
 }
-BENCHMARK(BM_RawSdlOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSdlOffscreen)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // The per-frame cost headless runs pay: asking 300 renderers for items and sorting them.
 void BM_HeadlessCollect(benchmark::State& state) {
@@ -174,9 +194,9 @@ void BM_RawSdlWindow(benchmark::State& state) {
     Window w;
     SDL_Renderer* r = w.window ? SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (!r) { state.SkipWithError("no renderer"); return; }
-    RawLoop(state, r);
     SDL_RendererInfo info;
     SDL_GetRendererInfo(r, &info);
+    RawLoop(state, r, info.flags & SDL_RENDERER_SOFTWARE);
     state.SetLabel(info.name);
     SDL_DestroyRenderer(r);
 }
@@ -184,4 +204,6 @@ BENCHMARK(BM_RawSdlWindow)->Unit(benchmark::kMillisecond)->Iterations(400);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::RunWithRatios(argc, argv, {{"BM_EngineOffscreen", "BM_RawSdlOffscreen"}, {"BM_EngineWindow", "BM_RawSdlWindow"}});
+}

@@ -8,6 +8,7 @@
 
 #include "engine/app/App.h"
 #include "engine/render/Renderable.h"
+#include "engine/text/TextBlock.h"
 #include "engine/text/TextRenderer.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -27,6 +28,19 @@ void BM_RasterizeHpNumber(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RasterizeHpNumber)->Unit(benchmark::kMicrosecond);
+
+// A stone's HP number counting down, as its text mesh sees it: new text, then the picture.
+void BM_ChangingHpNumber(benchmark::State& state) {
+    engine::TextBlock hp;
+    hp.SetStyle({.fontSize = 40, .bold = true, .effect = engine::ETextEffect::Outline});
+    int value = 9999;
+    for (auto _ : state) {
+        hp.SetText(std::to_string(value--));
+        if (value < 1000) value = 9999;
+        benchmark::DoNotOptimize(hp.Picture(2.0f));
+    }
+}
+BENCHMARK(BM_ChangingHpNumber)->Unit(benchmark::kMicrosecond);
 
 // A Turkish button caption: its ş and İ come from the fallback font, so the line is laid
 // out and drawn run by run.

@@ -9,9 +9,10 @@
 
 namespace test {
 
-/// Every item the listed renderables submit now, sorted as the backend sorts them.
-inline std::vector<engine::DrawItem> CollectDraw() {
+/// Every item the listed renderables submit now for `target`, sorted as the backend sorts them.
+inline std::vector<engine::DrawItem> CollectDraw(const engine::DrawTarget& target = {}) {
     engine::DrawList list;
+    list.SetTarget(target);
     engine::Renderable::ForEach([&](engine::Renderable& r) { r.Submit(list); });
     list.Sort();
     return list.Items();

@@ -16,6 +16,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/pool/PoolManager.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/LanguageTable.h"
 #include "engine/ui/UIRouter.h"
 #include "engine/render/RenderSystem.h"
@@ -35,6 +36,7 @@ App* App::Current() { return g_app; }
 
 App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
     g_app = this;
+    fonts_ = std::make_unique<FontLibrary>(); // opens nothing until text is first measured
     InstallQuitSignalHandlers(); // first: a stop request during start-up still quits cleanly
     Log::SetLevel(def_.logLevel);
     Application::ResetQuit();
@@ -192,6 +194,9 @@ void App::RunFrame() {
         e.ApplyPendingLoad();
     }
     ++framesRun_;
+    // The frame's own work, without the wait for the next one below.
+    frameTimes_.SetBudgetMs(1000.0 / (time.targetFrameRate > 0 ? time.targetFrameRate : 60));
+    frameTimes_.Add((platform_->Seconds() - now) * 1000.0);
 
     // Windowed runs pace themselves to the target frame rate; headless runs go flat out.
     if (!def_.headless && time.targetFrameRate > 0) {
@@ -267,6 +272,7 @@ void App::WriteReport() {
     r["warnings"] = Log::WarningCount();
     r["errors"] = Log::ErrorCount();
     r["prefsPersistent"] = prefs_->IsPersistent();
+    r["frameMs"] = frameTimes_.ToJson();
     report_.Contribute(r);
     std::ofstream out(def_.reportFile, std::ios::binary | std::ios::trunc);
     if (!out) {

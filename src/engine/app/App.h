@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/FrameTimes.h"
 #include "engine/app/PointerScript.h"
 #include "engine/app/Report.h"
 #include "engine/core/Engine.h"
@@ -18,6 +19,7 @@ namespace engine {
 
 class AnimationSystem;
 class AudioSystem;
+class FontLibrary;
 class LanguageTable;
 class PhysicsWorld;
 class Platform;
@@ -95,6 +97,8 @@ public:
     Report& GetReport() { return report_; }
     /// Frames run so far.
     int FramesRun() const { return framesRun_; }
+    /// How long the frames so far took to compute (the report's "frameMs").
+    const FrameTimes& GetFrameTimes() const { return frameTimes_; }
     /// The data folder in use (empty when none could be made).
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     /// Runs the quit path now: application quit, flush, report. Safe to call twice.
@@ -110,6 +114,8 @@ private:
     AppDef def_;
     std::string error_;
     std::filesystem::path dataFolder_;
+    // Declared first so it goes last: scenes and services may still measure text while they close.
+    std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<PrefsStore> prefs_;
     std::unique_ptr<Platform> platform_;
     // Before the engine: scenes built at the first load already read localised texts.
@@ -127,6 +133,7 @@ private:
     std::unique_ptr<PointerRecorder> recorder_;
     Report report_;
     int framesRun_ = 0;
+    FrameTimes frameTimes_{1000.0 / 60.0};
     double startSeconds_ = 0.0;
     double lastFrameSeconds_ = 0.0;
     bool shutDown_ = false;

@@ -1,7 +1,6 @@
 #include "engine/core/Transform.h"
 
 #include <cmath>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -33,14 +32,11 @@ Vec3 Transform::TransformPoint(Vec3 p) const {
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 p) const {
-    std::vector<const Transform*> chain;
-    for (const Transform* t = this; t; t = t->Parent()) chain.push_back(t);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const Transform* t = *it;
-        p = Rotate(p - t->localPosition_, -t->localRotation_);
-        p = {SafeDiv(p.x, t->localScale_.x), SafeDiv(p.y, t->localScale_.y), SafeDiv(p.z, t->localScale_.z)};
-    }
-    return p;
+    // Root first: undo the parents before this transform. Widgets ask this every frame, so
+    // the recursion stands in for a list of the chain.
+    if (const Transform* parent = Parent()) p = parent->InverseTransformPoint(p);
+    p = Rotate(p - localPosition_, -localRotation_);
+    return {SafeDiv(p.x, localScale_.x), SafeDiv(p.y, localScale_.y), SafeDiv(p.z, localScale_.z)};
 }
 
 Vec3 Transform::Position() const {

@@ -125,7 +125,7 @@ void PhysicsWorld::Impl::Deliver() {
             GameObject& object = own->GetGameObject();
             for (size_t i = 0; i < object.Components().size(); ++i) {
                 if (!live(e.a, e.generationA) || !live(e.b, e.generationB)) break;
-                auto* listener = dynamic_cast<ContactListener2D*>(object.Components()[i].get());
+                auto* listener = ComponentCast<ContactListener2D>(object.Components()[i].get());
                 if (!listener) continue;
                 if (e.trigger) {
                     listener->OnTriggerEnter2D(*other);

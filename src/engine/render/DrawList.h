@@ -67,9 +67,19 @@ struct DrawItem {
     int layer = 0;                 ///< coarse band before `order` (a material's render queue − 3000); higher is on top
 };
 
+/// What a list is drawn into; text and other generated pictures follow it.
+struct DrawTarget {
+    float pixelScale = 1.0f; ///< window pixels per design pixel
+    bool pixels = true;      ///< false: the list is only collected (headless, no capture), so pictures need only their size
+};
+
 /// The items of one frame.
 class DrawList {
 public:
+    /// What the items will be drawn into (set by the renderer before anything submits).
+    const DrawTarget& Target() const { return target_; }
+    /// Sets what the items will be drawn into.
+    void SetTarget(const DrawTarget& target) { target_ = target; }
     /// Adds one item.
     void Add(const DrawItem& item) { items_.push_back(item); }
     /// Sorts by space (world first), then layer, then order, keeping submission order for ties.
@@ -83,6 +93,7 @@ public:
 
 private:
     std::vector<DrawItem> items_;
+    DrawTarget target_;
 };
 
 } // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/render/RenderSystem.h"
 
-#include "engine/text/TextRenderer.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -54,23 +52,25 @@ bool RenderSystem::EnsureBackend() {
     return backend_ != nullptr;
 }
 
-void RenderSystem::Collect() {
+void RenderSystem::Collect(bool pixels) {
     int w = Screen::Width(), h = Screen::Height();
     if (backend_) backend_->OutputSize(w, h);
     const ScreenMapping mapping = ScreenMapping::ForWindow(static_cast<float>(w), static_cast<float>(h));
     const Camera* camera = registry_.MainCamera();
     view_ = camera ? camera->View(mapping) : RenderView{.mapping = mapping};
     // Art and text follow the pixel scale, so they stay crisp after a resize or on a dense
-    // display; set it before the renderables submit, so labels rasterise at this frame's scale.
+    // display; text reads it from the list it submits to, so labels rasterise at this
+    // frame's scale.
     atlas_.SetScale(view_.mapping.scale);
-    TextRenderer::SetPixelScale(view_.mapping.scale);
     list_.Clear();
+    list_.SetTarget({.pixelScale = view_.mapping.scale, .pixels = pixels});
     registry_.ForEach([this](Renderable& r) { r.Submit(list_); });
     list_.Sort();
 }
 
 void RenderSystem::OnDraw() {
-    Collect();
+    // A headless frame is only collected, so its pictures need only their sizes.
+    Collect(def_.window != nullptr);
     if (!def_.window || !backend_) return;
     backend_->Draw(list_, view_, atlas_);
     backend_->Present();
@@ -82,7 +82,7 @@ void RenderSystem::OnDraw() {
 
 bool RenderSystem::RenderNow() {
     if (!EnsureBackend()) return false;
-    Collect();
+    Collect(true);
     backend_->Draw(list_, view_, atlas_);
     return true;
 }

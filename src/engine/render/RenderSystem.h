@@ -65,7 +65,7 @@ public:
     void SetOffscreenSize(int width, int height);
 
 private:
-    void Collect();
+    void Collect(bool pixels);
     bool EnsureBackend();
 
     RenderDef def_;

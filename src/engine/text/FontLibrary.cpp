@@ -1,9 +1,15 @@
 #include "engine/text/FontLibrary.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <string>
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 
@@ -50,19 +56,52 @@ std::pair<std::filesystem::path, std::filesystem::path> Search(const auto& dirs,
 }
 } // namespace
 
-FontLibrary& FontLibrary::Instance() {
-    static FontLibrary library;
-    return library;
+namespace {
+FontLibrary* g_current = nullptr;
+} // namespace
+
+FontLibrary::FontLibrary() : previous_(g_current) { g_current = this; }
+
+FontLibrary::~FontLibrary() {
+    CloseAll();
+    if (g_current == this) g_current = previous_;
 }
 
-FontLibrary::~FontLibrary() { Reset(); }
+FontLibrary& FontLibrary::Current() {
+    if (g_current) return *g_current;
+    // Only for code that runs outside any app; it stays for the rest of the process.
+    static FontLibrary outside;
+    return outside;
+}
 
-void FontLibrary::Reset() {
+void FontLibrary::CloseAll() {
     for (auto& [key, face] : faces_) TTF_CloseFont(face);
     faces_.clear();
+    for (auto& [key, m] : measurers_) TTF_CloseFont(m.face);
+    measurers_.clear();
+    for (auto& [path, file] : files_) munmap(file.data, file.size);
+    files_.clear();
     if (started_) TTF_Quit();
-    started_ = located_ = reported_ = fallbackReported_ = false;
+    started_ = false;
+}
+
+void FontLibrary::Reset() {
+    CloseAll();
+    located_ = reported_ = fallbackReported_ = false;
     chain_.clear();
+}
+
+const FontLibrary::MappedFile* FontLibrary::Map(const std::filesystem::path& file) {
+    if (auto it = files_.find(file); it != files_.end()) return &it->second;
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    void* data = MAP_FAILED;
+    if (fstat(fd, &st) == 0 && st.st_size > 0)
+        data = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    close(fd); // the mapping stays valid without the descriptor
+    if (data == MAP_FAILED) return nullptr;
+    return &files_.emplace(file, MappedFile{data, static_cast<size_t>(st.st_size)}).first->second;
 }
 
 void FontLibrary::Locate() {
@@ -122,12 +161,51 @@ bool FontLibrary::Start() {
     return true;
 }
 
+namespace {
+int ClampSize(int pixelSize) {
+    // A runaway scale must not ask FreeType for a poster.
+    return std::clamp(pixelSize, 1, 512);
+}
+} // namespace
+
 TTF_Font* FontLibrary::Get(int pixelSize, bool bold, int outline, int chainIndex) {
-    if (pixelSize < 1) pixelSize = 1;
-    if (pixelSize > 512) pixelSize = 512; // a runaway scale must not ask FreeType for a poster
+    pixelSize = ClampSize(pixelSize);
     const auto key = std::make_tuple(pixelSize, bold, outline, chainIndex);
     if (auto it = faces_.find(key); it != faces_.end()) return it->second;
+    TTF_Font* face = Open(pixelSize, bold, chainIndex);
+    if (!face) return nullptr;
+    if (outline > 0) TTF_SetFontOutline(face, outline);
+    faces_.emplace(key, face);
+    // Each size costs a face of its own (about a millisecond and two megabytes for the CJK font).
+    Log::Debug("font face opened: ", ChainFile(chainIndex, bold).filename().string(), " at ", pixelSize, " px",
+               bold ? ", bold" : "", outline > 0 ? ", outline " + std::to_string(outline) : std::string());
+    return face;
+}
 
+TTF_Font* FontLibrary::GetForMeasure(int pixelSize, bool bold, int outline, int chainIndex) {
+    pixelSize = ClampSize(pixelSize);
+    if (auto it = faces_.find(std::make_tuple(pixelSize, bold, outline, chainIndex)); it != faces_.end()) return it->second;
+    Measurer& m = measurers_[{bold, chainIndex}];
+    if (!m.face) {
+        m.face = Open(pixelSize, bold, chainIndex);
+        if (!m.face) {
+            measurers_.erase({bold, chainIndex});
+            return nullptr;
+        }
+        m.pixelSize = pixelSize;
+    }
+    // SDL_ttf measures with the face's current size and outline; switching drops its glyph
+    // cache, which measuring barely uses.
+    if (m.pixelSize != pixelSize && TTF_SetFontSize(m.face, pixelSize) == 0) m.pixelSize = pixelSize;
+    if (m.pixelSize != pixelSize) return Get(pixelSize, bold, outline, chainIndex);
+    if (m.outline != outline) {
+        TTF_SetFontOutline(m.face, outline);
+        m.outline = outline;
+    }
+    return m.face;
+}
+
+TTF_Font* FontLibrary::Open(int pixelSize, bool bold, int chainIndex) {
     if (!Available()) {
         if (!reported_) Log::Error("no CJK font found: install the Debian package fonts-noto-cjk; text is not drawn");
         reported_ = true;
@@ -135,7 +213,13 @@ TTF_Font* FontLibrary::Get(int pixelSize, bool bold, int outline, int chainIndex
     }
     const auto file = ChainFile(chainIndex, bold);
     if (file.empty() || !Start()) return nullptr;
-    TTF_Font* face = TTF_OpenFontIndex(file.c_str(), pixelSize, FaceIndex(file));
+    TTF_Font* face = nullptr;
+    if (const MappedFile* mapped = Map(file)) {
+        SDL_RWops* bytes = SDL_RWFromConstMem(mapped->data, static_cast<int>(mapped->size));
+        face = bytes ? TTF_OpenFontIndexRW(bytes, 1, pixelSize, FaceIndex(file)) : nullptr;
+    } else {
+        TTF_SetError("cannot read the file");
+    }
     if (!face) {
         if (chainIndex == 0) {
             if (!reported_) Log::Error("cannot open the font ", file.string(), ": ", TTF_GetError(), "; text is not drawn");
@@ -147,8 +231,6 @@ TTF_Font* FontLibrary::Get(int pixelSize, bool bold, int outline, int chainIndex
         }
         return nullptr;
     }
-    if (outline > 0) TTF_SetFontOutline(face, outline);
-    faces_.emplace(key, face);
     return face;
 }
 

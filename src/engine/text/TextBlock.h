@@ -2,9 +2,11 @@
 /// A text and its style, kept as a texture that is rasterised again only when the text,
 /// the style or the pixel scale changes. Labels and text meshes are built on it.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 #include "engine/text/TextStyle.h"
 
@@ -27,21 +29,30 @@ public:
     /// Changes the style; an equal style costs nothing.
     void SetStyle(const TextStyle& style);
 
-    /// The picture for the current text, style and pixel scale, rasterised now if any of
-    /// them changed; nullptr when there is nothing to show (empty text, no font).
+    /// The picture for the current text and style at `pixelScale` window pixels per design
+    /// pixel, rasterised now if any of them changed; nullptr when there is nothing to show
+    /// (empty text, no font).
+    const Texture* Picture(float pixelScale);
+    /// The picture at the scale the renderer last drew at (1 before any renderer drew).
     const Texture* Picture();
-    /// Size of the last picture in design pixels (0 × 0 before the first one).
+    /// What a list drawn into `target` needs: the picture, or, when the list is never put in
+    /// pixels, only the size (measured without drawing where that can be done) and a texture
+    /// that stands in for the picture. nullptr when there is nothing to show.
+    const Texture* ForTarget(const DrawTarget& target);
+    /// Size of the last picture or measure in design pixels (0 × 0 before the first one).
     Vec2 DesignSize() const { return size_; }
     /// How many times this block rasterised.
     int RasterizeCount() const { return count_; }
 
 private:
+    enum class EState { Stale, Measured, Drawn };
+
     std::string text_;
     TextStyle style_;
     TexturePtr texture_;
     Vec2 size_{};
-    bool dirty_ = true;
-    std::uint64_t scaleRevision_ = 0;
+    EState state_ = EState::Stale;
+    float scale_ = 0.0f;
     int count_ = 0;
 };
 

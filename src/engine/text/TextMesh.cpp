@@ -16,7 +16,7 @@ void TextMesh::SetColor(Color c) {
 }
 
 void TextMesh::Submit(DrawList& list) {
-    const Texture* tex = block_.Picture();
+    const Texture* tex = block_.ForTarget(list.Target());
     if (!tex) return;
     const Transform& t = GetTransform();
     const Vec3 scale = t.LossyScale();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/RenderSystem.h"
+
 namespace engine {
 
 UILabel::UILabel(std::string text, float size) : fontSize(size) { block_.SetText(std::move(text)); }
@@ -21,14 +23,19 @@ TextStyle UILabel::CurrentStyle() const {
     return s;
 }
 
-Vec2 UILabel::PrintedSize() {
+Vec2 UILabel::SizeFor(const DrawTarget& target) {
     block_.SetStyle(CurrentStyle());
-    block_.Picture();
+    block_.ForTarget(target);
     return block_.DesignSize();
 }
 
-void UILabel::Prepare() {
-    const Vec2 size = PrintedSize();
+Vec2 UILabel::PrintedSize() {
+    const RenderSystem* render = RenderSystem::Current();
+    return SizeFor({.pixelScale = render ? render->LastView().mapping.scale : 1.0f, .pixels = false});
+}
+
+void UILabel::Prepare(const DrawTarget& target) {
+    const Vec2 size = SizeFor(target);
     if (overflow == ELabelOverflow::ResizeFreely) {
         width = size.x;
         height = size.y;
@@ -38,7 +45,7 @@ void UILabel::Prepare() {
 }
 
 void UILabel::Build(DrawList& list, const DrawItem& base) {
-    const Texture* tex = block_.Picture();
+    const Texture* tex = block_.ForTarget(list.Target());
     if (!tex) return;
     Vec2 size = block_.DesignSize();
     if (overflow == ELabelOverflow::ShrinkContent && size.x > 0.0f && size.y > 0.0f) {

@@ -36,17 +36,19 @@ public:
     void SetText(std::string text) { block_.SetText(std::move(text)); }
     /// Times this label rasterised its text.
     int RasterizeCount() const { return block_.RasterizeCount(); }
-    /// The text's size in design pixels at the current settings (rasterises if needed).
+    /// The text's size in design pixels at the current settings and the renderer's pixel
+    /// scale (measured without drawing where that can be done).
     Vec2 PrintedSize();
 
 protected:
     /// Adds the text quad.
     void Build(DrawList& list, const DrawItem& base) override;
     /// Brings the picture up to date and resizes the rectangle when the overflow asks.
-    void Prepare() override;
+    void Prepare(const DrawTarget& target) override;
 
 private:
     TextStyle CurrentStyle() const;
+    Vec2 SizeFor(const DrawTarget& target);
     TextBlock block_;
 };
 

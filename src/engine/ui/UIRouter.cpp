@@ -22,7 +22,7 @@ std::vector<Ref<Component>> ComponentsOf(GameObject& o) {
 
 bool TakesInput(const GameObject& o) {
     for (auto& c : o.Components())
-        if (auto* r = dynamic_cast<const UIEventReceiver*>(c.get()); r && c->IsActiveAndEnabled() && r->AcceptsInput())
+        if (auto* r = ComponentCast<const UIEventReceiver>(c.get()); r && c->IsActiveAndEnabled() && r->AcceptsInput())
             return true;
     return false;
 }
@@ -31,7 +31,7 @@ template <class F> void ToReceivers(GameObject* o, F&& f) {
     if (!o) return;
     for (auto& ref : ComponentsOf(*o))
         if (Component* c = ref.Get(); c && c->IsActiveAndEnabled())
-            if (auto* r = dynamic_cast<UIEventReceiver*>(c)) f(*r);
+            if (auto* r = ComponentCast<UIEventReceiver>(c)) f(*r);
 }
 
 template <class F> void ToComponents(GameObject* o, F&& f) {
@@ -44,7 +44,7 @@ template <class F> void ToComponents(GameObject* o, F&& f) {
 GameObject* DragTargetFor(GameObject* o) {
     for (; o; o = o->Parent())
         for (auto& c : o->Components())
-            if (auto* r = dynamic_cast<UIEventReceiver*>(c.get()); r && c->IsActiveAndEnabled() && r->WantsDrag())
+            if (auto* r = ComponentCast<UIEventReceiver>(c.get()); r && c->IsActiveAndEnabled() && r->WantsDrag())
                 return o;
     return nullptr;
 }
@@ -70,7 +70,7 @@ GameObject* UIRouter::WidgetAt(Vec2 p) {
     UIWidget* best = nullptr;
     int bestPanel = 0, bestDepth = 0;
     Renderable::ForEach([&](Renderable& r) {
-        auto* w = dynamic_cast<UIWidget*>(&r);
+        auto* w = ComponentCast<UIWidget>(&r);
         if (!w || !w->IsActiveAndEnabled()) return;
         if (!w->raycastTarget && !TakesInput(w->GetGameObject())) return;
         if (!w->HitTest(p)) return;

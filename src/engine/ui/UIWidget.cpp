@@ -57,7 +57,7 @@ bool UIWidget::HitTest(Vec2 q) const {
 }
 
 void UIWidget::Submit(DrawList& list) {
-    Prepare();
+    Prepare(list.Target());
     const float alpha = FinalAlpha();
     if (alpha <= 0.0f) return;
     const UIPlacement at = UIRoot::PlacementOf(GetTransform());

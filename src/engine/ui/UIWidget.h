@@ -47,8 +47,9 @@ protected:
     UIWidget(const UIWidget&) = default;
     /// Adds the widget's items; `base` holds the place, size, order, tint and clip.
     virtual void Build(DrawList& list, const DrawItem& base) = 0;
-    /// Called before the rectangle is measured for drawing (labels size themselves here).
-    virtual void Prepare() {}
+    /// Called before the rectangle is measured for drawing into `target` (labels size
+    /// themselves here).
+    virtual void Prepare(const DrawTarget& /*target*/) {}
 };
 
 } // namespace engine

@@ -45,6 +45,14 @@ TEST(AppProcessTest, HeadlessRunWritesReportWithFramesSceneAndSeed) {
     EXPECT_TRUE(report["scene"].is_string());
     EXPECT_TRUE(report["wallSeconds"].is_number());
     EXPECT_EQ(report["errors"], 0);
+    // Every frame's time is in the distribution, and the percentiles are ordered.
+    const auto& frameMs = report["frameMs"];
+    EXPECT_EQ(frameMs["count"], 90);
+    EXPECT_LE(frameMs["p50"].get<double>(), frameMs["p90"].get<double>());
+    EXPECT_LE(frameMs["p90"].get<double>(), frameMs["p99"].get<double>());
+    EXPECT_LE(frameMs["p99"].get<double>(), frameMs["max"].get<double>());
+    EXPECT_GT(frameMs["max"].get<double>(), 0.0);
+    EXPECT_TRUE(frameMs["overBudget"].is_number_integer());
     EXPECT_TRUE(std::filesystem::exists(dir + "/data/prefs.db"));
     EXPECT_TRUE(std::filesystem::exists(dir + "/data/splitstone.log"));
 }

@@ -51,8 +51,8 @@ Box InkBox(const Image& img, int x0 = 0, int x1 = -1) {
 class GlyphFallbackTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!FontLibrary::Instance().Available()) GTEST_SKIP() << "fonts-noto-cjk is not installed";
-        if (FontLibrary::Instance().ChainLength() < 2) GTEST_SKIP() << "fonts-noto-core is not installed";
+        if (!FontLibrary::Current().Available()) GTEST_SKIP() << "fonts-noto-cjk is not installed";
+        if (FontLibrary::Current().ChainLength() < 2) GTEST_SKIP() << "fonts-noto-core is not installed";
     }
 };
 
@@ -60,10 +60,10 @@ protected:
 template <class F>
 void WithoutFallback(F&& body) {
     setenv("SPLITSTONE_FALLBACK_FONT", "/nonexistent/NotoSans-Regular.ttf", 1);
-    FontLibrary::Instance().Reset();
+    FontLibrary::Current().Reset();
     body();
     unsetenv("SPLITSTONE_FALLBACK_FONT");
-    FontLibrary::Instance().Reset();
+    FontLibrary::Current().Reset();
 }
 
 } // namespace
@@ -205,7 +205,7 @@ TEST_F(GlyphFallbackTest, EachLineIsAlignedOnItsOwn) {
 }
 
 TEST_F(GlyphFallbackTest, ClosingPunctuationNeverStartsAWrappedLine) {
-    TTF_Font* primary = FontLibrary::Instance().Get(24, false);
+    TTF_Font* primary = FontLibrary::Current().Get(24, false);
     ASSERT_NE(primary, nullptr);
     TTF_Font* const faces[] = {primary};
     int w = 0, h = 0;
@@ -250,7 +250,7 @@ TEST_F(GlyphFallbackTest, EveryTranslationHasAGlyphForEveryCharacter) {
 }
 
 TEST(GlyphFallbackMissingTest, NoFallbackFontWarnsOnceAndTheCjkFontStillDraws) {
-    if (!FontLibrary::Instance().Available()) GTEST_SKIP() << "fonts-noto-cjk is not installed";
+    if (!FontLibrary::Current().Available()) GTEST_SKIP() << "fonts-noto-cjk is not installed";
     int warnings = 0, errors = 0;
     std::string line;
     Log::SetListener([&](ELogLevel level, std::string_view text) {

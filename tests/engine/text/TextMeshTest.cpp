@@ -11,7 +11,7 @@
 using namespace engine;
 
 TEST(TextMeshTest, DrawsInWorldUnitsAndRasterisesOnlyOnChange) {
-    if (!FontLibrary::Instance().Available()) GTEST_SKIP() << "fonts-noto-cjk is not installed";
+    if (!FontLibrary::Current().Available()) GTEST_SKIP() << "fonts-noto-cjk is not installed";
     TextMesh* hp = nullptr;
     auto app = test::MakeApp([&](Scene& s) {
         GameObject& stone = s.CreateObject("Stone");

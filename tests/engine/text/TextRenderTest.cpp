@@ -22,7 +22,7 @@ int OpaquePixels(const Image& img) {
 class TextRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!FontLibrary::Instance().Available()) GTEST_SKIP() << "fonts-noto-cjk is not installed";
+        if (!FontLibrary::Current().Available()) GTEST_SKIP() << "fonts-noto-cjk is not installed";
     }
 };
 
@@ -88,9 +88,32 @@ TEST_F(TextRenderTest, WrapWidthBreaksLongTextIntoLines) {
     EXPECT_GE(lines.height, one.height * 2 - 4);
 }
 
+// Headless frames lay labels out from measured sizes; a screenshot of the same frame must
+// not move them, so measuring has to agree with drawing to the pixel.
+TEST_F(TextRenderTest, MeasuringGivesTheSizeThatDrawingGives) {
+    const TextStyle outline{.fontSize = 40, .bold = true, .effect = ETextEffect::Outline, .effectDistance = 2};
+    const TextStyle shadow{.fontSize = 28, .effect = ETextEffect::Shadow, .effectDistance = 3};
+    struct Case { const char* text; TextStyle style; float scale; } cases[] = {
+        {"1200", outline, 2.0f},  {"7", outline, 1.0f},        {"Level 12", TextStyle{}, 1.0f},
+        {"Загрузка", shadow, 1.5f}, {"激励视屏", TextStyle{.bold = true}, 2.0f}, {" ", TextStyle{}, 1.0f},
+        {"Yeniden başla", outline, 2.0f}, {"Taş 12", shadow, 1.0f},
+    };
+    for (const Case& c : cases) {
+        const auto measured = TextRenderer::Measure(c.text, c.style, c.scale);
+        const Image drawn = TextRenderer::Rasterize(c.text, c.style, c.scale);
+        ASSERT_TRUE(measured.has_value()) << c.text;
+        EXPECT_EQ(measured->first, drawn.width) << c.text;
+        EXPECT_EQ(measured->second, drawn.height) << c.text;
+    }
+    // Several lines are left to drawing.
+    EXPECT_FALSE(TextRenderer::Measure("a\nb", TextStyle{}, 1.0f).has_value());
+    EXPECT_FALSE(TextRenderer::Measure("a b", TextStyle{.wrapWidth = 10}, 1.0f).has_value());
+    EXPECT_EQ(TextRenderer::Measure("", TextStyle{}, 1.0f), std::make_pair(0, 0));
+}
+
 TEST(TextMissingFontTest, NoFontLogsOneErrorAndDrawsNothing) {
     setenv("SPLITSTONE_FONT", "/nonexistent/font.ttc", 1);
-    FontLibrary::Instance().Reset();
+    FontLibrary::Current().Reset();
     int errors = 0;
     std::string line;
     Log::SetListener([&](ELogLevel level, std::string_view text) {
@@ -100,7 +123,7 @@ TEST(TextMissingFontTest, NoFontLogsOneErrorAndDrawsNothing) {
     const Image b = TextRenderer::Rasterize("Cancel", TextStyle{.bold = true}, 1.0f);
     Log::SetListener({});
     unsetenv("SPLITSTONE_FONT");
-    FontLibrary::Instance().Reset();
+    FontLibrary::Current().Reset();
     EXPECT_FALSE(a.Valid());
     EXPECT_FALSE(b.Valid());
     EXPECT_EQ(errors, 1);

@@ -222,9 +222,8 @@ TEST(WidgetDrawTest, FindLocatesWidgetsByPathActiveOrNot) {
 class LabelDrawTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!FontLibrary::Instance().Available()) GTEST_SKIP() << "fonts-noto-cjk is not installed";
+        if (!FontLibrary::Current().Available()) GTEST_SKIP() << "fonts-noto-cjk is not installed";
     }
-    void TearDown() override { TextRenderer::SetPixelScale(1.0f); }
 };
 
 TEST_F(LabelDrawTest, ALabelRasterisesOnlyWhenItsTextLookOrScaleChanges) {
@@ -240,6 +239,7 @@ TEST_F(LabelDrawTest, ALabelRasterisesOnlyWhenItsTextLookOrScaleChanges) {
     }
     EXPECT_EQ(label->RasterizeCount(), 1);
 
+    DrawTarget target;
     struct Step { const char* what; std::function<void()> change; int expected; };
     const Step steps[] = {
         {"same text", [&] { label->SetText("1200"); }, 1},
@@ -250,12 +250,12 @@ TEST_F(LabelDrawTest, ALabelRasterisesOnlyWhenItsTextLookOrScaleChanges) {
         {"bold", [&] { label->bold = true; }, 3},
         {"outline", [&] { label->effect = ETextEffect::Outline; }, 4},
         {"colour with an outline is baked", [&] { label->color = {0, 1, 0, 1}; }, 5},
-        {"pixel scale", [&] { TextRenderer::SetPixelScale(2.0f); }, 6},
+        {"pixel scale", [&] { target.pixelScale = 2.0f; }, 6},
     };
     for (const Step& s : steps) {
         s.change();
-        test::CollectDraw();
-        test::CollectDraw();
+        test::CollectDraw(target);
+        test::CollectDraw(target);
         EXPECT_EQ(label->RasterizeCount(), s.expected) << s.what;
     }
     // Drawn at design size whatever the pixel scale.

@@ -1,0 +1,62 @@
+#pragma once
+/// A dynamic_cast for the per-frame paths (component look-ups, widget passes, hit tests).
+/// A real dynamic_cast walks the class hierarchy on every call; here it runs once per
+/// concrete class and target, and later casts of that class compare one type pointer.
+
+#include <cstddef>
+#include <type_traits>
+#include <typeinfo>
+
+namespace engine {
+
+namespace detail {
+
+/// What one dynamic_cast taught about one concrete class: whether it converts to the
+/// target, and how far the target part sits from the source part. Both are facts of the
+/// class layout, the same for every object of that class.
+struct CastFact {
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t offset = 0;
+    bool converts = false;
+};
+
+/// The classes seen for one source and target pair. A game has a few dozen component
+/// classes and a target meets only some; past the capacity the cast is simply not cached.
+/// Per thread, so no thread ever sees another half-written.
+template <class To, class From> struct CastFacts {
+    static constexpr int CAPACITY = 24;
+    static thread_local CastFact facts[CAPACITY];
+    static thread_local int count;
+};
+template <class To, class From> thread_local CastFact CastFacts<To, From>::facts[CAPACITY];
+template <class To, class From> thread_local int CastFacts<To, From>::count = 0;
+
+} // namespace detail
+
+/// `dynamic_cast<To*>(from)`, learnt once per concrete class of `from`.
+template <class To, class From> To* ComponentCast(From* from) {
+    static_assert(std::is_polymorphic_v<From>, "ComponentCast needs a polymorphic source");
+    using Target = std::remove_const_t<To>;
+    using Source = std::remove_const_t<From>;
+    if (!from) return nullptr;
+    if constexpr (std::is_base_of_v<Target, Source>) {
+        return from; // an upcast needs no look-up
+    } else {
+        using Facts = detail::CastFacts<Target, Source>;
+        const std::type_info* type = &typeid(*from);
+        auto* raw = reinterpret_cast<std::conditional_t<std::is_const_v<From>, const char*, char*>>(from);
+        for (int i = 0; i < Facts::count; ++i) {
+            const detail::CastFact& f = Facts::facts[i];
+            if (f.type == type) return f.converts ? reinterpret_cast<To*>(raw + f.offset) : nullptr;
+        }
+        To* to = dynamic_cast<To*>(from);
+        if (Facts::count < Facts::CAPACITY) {
+            const std::ptrdiff_t offset =
+                to ? reinterpret_cast<const char*>(to) - reinterpret_cast<const char*>(raw) : 0;
+            Facts::facts[Facts::count++] = {type, offset, to != nullptr};
+        }
+        return to;
+    }
+}
+
+} // namespace engine
