@@ -80,6 +80,40 @@ inline constexpr const char* PAUSE_PANEL_PATH = "UI Root/Panel-Pause";
 inline constexpr const char* LANGUAGE_PANEL_NAME = "Panel-Language";
 inline constexpr const char* LANGUAGE_PANEL_PATH = "UI Root/Panel-Language";
 
+// ---- upgrade: the upgrade panel (below BATTLE_UPGRADE_PANEL_PATH) and its four containers ----
+inline constexpr const char* UPGRADE_TAB_SPEED = "Button-Speed";
+inline constexpr const char* UPGRADE_TAB_FIRE = "Button-Fire";
+inline constexpr const char* UPGRADE_TAB_ONLINE = "Button-OnlineMoney";
+inline constexpr const char* UPGRADE_TAB_OFFLINE = "Button-OfflineMoney";
+inline constexpr const char* UPGRADE_BOTTOM_BG = "Sprite-BottomBg";
+inline constexpr const char* UPGRADE_LINE = "Sprite-BottomBg/Sprite-Line";
+inline constexpr const char* UPGRADE_SPEED_CONTAINER = "Sprite-BottomBg/Container-SpeedUp";
+inline constexpr const char* UPGRADE_DAMAGE_CONTAINER = "Sprite-BottomBg/Container-DamageUp";
+inline constexpr const char* UPGRADE_ONLINE_CONTAINER = "Sprite-BottomBg/Container-OnLineCoinUp";
+inline constexpr const char* UPGRADE_OFFLINE_CONTAINER = "Sprite-BottomBg/Container-OffLineCoinUp";
+/// Children of each container.
+inline constexpr const char* UPGRADE_SPEED_VALUE = "Label-FireSpeedNumber";
+inline constexpr const char* UPGRADE_DAMAGE_VALUE = "Label-DamageNumber";
+inline constexpr const char* UPGRADE_ONLINE_VALUE = "Label-OnLineCoinGainNumber";
+inline constexpr const char* UPGRADE_OFFLINE_VALUE = "Label-OffLineCoinGainNumber";
+inline constexpr const char* UPGRADE_PAY_BUTTON = "Button-UpGrade";
+inline constexpr const char* UPGRADE_AD_BUTTON = "Button-AdUpdate";
+/// The bool parameter of both button animators that switches their shaking on and off.
+inline constexpr const char* UPGRADE_SHAKE_PARAM = "Shake";
+/// The menu's logo and best-score label, which the upgrade panel colours like its tab.
+inline constexpr const char* MAIN_UPPER_LOGO_PATH = "UI Root/Panel-MainUpper/Sprite-Logo";
+inline constexpr const char* MAIN_UPPER_CROWN_PATH = "UI Root/Panel-MainUpper/Sprite-Crown";
+
+// ---- guide: the hint cards (children of GUIDE_MANAGER_NAME) and the upgrade tutorial overlay ----
+inline constexpr const char* GUIDE_PANEL_NAMES[5] = {"Panel-GuideOne", "Panel-GuideTwo", "Panel-GuideThree",
+                                                     "Panel-GuideFour", "Panel-GuideFive"};
+/// Children of UPGRADE_GUIDE_PATH.
+inline constexpr const char* GUIDE_UPGRADE_SPEED_BUTTON = "Sprite-BottomBg/Container-SpeedUp/Button-UpGrade";
+inline constexpr const char* GUIDE_UPGRADE_DAMAGE_BUTTON = "Sprite-BottomBg/Container-SpeedUp/Button-UpGradeDamage";
+inline constexpr const char* GUIDE_UPGRADE_HAND = "Sprite-BottomBg/Container-SpeedUp/Button-UpGrade/HandParent/Texture-HandRight";
+inline constexpr const char* GUIDE_FIRE_HAND = "Button-Fire/HandParent/Texture-HandLeft";
+inline constexpr const char* GUIDE_SPEED_HAND = "Button-Speed/HandParent/Texture-HandRight";
+
 // ---- scene names ---------------------------------------------------------------------------
 inline constexpr const char* SCENE_MAIN = "main";
 inline constexpr const char* SCENE_MAIN02 = "main02";

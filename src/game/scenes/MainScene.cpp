@@ -7,6 +7,8 @@
 #include "game/scenes/MainSceneRefs.h"
 #include "game/ui/UiSceneBuilder.h"
 #include "game/ui/screens/ScreensSceneBuilder.h"
+#include "game/ui/guide/GuideSceneBuilder.h"
+#include "game/ui/upgrade/UpgradeSceneBuilder.h"
 
 namespace game {
 
@@ -17,6 +19,8 @@ namespace game {
 //   player    — the car, bullets, coins and effect templates
 //   ui        — "UI Root" and every screen
 //   screens   — result panels, coin counter, offline panel, menus, header, pause, language
+//   upgrade   — the upgrade panel (under "UI Root")
+//   guide     — the hint cards and the upgrade tutorial, over the upgrade panel
 //   boss      — boss entrance, selection and gallery screens (under "UI Root")
 //   presentation — audio, skins, visual feedback
 // A new subsystem adds its folder's builder and one line here (docs/NEW_SUBSYSTEM.md).
@@ -31,6 +35,8 @@ void BuildMainScene(engine::Scene& scene) {
     BuildPlayer(scene, refs);
     BuildUi(scene, refs);
     BuildScreens(scene, refs);
+    BuildUpgrade(scene, refs);
+    BuildGuide(scene, refs);
 }
 
 } // namespace game

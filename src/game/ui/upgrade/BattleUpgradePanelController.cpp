@@ -1,0 +1,253 @@
+#include "game/ui/upgrade/BattleUpgradePanelController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/TweenPosition.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIFind.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "game/SceneContract.h"
+#include "game/battle/BattleManager.h"
+#include "game/progress/GamePoorManager.h"
+#include "game/ui/upgrade/DamageUpController.h"
+#include "game/ui/upgrade/OffLineCoinUpContro.h"
+#include "game/ui/upgrade/OnLineCoinUpContro.h"
+#include "game/ui/upgrade/SpeedUpContro.h"
+
+namespace game {
+
+// ---- set-up ---------------------------------------------------------------------------------
+
+void BattleUpgradePanelController::Awake() {
+    using engine::UIFind;
+    engine::GameObject& self = GetGameObject();
+    if (engine::GameObject* battle = engine::GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER))
+        battleManager = battle->GetComponent<BattleManager>();
+    speedUpContro = UIFind::Get<SpeedUpContro>(self, contract::UPGRADE_SPEED_CONTAINER);
+    damageUpController = UIFind::Get<DamageUpController>(self, contract::UPGRADE_DAMAGE_CONTAINER);
+    onLineCoinUpContro = UIFind::Get<OnLineCoinUpContro>(self, contract::UPGRADE_ONLINE_CONTAINER);
+    offLineCoinUpContro = UIFind::Get<OffLineCoinUpContro>(self, contract::UPGRADE_OFFLINE_CONTAINER);
+    speedUpBtn = UIFind::Get<engine::UIButton>(self, contract::UPGRADE_TAB_SPEED);
+    damageUpBtn = UIFind::Get<engine::UIButton>(self, contract::UPGRADE_TAB_FIRE);
+    onLineCoinGainDegreenBtn = UIFind::Get<engine::UIButton>(self, contract::UPGRADE_TAB_ONLINE);
+    offLineCoinGainDegreenBtn = UIFind::Get<engine::UIButton>(self, contract::UPGRADE_TAB_OFFLINE);
+    spriteLine = UIFind::Get<engine::UISprite>(self, contract::UPGRADE_LINE);
+    spriteBg = UIFind::Get<engine::UISprite>(self, contract::UPGRADE_BOTTOM_BG);
+    if (!speedUpContro || !damageUpController || !onLineCoinUpContro || !offLineCoinUpContro)
+        engine::Log::Warning("upgrade panel: a container is missing; its tab shows nothing");
+
+    if (engine::UIButton* tab = speedUpBtn.Get()) tab->onClick.Add([this] { SpeedUpClick(); });
+    if (engine::UIButton* tab = damageUpBtn.Get()) tab->onClick.Add([this] { DamageUpClick(); });
+    if (engine::UIButton* tab = onLineCoinGainDegreenBtn.Get()) tab->onClick.Add([this] { OnLineCoinGainClick(); });
+    if (engine::UIButton* tab = offLineCoinGainDegreenBtn.Get()) tab->onClick.Add([this] { OffLineCoinGainClick(); });
+
+    for (int i = 0; i < 4; ++i) {
+        if (engine::UITexture* picture = TabPicture(i)) {
+            order[static_cast<size_t>(i)] = picture->depth;
+            beginMaterals[static_cast<size_t>(i)] = picture->material;
+        }
+    }
+}
+
+void BattleUpgradePanelController::Start() {
+    moveTween = GetGameObject().GetComponent<engine::TweenPosition>();
+    if (engine::TweenPosition* tween = moveTween.Get()) tween->SetStartToCurrentValue();
+    UpdateChildPanel();
+    OnGuidCheck();
+    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    switch (manager ? manager->CurrentPanelType() : static_cast<ECurrentShpwPanel_Type>(0)) {
+    case ECurrentShpwPanel_Type::SpeedPanel: SpeedUpClick(); break;
+    case ECurrentShpwPanel_Type::DamagePanel: DamageUpClick(); break;
+    case ECurrentShpwPanel_Type::OnLine: OnLineCoinGainClick(); break;
+    case ECurrentShpwPanel_Type::OffLine: OffLineCoinGainClick(); break;
+    default: engine::Log::Info("upgrade panel: no tab for panel type ", static_cast<int>(manager ? manager->CurrentPanelType() : ECurrentShpwPanel_Type{}));
+    }
+}
+
+void BattleUpgradePanelController::Update() {
+    // The manager never raises its coin notification, so coins that arrive while the panel
+    // is up (the offline reward, the lose panel's bonus) would leave a button disabled that
+    // the player can now afford.
+    if (!movedIn_) return;
+    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    if (!manager || manager->playerCoinNumber == seenCoins_) return;
+    UpdateChildPanel();
+    OnUpgradeHightLightStateUpdate();
+}
+
+// ---- sliding ---------------------------------------------------------------------------------
+
+void BattleUpgradePanelController::MoveIn() {
+    movedIn_ = true;
+    if (engine::TweenPosition* tween = moveTween.Get()) {
+        tween->SetEnabled(true);
+        tween->PlayReverse();
+    }
+    UpdateChildPanel();
+    OnUpgradeHightLightStateUpdate();
+}
+
+void BattleUpgradePanelController::MoveOut() {
+    movedIn_ = false;
+    if (engine::TweenPosition* tween = moveTween.Get()) {
+        tween->SetEnabled(true);
+        tween->PlayForward();
+    }
+}
+
+// ---- tabs --------------------------------------------------------------------------------------
+
+engine::UIButton* BattleUpgradePanelController::Tab(int index) const {
+    switch (index) {
+    case 0: return speedUpBtn.Get();
+    case 1: return damageUpBtn.Get();
+    case 2: return onLineCoinGainDegreenBtn.Get();
+    case 3: return offLineCoinGainDegreenBtn.Get();
+    default: return nullptr;
+    }
+}
+
+UpgradeButtonContro* BattleUpgradePanelController::Container(int index) const {
+    switch (index) {
+    case 0: return speedUpContro.Get();
+    case 1: return damageUpController.Get();
+    case 2: return onLineCoinUpContro.Get();
+    case 3: return offLineCoinUpContro.Get();
+    default: return nullptr;
+    }
+}
+
+engine::UITexture* BattleUpgradePanelController::TabPicture(int index) const {
+    engine::UIButton* tab = Tab(index);
+    return tab ? tab->GetGameObject().GetComponent<engine::UITexture>() : nullptr;
+}
+
+void BattleUpgradePanelController::SpeedUpClick() { ChooseTab(0); }
+void BattleUpgradePanelController::DamageUpClick() { ChooseTab(1); }
+void BattleUpgradePanelController::OnLineCoinGainClick() { ChooseTab(2); }
+void BattleUpgradePanelController::OffLineCoinGainClick() { ChooseTab(3); }
+
+void BattleUpgradePanelController::ChooseTab(int index) {
+    SetNomalorder();
+    SetTargetOrder(Tab(index));
+    InVisibleContianer();
+    if (UpgradeButtonContro* container = Container(index)) {
+        if (index == 0) container->UpdatePanel(container->CurrentCost());
+        container->GetGameObject().SetActive(true);
+        container->UpdatePanel(container->CurrentCost());
+    }
+    const auto i = static_cast<size_t>(index);
+    SetImageColor(COLOR_R[i], COLOR_G[i], COLOR_B[i]);
+    SetLogoColor(COLOR_R[i], COLOR_G[i], COLOR_B[i]);
+    SetBestSocreColor(COLOR_R[i], COLOR_G[i], COLOR_B[i]);
+    SetLineColor(COLOR_L_R[i], COLOR_L_G[i], COLOR_L_B[i]);
+    // While the offer is allowed it stays on the tab that had it when it became allowed.
+    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    if (manager && !manager->CanShowAdUpgradebtn()) manager->SetCurrentPanelType(static_cast<ECurrentShpwPanel_Type>(index + 1));
+}
+
+void BattleUpgradePanelController::SetNomalorder() {
+    for (int i = 0; i < 4; ++i)
+        if (engine::UITexture* picture = TabPicture(i)) picture->depth = order[static_cast<size_t>(i)];
+}
+
+void BattleUpgradePanelController::SetTargetOrder(engine::UIButton* tab) {
+    if (!tab) return;
+    if (auto* picture = tab->GetGameObject().GetComponent<engine::UITexture>()) picture->depth = targetorder;
+}
+
+void BattleUpgradePanelController::InVisibleContianer() {
+    for (int i = 0; i < 4; ++i)
+        if (UpgradeButtonContro* container = Container(i)) container->GetGameObject().SetActive(false);
+}
+
+void BattleUpgradePanelController::UpdateChildPanel() {
+    for (int i = 0; i < 4; ++i)
+        if (UpgradeButtonContro* container = Container(i)) container->UpdatePanel(container->CurrentCost());
+    if (GamePoorManager* manager = GamePoorManager::_instance.Get()) seenCoins_ = manager->playerCoinNumber;
+}
+
+// ---- colours -------------------------------------------------------------------------------------
+
+void BattleUpgradePanelController::SetImageColor(float c_r, float c_g, float c_b) {
+    if (engine::UISprite* bg = spriteBg.Get()) bg->color = {c_r, c_g, c_b, 1.0f};
+}
+
+void BattleUpgradePanelController::SetLineColor(float c_r, float c_g, float c_b) {
+    if (engine::UISprite* line = spriteLine.Get()) line->color = {c_r, c_g, c_b, 1.0f};
+}
+
+void BattleUpgradePanelController::SetLogoColor(float c_r, float c_g, float c_b) {
+    FindMenuWidgets();
+    if (engine::UISprite* logo = logoSprite.Get()) logo->color = {c_r, c_g, c_b, 1.0f};
+}
+
+void BattleUpgradePanelController::SetBestSocreColor(float c_r, float c_g, float c_b) {
+    FindMenuWidgets();
+    if (engine::UILabel* label = bestSocreText.Get()) label->color = {c_r, c_g, c_b, 1.0f};
+}
+
+// The logo and the best score belong to the menu's header, which may be built after this
+// panel or hidden; they are looked up (hidden ones too) until found.
+void BattleUpgradePanelController::FindMenuWidgets() {
+    const engine::Scene& scene = GetGameObject().GetScene();
+    if (!logoSprite)
+        if (engine::GameObject* logo = scene.FindByPath(contract::MAIN_UPPER_LOGO_PATH, false))
+            logoSprite = logo->GetComponent<engine::UISprite>();
+    if (!bestSocreText)
+        if (engine::GameObject* crown = scene.FindByPath(contract::MAIN_UPPER_CROWN_PATH, false))
+            bestSocreText = crown->GetComponentInChildren<engine::UILabel>(true);
+}
+
+// ---- unlocking and highlights ----------------------------------------------------------------------
+
+void BattleUpgradePanelController::OnGuidCheck() {
+    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    if (!manager) return;
+    auto unlock = [](engine::UIButton* tab, bool open) {
+        if (!tab) return;
+        tab->SetIsEnabled(open);
+        tab->SetState(open ? engine::EButtonState::Normal : engine::EButtonState::Disabled, true);
+    };
+    unlock(damageUpBtn.Get(), manager->BulletNumberPerSecond() > 3);
+    unlock(onLineCoinGainDegreenBtn.Get(), manager->bulletDamage > 1.0f);
+    unlock(offLineCoinGainDegreenBtn.Get(), manager->onLineCoinGainDegreen > 1.0f);
+    OnUpgradeHightLightStateUpdate();
+}
+
+void BattleUpgradePanelController::OnUpgradeHightLightStateUpdate() {
+    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    if (!manager) return;
+    seenCoins_ = manager->playerCoinNumber;
+    const int costs[4] = {manager->SpeedUpCoser(), manager->DamageUpCoser(), manager->OnLineUpCoser(), manager->OffLineUpCoser()};
+    for (int i = 0; i < 4; ++i) {
+        engine::UITexture* picture = TabPicture(i);
+        if (!picture) continue;
+        const bool affordable = manager->CouldPay(costs[i]);
+        if (!affordable) picture->material = beginMaterals[static_cast<size_t>(i)];
+        // The speed tab is always open; a locked tab keeps whatever it wore.
+        else if (i == 0 || Tab(i)->GetIsEnabled()) picture->material = highLighMaterial;
+    }
+}
+
+const engine::MessageMap& BattleUpgradePanelController::Messages() const {
+    static const engine::MessageMap map = engine::MessageMap::Of({
+        {"MoveIn", engine::Op(&BattleUpgradePanelController::MoveIn)},
+        {"MoveOut", engine::Op(&BattleUpgradePanelController::MoveOut)},
+        {"SpeedUpClick", engine::Op(&BattleUpgradePanelController::SpeedUpClick)},
+        {"DamageUpClick", engine::Op(&BattleUpgradePanelController::DamageUpClick)},
+        {"OnLineCoinGainClick", engine::Op(&BattleUpgradePanelController::OnLineCoinGainClick)},
+        {"OffLineCoinGainClick", engine::Op(&BattleUpgradePanelController::OffLineCoinGainClick)},
+        {"OnSpeedUpClick", engine::Op(&BattleUpgradePanelController::OnSpeedUpClick)},
+        {"OnDamageUpClick", engine::Op(&BattleUpgradePanelController::OnDamageUpClick)},
+        {"OnGuidCheck", engine::Op(&BattleUpgradePanelController::OnGuidCheck)},
+        {"OnUpgradeHightLightStateUpdate", engine::Op(&BattleUpgradePanelController::OnUpgradeHightLightStateUpdate)},
+        {"UpdateChildPanel", engine::Op(&BattleUpgradePanelController::UpdateChildPanel)},
+    });
+    return map;
+}
+
+} // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+// The damage upgrade button: its value is the bullet damage above 1 as a percentage.
+
+#include "engine/core/Ref.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "game/ui/upgrade/UpgradeButtonContro.h"
+
+namespace game {
+
+class DamageUpController : public engine::Cloneable<DamageUpController, UpgradeButtonContro> {
+public:
+    static const UpgradeKind KIND;
+
+    engine::Ref<engine::UILabel> damageNumberLabel;
+    engine::Ref<engine::UIButton> damageUpButton;
+
+    /// The pay button's click.
+    void OnDamageUpClick() { Purchase(); }
+    /// The tutorial's purchase: the fixed upgrade, free of charge, with no analytics event.
+    void OnGuideDamageUpClick();
+    /// Hide or show the pay button (the tutorial puts its own in its place).
+    void HidenDamageUpBtn();
+    void ShowDamageUpBtn();
+
+    const UpgradeKind& Kind() const override { return KIND; }
+    const engine::MessageMap& Messages() const override;
+
+protected:
+    engine::UILabel* ValueLabel() const override { return damageNumberLabel.Get(); }
+    engine::UIButton* PayButton() const override { return damageUpButton.Get(); }
+    void BindOwnWidgets(engine::UILabel* valueLabel, engine::UIButton* payButton) override {
+        damageNumberLabel = valueLabel;
+        damageUpButton = payButton;
+    }
+    int CostOf(GamePoorManager& manager) const override;
+    void WriteValue(GamePoorManager& manager, engine::UILabel& label) const override;
+    void Upgrade(GamePoorManager& manager, bool needCoser) const override;
+};
+
+} // namespace game

@@ -1,0 +1,238 @@
+#include "game/ui/upgrade/UpgradeButtonContro.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIFind.h"
+#include "engine/ui/UILabel.h"
+#include "game/SceneContract.h"
+#include "game/platform/HostResultText.h"
+#include "game/platform/NativePlantformCallHelper.h"
+#include "game/player/PlayerController.h"
+#include "game/progress/GamePoorManager.h"
+
+namespace game {
+
+int UpgradePercent(float value) {
+    const float hundredths = (value - 1.0f) * 100.0f;
+    int n = static_cast<int>(hundredths);
+    if (n % 10 != 0) n += 1;
+    return n;
+}
+
+UpgradeButtonContro::UpgradeButtonContro(const UpgradeButtonContro& other) : engine::Behaviour(other) {}
+
+int UpgradeButtonContro::CurrentCost() const {
+    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    return manager ? CostOf(*manager) : 0;
+}
+
+PlayerController* UpgradeButtonContro::Player() {
+    if (!player)
+        if (engine::GameObject* car = engine::GameObject::FindWithTag(contract::TAG_PLAYER))
+            player = car->GetComponent<PlayerController>();
+    return player.Get();
+}
+
+// ---- set-up -------------------------------------------------------------------------------
+
+void UpgradeButtonContro::Awake() {
+    engine::GameObject& self = GetGameObject();
+    auto* value = engine::UIFind::Get<engine::UILabel>(self, Kind().valuePath);
+    auto* pay = engine::UIFind::Get<engine::UIButton>(self, contract::UPGRADE_PAY_BUTTON);
+    watchAdUpgradeButton = engine::UIFind::Get<engine::UIButton>(self, contract::UPGRADE_AD_BUTTON);
+    if (!value || !pay || !watchAdUpgradeButton)
+        engine::Log::Warning("upgrade: ", self.Name(), " lacks its value label, pay button or advertisement button");
+    BindOwnWidgets(value, pay);
+    if (pay) {
+        shakeAnimator = pay->GetGameObject().GetComponent<engine::Animator>();
+        costLabel = pay->GetGameObject().GetComponentInChildren<engine::UILabel>(true);
+        pay->onClick.Add([this] { Purchase(); });
+    }
+    if (engine::UIButton* ad = watchAdUpgradeButton.Get()) {
+        watchAdAnimator = ad->GetGameObject().GetComponent<engine::Animator>();
+        ad->onClick.Add([this] { OnAdBtnClick(); });
+    }
+    JoinHost();
+}
+
+void UpgradeButtonContro::Start() {
+    if (Kind().refreshesAtStart) UpdatePanel(CurrentCost());
+    if (GamePoorManager* manager = GamePoorManager::_instance.Get())
+        manager->UpdateCoinEvent.Add(this, [this] { UpdatePanel(); });
+    JoinHost(); // a bridge set up after this container is joined now
+}
+
+void UpgradeButtonContro::JoinHost() {
+    if (joinedHost_) return;
+    NativePlantformCallHelper* bridge = NativePlantformCallHelper::_instance.Get();
+    if (!bridge) return;
+    bridge->mRewardAdFinishEvent.Add(this, [this](const std::string& msg) { WatchAdFinished(msg); });
+    bridge->mRewardAdCloseEvent.Add(this, [this](const std::string& msg) { WatchAdClosed(msg); });
+    joinedHost_ = true;
+}
+
+// ---- refresh --------------------------------------------------------------------------------
+
+void UpgradeButtonContro::UpdatePanelText(int coser) {
+    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    if (engine::UILabel* value = ValueLabel(); value && manager) WriteValue(*manager, *value);
+    if (engine::UILabel* cost = costLabel.Get()) cost->SetText(GamePoorManager::GetNumberToString(coser));
+}
+
+void UpgradeButtonContro::UpdatePanel(int coser) {
+    const UpgradeKind& kind = Kind();
+    if (kind.writesTextsFirst) UpdatePanelText(coser);
+    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    NativePlantformCallHelper* bridge = NativePlantformCallHelper::_instance.Get();
+    engine::UIButton* ad = watchAdUpgradeButton.Get();
+    bool offerStands = false;
+    if (manager && manager->CurrentPanelType() == kind.panelType) {
+        const bool loaded = bridge && bridge->isRewardAdLoaded(REWARD_PLACEMENT);
+        if (!loaded && ad) ad->GetGameObject().SetActive(false);
+        if (ad && ad->GetGameObject().IsActiveInHierarchy()) {
+            offerStands = true; // an offer on screen stays until it is taken or withdrawn
+        } else if (manager->CanShowAdUpgradebtn()) {
+            if (bridge) bridge->LogEvent("will_upgrade_reward", loaded ? "True" : "False");
+            if (loaded && ad) {
+                ad->GetGameObject().SetActive(true);
+                if (engine::Animator* anim = watchAdAnimator.Get()) anim->SetBool(contract::UPGRADE_SHAKE_PARAM, true);
+                ShowPayButton(false);
+                offerStands = true;
+            }
+        }
+    }
+    if (!offerStands) ShowPayState(coser);
+    if (!kind.writesTextsFirst) UpdatePanelText(coser);
+}
+
+void UpgradeButtonContro::UpdatePanel() {
+    UpdatePanel(CurrentCost());
+    if (Kind().refreshTellsGuide) UpdateParentPanel();
+    else if (Kind().refreshTellsHighlight) UpdateParentParticle();
+}
+
+void UpgradeButtonContro::ShowPayState(int coser) {
+    if (engine::UIButton* ad = watchAdUpgradeButton.Get()) ad->GetGameObject().SetActive(false);
+    ShowPayButton(true);
+    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    SetPayLook(manager && manager->CouldPay(coser));
+}
+
+void UpgradeButtonContro::SetPayLook(bool affordable) {
+    if (engine::Animator* anim = shakeAnimator.Get()) anim->SetBool(contract::UPGRADE_SHAKE_PARAM, affordable);
+    if (engine::UIButton* pay = PayButton()) {
+        pay->SetIsEnabled(affordable);
+        pay->SetState(affordable ? engine::EButtonState::Normal : engine::EButtonState::Disabled, true);
+    }
+}
+
+void UpgradeButtonContro::ShowPayButton(bool shown) {
+    if (engine::UIButton* pay = PayButton()) pay->GetGameObject().SetActive(shown);
+}
+
+// ---- purchases ------------------------------------------------------------------------------
+
+void UpgradeButtonContro::Purchase() {
+    const UpgradeKind& kind = Kind();
+    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    if (!manager) return;
+    if (manager->CouldPay(CostOf(*manager))) {
+        Upgrade(*manager, true);
+        UpdatePanel(CostOf(*manager));
+        if (PlayerController* car = Player()) car->ShowUpgradeEffect();
+        if (kind.tellsGuideAfterPurchase) UpdateParentPanel();
+        else UpdateParentParticle();
+    } else if (kind.disablesWhenTooPoor) {
+        SetPayLook(false);
+    }
+    if (NativePlantformCallHelper* bridge = NativePlantformCallHelper::_instance.Get())
+        bridge->LogEvent(kind.purchaseEvent, kind.purchaseValue);
+}
+
+void UpgradeButtonContro::GuidePurchase(void (GamePoorManager::*guideUpgrade)()) {
+    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    if (!manager) return;
+    (manager->*guideUpgrade)();
+    UpdatePanel(CostOf(*manager));
+    if (PlayerController* car = Player()) car->ShowUpgradeEffect();
+    UpdateParentPanel();
+}
+
+void UpgradeButtonContro::UpdateParentPanel() {
+    GetGameObject().SendMessageUpwards("OnGuidCheck");
+    UpdateParentParticle();
+}
+
+void UpgradeButtonContro::UpdateParentParticle() { GetGameObject().SendMessageUpwards("OnUpgradeHightLightStateUpdate"); }
+
+// ---- the advertisement offer --------------------------------------------------------------------
+
+void UpgradeButtonContro::OnAdBtnClick() {
+    NativePlantformCallHelper* bridge = NativePlantformCallHelper::_instance.Get();
+    if (!bridge || !bridge->isRewardAdLoaded(REWARD_PLACEMENT)) return;
+    // All four buttons share the placement; only the one whose offer was taken may grant it.
+    pending_.Ask();
+    bridge->CallShowRewardAd(REWARD_PLACEMENT);
+    bridge->LogEvent("click_upgrade_rw_btn", "click");
+}
+
+void UpgradeButtonContro::WatchAdFinished(const std::string& msg) {
+    const HostResultText result(msg);
+    if (result.Empty()) {
+        engine::Log::Debug(EMPTY_RESULT_LINE);
+        return;
+    }
+    if (!result.IsFor(REWARD_PLACEMENT)) {
+        engine::Log::Debug("upgrade: ", GetGameObject().Name(), " ignores a finished reward for \"", result.Placement(), "\"");
+        return;
+    }
+    if (!pending_.Redeem()) {
+        engine::Log::Debug("upgrade: ", GetGameObject().Name(), " did not offer the finished upgrade advertisement");
+        return;
+    }
+    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    if (!manager) return;
+    Invoke("LateSpeedUpgrade", 0.5f);
+    manager->ClearStillLevel();
+    Upgrade(*manager, false);
+    UpdatePanelText(CostOf(*manager));
+    if (NativePlantformCallHelper* bridge = NativePlantformCallHelper::_instance.Get())
+        bridge->LogEvent("upgrade_rw_finish", result.Placement());
+    if (engine::UIButton* ad = watchAdUpgradeButton.Get()) ad->GetGameObject().SetActive(false);
+    ShowPayButton(true);
+    UpdatePanel();
+}
+
+void UpgradeButtonContro::WatchAdClosed(const std::string& msg) {
+    const HostResultText result(msg);
+    if (result.Empty()) {
+        engine::Log::Debug(EMPTY_RESULT_LINE);
+        return;
+    }
+    if (result.IsFor(REWARD_PLACEMENT)) {
+        if (GamePoorManager* manager = GamePoorManager::_instance.Get()) manager->ClearStillLevel();
+        if (engine::UIButton* ad = watchAdUpgradeButton.Get()) ad->GetGameObject().SetActive(false);
+        ShowPayButton(true);
+    } else {
+        engine::Log::Debug("upgrade: ", GetGameObject().Name(), " ignores a closed reward for \"", result.Placement(), "\"");
+        if (!Kind().refreshesOnOtherClosed) return;
+    }
+    UpdatePanel();
+}
+
+void UpgradeButtonContro::LateSpeedUpgrade() {
+    if (PlayerController* car = Player()) car->ShowUpgradeEffect();
+}
+
+const engine::MessageMap& UpgradeButtonContro::Messages() const {
+    static const engine::MessageMap map = engine::MessageMap::Of({
+        {"UpdatePanel", engine::Op(&UpgradeButtonContro::Refresh)},
+        {"OnAdBtnClick", engine::Op(&UpgradeButtonContro::OnAdBtnClick)},
+        {"LateSpeedUpgrade", engine::Op(&UpgradeButtonContro::LateSpeedUpgrade)},
+    });
+    return map;
+}
+
+} // namespace game

@@ -1,0 +1,111 @@
+#include "game/ui/upgrade/UpgradeSceneBuilder.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UITexture.h"
+#include "game/SceneContract.h"
+#include "game/ui/kit/Kit.h"
+#include "game/ui/upgrade/BattleUpgradePanelController.h"
+#include "game/ui/upgrade/DamageUpController.h"
+#include "game/ui/upgrade/OffLineCoinUpContro.h"
+#include "game/ui/upgrade/OnLineCoinUpContro.h"
+#include "game/ui/upgrade/ShakeAnimation.h"
+#include "game/ui/upgrade/SpeedUpContro.h"
+#include "game/ui/upgrade/UpgradeWidgets.h"
+
+namespace game {
+
+using namespace upgrade;
+
+namespace {
+
+constexpr engine::Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color INK = engine::Color::FromBytes(38, 30, 72);
+
+struct ContainerText {
+    const char* name;      ///< the container's object
+    const char* valuePath; ///< its value label
+    const char* titleKey;  ///< what the upgrade is called
+    const char* valueKey;  ///< how its value reads
+    const char* valueParam;
+};
+
+constexpr ContainerText CONTAINERS[4] = {
+    {"Container-SpeedUp", contract::UPGRADE_SPEED_VALUE, "upgrade.speedTitle", "upgrade.speedValue", "rate"},
+    {"Container-DamageUp", contract::UPGRADE_DAMAGE_VALUE, "upgrade.damageTitle", "upgrade.percentValue", "percent"},
+    {"Container-OnLineCoinUp", contract::UPGRADE_ONLINE_VALUE, "upgrade.onlineTitle", "upgrade.percentValue", "percent"},
+    {"Container-OffLineCoinUp", contract::UPGRADE_OFFLINE_VALUE, "upgrade.offlineTitle", "upgrade.percentValue", "percent"},
+};
+
+// The widgets of one container; its button component is added by the caller once they exist.
+engine::GameObject& BuildContainer(kit::Kit& bg, int index) {
+    const ContainerText& text = CONTAINERS[index];
+    kit::Kit box = bg.Into(bg.Group(text.name));
+    box.Sprite("Sprite-IconBack", {-292.0f, -6.0f}, "ui_circle", {.size = {132.0f, 132.0f}, .depth = CONTENT_DEPTH, .color = {1, 1, 1, 0.55f}});
+    box.Sprite("Sprite-Icon", {-292.0f, -6.0f}, ICON_ART[index], {.size = {108.0f, 108.0f}, .depth = CONTENT_DEPTH + 1});
+    box.Label("Label-Title", {-44.0f, 44.0f},
+              {.key = text.titleKey, .size = 34.0f, .color = WHITE, .depth = CONTENT_DEPTH, .effect = engine::ETextEffect::Outline,
+               .effectColor = INK, .effectDistance = 2.5f, .overflow = engine::ELabelOverflow::ShrinkContent, .box = {300.0f, 46.0f}});
+    box.Label(text.valuePath, {-44.0f, -26.0f},
+              {.key = text.valueKey, .params = {{text.valueParam, "0"}}, .size = 58.0f, .color = WHITE, .depth = CONTENT_DEPTH,
+               .effect = engine::ETextEffect::Outline, .effectColor = INK, .effectDistance = 3.5f,
+               .overflow = engine::ELabelOverflow::ShrinkContent, .box = {300.0f, 70.0f}});
+
+    // The price is the first label beneath the pay button, so its caption comes first.
+    engine::UIButton& pay = box.Button(contract::UPGRADE_PAY_BUTTON, PAY_AT,
+                                       {.art = "ui_button_green", .size = PAY_SIZE, .depth = CONTENT_DEPTH, .slice = {46, 48},
+                                        .disabledArt = "ui_button_grey",
+                                        .caption = {.text = "1", .size = 46.0f, .color = WHITE, .effect = engine::ETextEffect::Outline,
+                                                    .effectColor = INK, .effectDistance = 3.0f},
+                                        .captionAt = {26.0f, 4.0f}});
+    box.Into(pay).Sprite("Sprite-Coin", {-62.0f, 4.0f}, "upgrade_coin", {.size = {54.0f, 54.0f}, .depth = CONTENT_DEPTH + 2});
+    pay.GetGameObject().AddComponent<engine::Animator>(ShakeAnimatorController());
+
+    engine::UIButton& ad = box.Button(contract::UPGRADE_AD_BUTTON, PAY_AT,
+                                      {.art = "ui_button_orange", .size = PAY_SIZE, .depth = CONTENT_DEPTH, .slice = {46, 48},
+                                       .caption = {.key = "upgrade.free", .size = 40.0f, .color = WHITE,
+                                                   .effect = engine::ETextEffect::Outline, .effectColor = INK, .effectDistance = 3.0f,
+                                                   .overflow = engine::ELabelOverflow::ShrinkContent, .box = {130.0f, 50.0f}},
+                                       .captionAt = {28.0f, 4.0f}});
+    box.Into(ad).Sprite("Sprite-Video", {-66.0f, 4.0f}, "upgrade_video", {.size = {58.0f, 58.0f}, .depth = CONTENT_DEPTH + 2});
+    ad.GetGameObject().AddComponent<engine::Animator>(ShakeAnimatorController());
+    ad.GetGameObject().SetActive(false);
+    return box.Object();
+}
+
+} // namespace
+
+void BuildUpgrade(engine::Scene& scene, MainSceneRefs& refs) {
+    engine::GameObject* root = refs.uiRoot.Get();
+    if (!root) {
+        engine::Log::Warning("upgrade: no UI Root; the upgrade panel is left out");
+        return;
+    }
+    kit::Kit ui(scene, *root);
+    kit::Kit panel = ui.Panel("Panel-BattleUpgrade", PANEL_AT, {.depth = 10, .keepToEdge = true, .edge = engine::EAnchorSide::Bottom});
+
+    for (int i = 0; i < 4; ++i) MakeTab(panel, i, TAB_DEPTH + i);
+
+    engine::UISprite& bg = panel.Sprite(contract::UPGRADE_BOTTOM_BG, {0.0f, 0.0f}, "upgrade_bg",
+                                        {.size = BG_SIZE, .depth = BG_DEPTH, .color = TabColor(0), .slice = {40, 40}, .blocksInput = true});
+    kit::Kit back = panel.Into(bg);
+    back.Sprite("Sprite-Line", {0.0f, 84.0f}, "upgrade_line", {.size = {700.0f, 10.0f}, .depth = BG_DEPTH + 1, .slice = {5, 0}});
+
+    engine::GameObject& speed = BuildContainer(back, 0);
+    engine::GameObject& damage = BuildContainer(back, 1);
+    engine::GameObject& online = BuildContainer(back, 2);
+    engine::GameObject& offline = BuildContainer(back, 3);
+    speed.AddComponent<SpeedUpContro>();
+    damage.AddComponent<DamageUpController>();
+    online.AddComponent<OnLineCoinUpContro>();
+    offline.AddComponent<OffLineCoinUpContro>();
+
+    engine::GameObject& object = panel.Object();
+    kit::Slide(object, {0.0f, 0.0f}, {0.0f, -SLIDE_DOWN}, {.duration = 0.35f});
+    auto& controller = object.AddComponent<BattleUpgradePanelController>();
+    controller.highLighMaterial = SpriteMaterial("upgrade highlight", TAB_LIT_ART);
+}
+
+} // namespace game

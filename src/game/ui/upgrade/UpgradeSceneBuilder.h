@@ -1,0 +1,19 @@
+#pragma once
+// Builds the upgrade panel "UI Root/Panel-BattleUpgrade" with its four tabs and four
+// containers. Runs after BuildUi (it needs refs.uiRoot).
+//
+// For screenshots and tools, the panel is put in a known state by its named operations:
+//   GameObject::Find(contract::BATTLE_UPGRADE_PANEL_PATH)->SendMessage("DamageUpClick");
+// chooses the damage tab (likewise "SpeedUpClick", "OnLineCoinGainClick",
+// "OffLineCoinGainClick"), "MoveIn" / "MoveOut" slide it; the values, prices and coins it
+// shows are those of GamePoorManager, and the advertisement offer shows on the tab of
+// CurrentPanelType once CanShowAdUpgradebtn() holds and the host has an ad loaded.
+
+#include "engine/core/Scene.h"
+#include "game/scenes/MainSceneRefs.h"
+
+namespace game {
+
+void BuildUpgrade(engine::Scene& scene, MainSceneRefs& refs);
+
+} // namespace game

@@ -1,0 +1,240 @@
+// The upgrade panel in the game scene: buying each upgrade, the advertisement offer and its
+// results, tab unlocking and highlights, and the saturated price.
+
+#include <climits>
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/UITexture.h"
+#include "game/ui/upgrade/UpgradeButtonContro.h"
+#include "game/ui/UpgradeFixture.h"
+
+using namespace test;
+namespace contract = game::contract;
+
+namespace {
+
+struct Member {
+    const char* container;
+    const char* valueLabel;
+    const char* payHandler;
+    const char* costKey;
+    const char* purchaseEvent;
+    const char* valueBefore;
+    const char* valueAfter;
+    void (game::BattleUpgradePanelController::*tab)(); ///< shows the container
+};
+
+const Member MEMBERS[4] = {
+    {contract::UPGRADE_SPEED_CONTAINER, contract::UPGRADE_SPEED_VALUE, "OnSpeedUpClick", "SpeedUpCoser", "upgrade_speed speedup",
+     "3 shots/s", "4 shots/s",
+     &game::BattleUpgradePanelController::SpeedUpClick},
+    {contract::UPGRADE_DAMAGE_CONTAINER, contract::UPGRADE_DAMAGE_VALUE, "OnDamageUpClick", "DamageUpCoser",
+     "upgrade_damage damageup", "0%", "10%", &game::BattleUpgradePanelController::DamageUpClick},
+    {contract::UPGRADE_ONLINE_CONTAINER, contract::UPGRADE_ONLINE_VALUE, "OnLineDegreenUp", "OnLineUpCoser",
+     "upgrade_online_degeen onlinedgreenup", "0%", "10%", &game::BattleUpgradePanelController::OnLineCoinGainClick},
+    {contract::UPGRADE_OFFLINE_CONTAINER, contract::UPGRADE_OFFLINE_VALUE, "OnOffLineUpBtnClick", "OffLineUpCoser",
+     "upgrade_offline_degeen offlinedegreen", "0%", "10%", &game::BattleUpgradePanelController::OffLineCoinGainClick},
+};
+
+std::string In(const Member& m, const std::string& child) {
+    return std::string(contract::BATTLE_UPGRADE_PANEL_PATH) + "/" + m.container + "/" + child;
+}
+
+/// The player's purchase: choose the tab, then press its pay button (by its handler, so a
+/// disabled button is pressed too).
+void Buy(const Member& m) {
+    auto& panel = *engine::SceneManager::GetActiveScene().FindByPath(contract::BATTLE_UPGRADE_PANEL_PATH, false)
+                       ->GetComponent<game::BattleUpgradePanelController>();
+    (panel.*m.tab)();
+    engine::SceneManager::GetActiveScene()
+        .FindByPath(std::string(contract::BATTLE_UPGRADE_PANEL_PATH) + "/" + m.container, false)
+        ->SendMessage(m.payHandler);
+}
+
+} // namespace
+
+TEST_F(UpgradeTest, EachUpgradeIsBoughtWithEnoughCoinsAndRefusedWithOneCoinTooFew) {
+    struct Case {
+        int coins;
+        bool bought;
+    };
+    for (int member = 0; member < 4; ++member) {
+        for (const Case c : {Case{24, true}, Case{23, false}}) {
+            Start();
+            const Member& m = MEMBERS[member];
+            SCOPED_TRACE(std::string(m.payHandler) + " with " + std::to_string(c.coins) + " coins");
+            manager->speedUpCoser = manager->damageUpCoser = manager->onLineUpCoser = manager->offLineUpCoser = 24;
+            manager->playerCoinNumber = c.coins;
+            Panel().MoveIn();
+            EXPECT_EQ(Text(In(m, contract::UPGRADE_PAY_BUTTON)), "24");
+            EXPECT_EQ(Button(In(m, contract::UPGRADE_PAY_BUTTON))->GetIsEnabled(), c.bought);
+
+            Buy(m);
+
+            EXPECT_EQ(manager->playerCoinNumber, c.bought ? 0 : 23);
+            EXPECT_EQ(Text(In(m, m.valueLabel)), c.bought ? m.valueAfter : m.valueBefore);
+            // 24 is where the price starts growing by 8 %: the next one is 25 either way.
+            EXPECT_EQ(Text(In(m, contract::UPGRADE_PAY_BUTTON)), c.bought ? "25" : "24");
+            if (c.bought) EXPECT_EQ(engine::PlayerPrefs::GetInt(m.costKey, -1), 25);
+            else EXPECT_NE(engine::PlayerPrefs::GetInt(m.costKey, -1), 25);
+            engine::UIButton* pay = Button(In(m, contract::UPGRADE_PAY_BUTTON));
+            EXPECT_FALSE(pay->GetIsEnabled()) << "nothing left to pay the next one with";
+            EXPECT_EQ(pay->State(), engine::EButtonState::Disabled);
+            EXPECT_EQ(host->Count(m.purchaseEvent), 1) << "the event is sent whether or not it was bought";
+        }
+    }
+}
+
+TEST_F(UpgradeTest, APriceAtTheTopOfTheRangeStaysSaturatedAfterAPurchase) {
+    Start();
+    manager->speedUpCoser = INT_MAX;
+    manager->playerCoinNumber = INT_MAX;
+    Panel().MoveIn();
+    const std::string cost = UnderPanel(std::string(contract::UPGRADE_SPEED_CONTAINER) + "/" + contract::UPGRADE_PAY_BUTTON);
+    EXPECT_EQ(Text(cost), "2.1B");
+    Buy(MEMBERS[0]);
+    EXPECT_EQ(manager->speedUpCoser, INT_MAX);
+    EXPECT_EQ(Text(cost), "2.1B");
+}
+
+TEST_F(UpgradeTest, TheAdvertisementOfferShowsOnlyOnTheCurrentTabWhenAllowedAndLoaded) {
+    struct Case {
+        int stillLevel;
+        int fireRate;
+        bool loaded;
+        bool offered;
+        const char* logged; ///< the value of "will_upgrade_reward", "" for none
+    };
+    const Case cases[] = {
+        {5, 7, true, true, "True"},
+        {5, 7, false, false, "False"},
+        {4, 7, true, false, ""},
+        {5, 6, true, false, ""},
+    };
+    for (const Case& c : cases) {
+        Start();
+        SCOPED_TRACE("still " + std::to_string(c.stillLevel) + ", rate " + std::to_string(c.fireRate) + (c.loaded ? ", loaded" : ""));
+        manager->stillPlayLevel = c.stillLevel;
+        manager->bulletNumberPerSecond = c.fireRate;
+        manager->currentPanelType = game::ECurrentShpwPanel_Type::DamagePanel;
+        host->loaded = c.loaded;
+        host->events.clear();
+        Panel().DamageUpClick();
+        for (int i = 0; i < 4; ++i) {
+            const bool offerHere = i == 1 && c.offered;
+            EXPECT_EQ(Object(In(MEMBERS[i], contract::UPGRADE_AD_BUTTON))->IsActiveSelf(), offerHere) << MEMBERS[i].container;
+            EXPECT_EQ(Object(In(MEMBERS[i], contract::UPGRADE_PAY_BUTTON))->IsActiveSelf(), !offerHere) << MEMBERS[i].container;
+        }
+        const int logged = host->Count(std::string("will_upgrade_reward ") + c.logged);
+        EXPECT_EQ(logged, *c.logged ? 1 : 0);
+    }
+
+    // A refresh while the offer is up and still loaded leaves it alone and logs nothing; one
+    // that finds no advertisement loaded takes it down.
+    Start();
+    manager->stillPlayLevel = 5;
+    manager->bulletNumberPerSecond = 7;
+    manager->currentPanelType = game::ECurrentShpwPanel_Type::DamagePanel;
+    Panel().DamageUpClick();
+    host->events.clear();
+    Panel().UpdateChildPanel();
+    EXPECT_TRUE(Shown(In(MEMBERS[1], contract::UPGRADE_AD_BUTTON)));
+    EXPECT_TRUE(host->events.empty());
+    host->loaded = false;
+    Panel().UpdateChildPanel();
+    EXPECT_FALSE(Shown(In(MEMBERS[1], contract::UPGRADE_AD_BUTTON)));
+    EXPECT_TRUE(Shown(In(MEMBERS[1], contract::UPGRADE_PAY_BUTTON)));
+}
+
+TEST_F(UpgradeTest, AFinishedUpgradeAdvertisementRewardsOnlyTheButtonThatOfferedIt) {
+    Start();
+    manager->stillPlayLevel = 5;
+    manager->bulletNumberPerSecond = 7;
+    manager->playerCoinNumber = 40;
+    manager->currentPanelType = game::ECurrentShpwPanel_Type::DamagePanel;
+    Panel().DamageUpClick();
+    ASSERT_TRUE(Shown(In(MEMBERS[1], contract::UPGRADE_AD_BUTTON)));
+
+    // Before anyone asked, a finished message grants nothing.
+    bridge->OnRewardWatchFinished("sim,REWARD_UPGRADE_SPEED");
+    EXPECT_FLOAT_EQ(manager->bulletDamage, 1.0f);
+
+    Object(UnderPanel(contract::UPGRADE_DAMAGE_CONTAINER))->SendMessage("OnAdBtnClick");
+    ASSERT_EQ(host->shown, std::vector<std::string>{"REWARD_UPGRADE_SPEED"});
+    EXPECT_EQ(host->Count("click_upgrade_rw_btn click"), 1);
+
+    // Results that are not this placement's, or not readable, change nothing.
+    lines.clear();
+    for (const char* text : {"sim,REWARD_REVIVAL", "", "REWARD_UPGRADE_SPEED", "sim,REWARD_UPGRADE_SPEEDX"})
+        bridge->OnRewardWatchFinished(text);
+    EXPECT_FLOAT_EQ(manager->bulletDamage, 1.0f);
+    EXPECT_EQ(manager->stillPlayLevel, 5);
+    EXPECT_EQ(LinesWith(game::UpgradeButtonContro::EMPTY_RESULT_LINE), 4) << "one per button for the empty text";
+
+    bridge->OnRewardWatchFinished("sim,REWARD_UPGRADE_SPEED");
+    EXPECT_FLOAT_EQ(manager->bulletDamage, 1.1f);
+    EXPECT_EQ(manager->bulletNumberPerSecond, 7);
+    EXPECT_FLOAT_EQ(manager->onLineCoinGainDegreen, 1.0f);
+    EXPECT_FLOAT_EQ(manager->offLineCoinGainDegreen, 1.0f);
+    EXPECT_EQ(manager->playerCoinNumber, 40) << "the advertisement paid";
+    EXPECT_EQ(manager->damageUpCoser, 3) << "the price still grows";
+    EXPECT_EQ(manager->stillPlayLevel, 0);
+    EXPECT_EQ(host->Count("upgrade_rw_finish REWARD_UPGRADE_SPEED"), 1);
+    EXPECT_TRUE(Object(UnderPanel(contract::UPGRADE_DAMAGE_CONTAINER))->GetComponent<game::UpgradeButtonContro>()->IsInvoking("LateSpeedUpgrade"));
+    EXPECT_FALSE(Shown(In(MEMBERS[1], contract::UPGRADE_AD_BUTTON)));
+    EXPECT_TRUE(Shown(In(MEMBERS[1], contract::UPGRADE_PAY_BUTTON)));
+
+    // One advertisement, one upgrade, however often the host repeats itself.
+    bridge->OnRewardWatchFinished("sim,REWARD_UPGRADE_SPEED");
+    EXPECT_FLOAT_EQ(manager->bulletDamage, 1.1f);
+}
+
+TEST_F(UpgradeTest, TabsOpenOneAfterAnotherAndWearTheHighlightOnlyWhenOpenAndAffordable) {
+    Start();
+    manager->playerCoinNumber = 100;
+    Panel().OnGuidCheck();
+    auto open = [&](const char* tab) { return Button(UnderPanel(tab))->GetIsEnabled(); };
+    auto lit = [&](int index) { return Panel().TabPicture(index)->material == Panel().highLighMaterial; };
+    EXPECT_TRUE(open(contract::UPGRADE_TAB_SPEED));
+    EXPECT_FALSE(open(contract::UPGRADE_TAB_FIRE));
+    EXPECT_TRUE(lit(0));
+    EXPECT_FALSE(lit(1)) << "affordable, but the tab is still locked";
+
+    const char* tabs[3] = {contract::UPGRADE_TAB_FIRE, contract::UPGRADE_TAB_ONLINE, contract::UPGRADE_TAB_OFFLINE};
+    for (int i = 0; i < 3; ++i) {
+        Buy(MEMBERS[i]);
+        for (int j = 0; j < 3; ++j) EXPECT_EQ(open(tabs[j]), j <= i) << "after buying upgrade " << i << ", tab " << tabs[j];
+        EXPECT_TRUE(lit(i + 1)) << tabs[i];
+    }
+    manager->playerCoinNumber = 0;
+    Panel().OnUpgradeHightLightStateUpdate();
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(lit(i)) << i;
+}
+
+TEST_F(UpgradeTest, ChoosingATabMovesTheOfferOnlyWhileNoOfferIsAllowed) {
+    Start();
+    Panel().DamageUpClick();
+    EXPECT_EQ(manager->CurrentPanelType(), game::ECurrentShpwPanel_Type::DamagePanel);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("CurrentPanelType", -1), 2);
+    EXPECT_TRUE(Shown(UnderPanel(contract::UPGRADE_DAMAGE_CONTAINER)));
+    EXPECT_FALSE(Shown(UnderPanel(contract::UPGRADE_SPEED_CONTAINER)));
+    EXPECT_EQ(Panel().TabPicture(1)->depth, Panel().targetorder);
+
+    manager->stillPlayLevel = 5;
+    manager->bulletNumberPerSecond = 7;
+    Panel().OffLineCoinGainClick();
+    EXPECT_EQ(manager->CurrentPanelType(), game::ECurrentShpwPanel_Type::DamagePanel);
+    EXPECT_TRUE(Shown(UnderPanel(contract::UPGRADE_OFFLINE_CONTAINER)));
+    EXPECT_NE(Panel().TabPicture(1)->depth, Panel().targetorder);
+}
+
+TEST_F(UpgradeTest, CoinsArrivingWhileThePanelIsUpEnableTheButtonTheyPayFor) {
+    Start();
+    manager->playerCoinNumber = 0;
+    Panel().MoveIn();
+    const std::string pay = In(MEMBERS[0], contract::UPGRADE_PAY_BUTTON);
+    EXPECT_FALSE(Button(pay)->GetIsEnabled());
+    manager->AddCoin(1);
+    app->RunFrame();
+    EXPECT_TRUE(Button(pay)->GetIsEnabled());
+}
