@@ -114,6 +114,14 @@ inline constexpr const char* GUIDE_UPGRADE_HAND = "Sprite-BottomBg/Container-Spe
 inline constexpr const char* GUIDE_FIRE_HAND = "Button-Fire/HandParent/Texture-HandLeft";
 inline constexpr const char* GUIDE_SPEED_HAND = "Button-Speed/HandParent/Texture-HandRight";
 
+// ---- boss: the entrance, the selection panel with its gallery, the camera panel ----------
+/// The boss entrance on the main menu (BossShowPanel): "ShowBossGuide", "MoveIn", "MoveOut".
+inline constexpr const char* BOSS_SHOW_PANEL_PATH = "UI Root/Panel-BossShow";
+/// The boss selection panel (BossSelectPanel): "ShowPanel", "HidenPanel".
+inline constexpr const char* BOSS_SELECT_PANEL_PATH = "UI Root/Panel-BossSelect";
+/// The camera panel (OpenCameraPanel): "ShowPanel", "HidenPanel".
+inline constexpr const char* OPEN_GALLERY_PANEL_PATH = "UI Root/Panel-OpenGallery";
+
 // ---- scene names ---------------------------------------------------------------------------
 inline constexpr const char* SCENE_MAIN = "main";
 inline constexpr const char* SCENE_MAIN02 = "main02";

@@ -29,6 +29,10 @@ std::string PathOf(std::string_view url, std::filesystem::path& out) {
 } // namespace
 
 std::shared_ptr<WebRequest> WebRequest::GetTexture(std::string url, const ImageLimits& limits) {
+    return GetTexture(std::move(url), limits, ImageFit{});
+}
+
+std::shared_ptr<WebRequest> WebRequest::GetTexture(std::string url, const ImageLimits& limits, const ImageFit& fit) {
     std::shared_ptr<WebRequest> r(new WebRequest());
     r->url_ = std::move(url);
     r->startFrame_ = CurrentFrame();
@@ -38,7 +42,11 @@ std::shared_ptr<WebRequest> WebRequest::GetTexture(std::string url, const ImageL
         refused.set_value(ImageResult{.image = {}, .error = std::move(why)});
         r->pending_ = refused.get_future();
     } else {
-        r->pending_ = std::async(std::launch::async, [path, limits] { return ImageDecoder::LoadFile(path, limits); });
+        r->pending_ = std::async(std::launch::async, [path, limits, fit] {
+            ImageResult result = ImageDecoder::LoadFile(path, limits);
+            if (result.Ok()) result.image = ApplyFit(std::move(result.image), fit);
+            return result;
+        });
     }
     return r;
 }

@@ -14,6 +14,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/image/ImageDecoder.h"
+#include "engine/image/ImageFit.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -23,6 +24,9 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:
     /// Starts loading the picture at `url` ("file://" + an absolute path).
     static std::shared_ptr<WebRequest> GetTexture(std::string url, const ImageLimits& limits = {});
+    /// Like GetTexture, cropping and scaling the picture as `fit` asks on the worker too, so
+    /// a 12-megapixel photo reaches the frame thread already at the size it is shown.
+    static std::shared_ptr<WebRequest> GetTexture(std::string url, const ImageLimits& limits, const ImageFit& fit);
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
     /// Waits for a decode still running, so no worker outlives its request.

@@ -39,6 +39,11 @@ std::string PhotoUrl(const std::string& imageName) {
     return "file://" + engine::Application::PersistentDataPath().string() + "/" + imageName;
 }
 
+std::shared_ptr<engine::WebRequest> LoadPhoto(const std::string& imageName) {
+    return engine::WebRequest::GetTexture(PhotoUrl(imageName), {},
+                                          {.maxSide = NativePlantformCallHelper::PHOTO_SIDE, .squareCrop = true});
+}
+
 } // namespace
 
 // Hands the host's queued messages to their objects between frames, and gives the host its
@@ -223,18 +228,23 @@ void NativePlantformCallHelper::OnInstitialAdClosed(const std::string& message) 
 void NativePlantformCallHelper::onImagePath(const std::string& imageName) {
     if (imageName.find("Fail") != std::string::npos) {
         engine::Log::Info("onImagePath: the host found no photo (", imageName.substr(0, 64), ")");
+        mImagePathFailEvent.Raise(imageName);
         return;
     }
-    if (!AcceptPhotoName(imageName, "onImagePath")) return;
+    if (!AcceptPhotoName(imageName, "onImagePath")) {
+        mImagePathFailEvent.Raise("Fail");
+        return;
+    }
     engine::Log::Info("onImagePath ", imageName);
     StartCoroutine(LoadNewPhoto(imageName));
 }
 
 engine::Routine NativePlantformCallHelper::LoadNewPhoto(std::string imageName) {
-    auto request = engine::WebRequest::GetTexture(PhotoUrl(imageName));
+    auto request = LoadPhoto(imageName);
     co_await *request;
     if (!request->Error().empty() || !request->Texture()) {
         engine::Log::Error("photo ", imageName, " did not load: ", request->Error());
+        mImagePathFailEvent.Raise("Fail");
         co_return;
     }
     GamePoorManager* manager = GamePoorManager::_instance.Get();
@@ -252,7 +262,7 @@ void NativePlantformCallHelper::LoadImage(const std::string& imageName, const en
 
 engine::Routine NativePlantformCallHelper::LoadCellImage(std::string imageName, std::shared_ptr<engine::LifeToken> owner,
                                                          std::function<void(engine::TexturePtr)> onLoaded) {
-    auto request = engine::WebRequest::GetTexture(PhotoUrl(imageName));
+    auto request = LoadPhoto(imageName);
     co_await *request;
     if (!request->Error().empty() || !request->Texture()) {
         engine::Log::Error("photo ", imageName, " did not load: ", request->Error());

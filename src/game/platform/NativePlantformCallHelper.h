@@ -49,6 +49,13 @@ public:
     HostResultEvent<RewardAdDelegate> mRewardAdCloseEvent;
     /// Raised when a full-screen advertisement was closed.
     HostResultEvent<InstitialAdDelegate> mInstitialAdCloseEvent;
+    /// Raised with the host's text when a photo request brought no photo: the host answered
+    /// "Fail" (no camera, nothing picked), the name was refused or the photo did not load.
+    HostResultEvent<RewardAdDelegate> mImagePathFailEvent;
+
+    /// Photos are faces: the loaders hand them over as the centred square, no larger than
+    /// the gallery and the stones ever show them.
+    static constexpr int PHOTO_SIDE = 512;
 
     NativePlantformCallHelper();
     /// A copy shares the settings only: no subscribers, no message pump.

@@ -1,6 +1,7 @@
 #include "game/platform/SimulatedHostActivity.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -12,7 +13,9 @@
 #include "engine/core/Time.h"
 #include "engine/image/ImageDecoder.h"
 #include "engine/image/ImageEncoder.h"
+#include "engine/image/ImageFit.h"
 #include "engine/json/GuardedJson.h"
+#include "engine/os/RunFacts.h"
 #include "engine/os/FileChecks.h"
 #include "engine/os/Files.h"
 #include "game/platform/HostMessageQueue.h"
@@ -27,6 +30,11 @@ std::string ResultText(const std::string& placement) { return "sim," + placement
 } // namespace
 
 SimulatedHostActivity::SimulatedHostActivity(SimulatedHostDef def) : def_(std::move(def)) { LoadRemoteConfig(); }
+
+SimulatedHostActivity::~SimulatedHostActivity() {
+    for (PhotoJob& job : photoJobs_)
+        if (job.why.valid()) job.why.wait();
+}
 
 void SimulatedHostActivity::LoadRemoteConfig() {
     if (def_.remoteConfigFile.empty()) return;
@@ -135,6 +143,7 @@ void SimulatedHostActivity::ShowAd(const std::string& placement, bool rewarded) 
 
 void SimulatedHostActivity::Tick(float unscaledSeconds) {
     ReleaseHeldLog(); // in the first frame, even when nothing asks for a key
+    FinishPhotoJobs();
     now_ += unscaledSeconds;
     if (!showing_) return;
     showLeft_ -= unscaledSeconds;
@@ -204,14 +213,38 @@ std::string SimulatedHostActivity::TakePhoto(const std::string& objectName, cons
     if (!IsPhotoName(fileName)) return fail("the requested name is not a photo name (image<N>.jpg)");
     const std::filesystem::path source = !droppedPhoto_.empty() ? droppedPhoto_ : def_.photoFile;
     if (source.empty()) return fail("give --photo FILE or drop a picture on the window");
-    engine::ImageResult picture = engine::ImageDecoder::LoadFile(source);
-    if (!picture.Ok()) return fail(source.filename().string() + " does not decode: " + picture.error);
-    engine::EncodedImage jpeg = engine::ImageEncoder::EncodeJpg(picture.image);
-    if (!jpeg.Ok()) return fail("JPEG encoding failed: " + jpeg.error);
-    const engine::FileStatus written = engine::Files(Folder()).Write(fileName, jpeg.bytes);
-    if (!written.Ok()) return fail(written.message);
-    queue.Post({objectName, "onImagePath", fileName});
+    // Decoding a camera-sized picture and encoding it again takes longer than a frame: a
+    // worker does it, and the answer goes out between frames like the phone's would.
+    const std::filesystem::path folder = Folder();
+    const int maxSide = def_.photoMaxSide;
+    auto work = [source, folder, fileName, maxSide]() -> std::string {
+        engine::ImageResult picture = engine::ImageDecoder::LoadFile(source);
+        if (!picture.Ok()) return source.filename().string() + " does not decode: " + picture.error;
+        const engine::Image shaped = engine::ScaleToFit(picture.image, maxSide);
+        engine::EncodedImage jpeg = engine::ImageEncoder::EncodeJpg(shaped);
+        if (!jpeg.Ok()) return "JPEG encoding failed: " + jpeg.error;
+        const engine::FileStatus written = engine::Files(folder).Write(fileName, jpeg.bytes);
+        return written.Ok() ? std::string() : written.message;
+    };
+    photoJobs_.push_back({objectName, fileName, std::async(std::launch::async, std::move(work))});
     return fileName;
+}
+
+void SimulatedHostActivity::FinishPhotoJobs() {
+    HostMessageQueue& queue = HostMessageQueue::Instance();
+    // Headless runs wait for the worker, so a scripted run answers on the same frame every time.
+    const bool wait = engine::RunFacts::IsHeadless();
+    std::erase_if(photoJobs_, [&](PhotoJob& job) {
+        if (!wait && job.why.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        const std::string why = job.why.get();
+        if (why.empty()) {
+            queue.Post({job.objectName, "onImagePath", job.fileName});
+        } else {
+            engine::Log::Warning("simulated host: no photo: ", why);
+            queue.Post({job.objectName, "onImagePath", "Fail"});
+        }
+        return true;
+    });
 }
 
 } // namespace game

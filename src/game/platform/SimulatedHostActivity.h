@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <string>
 #include <utility>
@@ -37,6 +38,7 @@ struct SimulatedHostDef {
 
     std::filesystem::path remoteConfigFile;  ///< JSON object of key → value (empty: none)
     std::filesystem::path photoFile;         ///< the picture the camera and gallery return (empty: none)
+    int photoMaxSide = 1024;                 ///< stored photos are scaled down to this side, as a phone host would
     std::filesystem::path dataFolder;        ///< empty: the application's data folder
     std::string bridgeObjectName = "NativePlantformCallHelper"; ///< where ad results go
     float adLoadSeconds = 0.5f;              ///< from a request (or the start) to loaded
@@ -48,6 +50,8 @@ struct SimulatedHostDef {
 class SimulatedHostActivity : public IHostActivity {
 public:
     explicit SimulatedHostActivity(SimulatedHostDef def = {});
+    /// Waits for photos still being stored.
+    ~SimulatedHostActivity() override;
 
     bool IsPresent() const override { return true; }
     void LoadRewardAd(const std::string& placement) override { RequestAd(placement); }
@@ -95,6 +99,14 @@ private:
     float timeScaleBefore_ = 1.0f;
     engine::Ref<engine::GameObject> overlay_;
     std::filesystem::path droppedPhoto_;
+    /// A photo being decoded, shaped and encoded on a worker; its answer is posted by Tick.
+    struct PhotoJob {
+        std::string objectName;
+        std::string fileName;
+        std::future<std::string> why; // "" when the photo was stored
+    };
+    std::vector<PhotoJob> photoJobs_;
+    void FinishPhotoJobs();
     bool warnedNoFolder_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "game/scenes/MainScene.h"
 
 #include "game/battle/BattleSceneBuilder.h"
+#include "game/boss/BossSceneBuilder.h"
 #include "game/platform/PlatformSceneBuilder.h"
 #include "game/player/PlayerSceneBuilder.h"
 #include "game/progress/ProgressSceneBuilder.h"
@@ -37,6 +38,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildScreens(scene, refs);
     BuildUpgrade(scene, refs);
     BuildGuide(scene, refs);
+    BuildBoss(scene, refs);
 }
 
 } // namespace game

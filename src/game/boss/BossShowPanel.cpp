@@ -1,0 +1,133 @@
+#include "game/boss/BossShowPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/TweenPosition.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIFind.h"
+#include "game/SceneContract.h"
+#include "game/battle/BattleManager.h"
+#include "game/boss/BossSelectPanel.h"
+#include "game/boss/OpenCameraPanel.h"
+#include "game/platform/NativePlantformCallHelper.h"
+#include "game/progress/GamePoorManager.h"
+
+namespace game {
+
+using engine::UIFind;
+
+void BossShowPanel::Awake() {
+    engine::GameObject& self = GetGameObject();
+    hitBossBtn = UIFind::Get<engine::UIButton>(self, HIT_BOSS_PATH);
+    handParent = UIFind::Object(self, HAND_PATH);
+    bgObj = UIFind::Object(self, BG_PATH);
+    spinRenderQueueContro = UIFind::Object(self, SPIN_FACE_PATH);
+    moveTween = self.GetComponent<engine::TweenPosition>();
+    if (!hitBossBtn) engine::Log::Error("boss entrance: no ", HIT_BOSS_PATH);
+    if (engine::UIButton* b = hitBossBtn.Get()) {
+        engine::Ref<BossShowPanel> me(this);
+        b->onClick.Add([me] {
+            if (BossShowPanel* p = me.Get()) p->OnHitBossClick();
+        });
+    }
+}
+
+void BossShowPanel::Start() {
+    HidenHandParent();
+    HidenBg();
+    FlushHitBossState();
+}
+
+const engine::MessageMap& BossShowPanel::Messages() const {
+    static const engine::MessageMap map = engine::MessageMap::Of({
+        {"OnHitBossClick", engine::Op(&BossShowPanel::OnHitBossClick)},
+        {"FlushHitBossState", engine::Op(&BossShowPanel::FlushHitBossState)},
+        {"ShowBossGuide", engine::Op(&BossShowPanel::ShowBossGuide)},
+        {"MoveIn", engine::Op(&BossShowPanel::MoveIn)},
+        {"MoveOut", engine::Op(&BossShowPanel::MoveOut)},
+    });
+    return map;
+}
+
+void BossShowPanel::Update() {
+    engine::GameObject* battle = engine::GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER);
+    BattleManager* manager = battle ? battle->GetComponent<BattleManager>() : nullptr;
+    const bool menu = !manager || manager->GameState() == EGameState::GameStart;
+    if (menu == inMenu_) return;
+    inMenu_ = menu;
+    if (menu) {
+        FlushHitBossState();
+        MoveIn();
+    } else {
+        MoveOut();
+    }
+}
+
+void BossShowPanel::OnHitBossClick() {
+    engine::Log::Info("OnHitBossClick");
+    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    engine::Scene& scene = GetGameObject().GetScene();
+    if (manager && manager->IsFirstBossOpen() != 0) {
+        if (engine::GameObject* o = scene.FindByPath(contract::BOSS_SELECT_PANEL_PATH, false))
+            if (auto* panel = o->GetComponent<BossSelectPanel>()) panel->ShowPanel();
+    } else if (engine::GameObject* o = scene.FindByPath(contract::OPEN_GALLERY_PANEL_PATH, false)) {
+        // The first visit starts with taking a photo.
+        if (auto* panel = o->GetComponent<OpenCameraPanel>()) panel->ShowPanel();
+    }
+    HidenHandParent();
+    HidenBg();
+    if (NativePlantformCallHelper* bridge = NativePlantformCallHelper::_instance.Get())
+        bridge->LogEvent("boss_entrance_click", "boss_entance");
+}
+
+void BossShowPanel::FlushHitBossState() {
+    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    const bool shown = manager && manager->CurrentLevelIndex() >= FIRST_BOSS_LEVEL;
+    if (engine::UIButton* b = hitBossBtn.Get()) b->GetGameObject().SetActive(shown);
+    // The first time the entrance is there for a player who never opened it, a hand points at it.
+    if (shown && !guided_ && manager->IsFirstBossOpen() == 0) {
+        guided_ = true;
+        ShowBossGuide();
+    }
+}
+
+void BossShowPanel::ShowBossGuide() {
+    ShowBg();
+    ShowHandParent();
+    SetFaceOrder(true);
+}
+
+void BossShowPanel::MoveIn() {
+    if (engine::TweenPosition* t = moveTween.Get()) t->PlayForward();
+}
+
+void BossShowPanel::MoveOut() {
+    if (engine::TweenPosition* t = moveTween.Get()) t->PlayReverse();
+    HidenHandParent();
+    HidenBg();
+}
+
+void BossShowPanel::ShowBg() {
+    if (engine::GameObject* o = bgObj.Get()) o->SetActive(true);
+}
+
+void BossShowPanel::HidenBg() {
+    if (engine::GameObject* o = bgObj.Get()) o->SetActive(false);
+}
+
+void BossShowPanel::ShowHandParent() {
+    if (engine::GameObject* o = handParent.Get()) o->SetActive(true);
+}
+
+void BossShowPanel::HidenHandParent() {
+    if (engine::GameObject* o = handParent.Get()) o->SetActive(false);
+    SetFaceOrder(false);
+}
+
+void BossShowPanel::SetFaceOrder(bool top) {
+    // The render-order controller is the presentation's; without it the preview keeps its order.
+    if (engine::GameObject* face = spinRenderQueueContro.Get()) face->SendMessage(top ? "SetToTop" : "SetToBottom");
+}
+
+} // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+// The boss entrance on the main menu: a button that opens the boss selection panel (or,
+// on the first visit, the camera panel), a tutorial hand and a dimming backdrop for the
+// first time it appears, and a slide that takes it off screen while a level is played.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine { class GameObject; class TweenPosition; class UIButton; }
+
+namespace game {
+
+class BossShowPanel : public engine::Cloneable<BossShowPanel, engine::Behaviour> {
+public:
+    static constexpr const char* HIT_BOSS_PATH = "Button-HitBoss";
+    static constexpr const char* HAND_PATH = "HandParent";
+    static constexpr const char* BG_PATH = "Sprite-Bg";
+    /// The boss face preview on the button, whose render order the guide lifts.
+    static constexpr const char* SPIN_FACE_PATH = "Button-HitBoss/Spin-Face";
+    /// From this level index on the entrance is shown.
+    static constexpr int FIRST_BOSS_LEVEL = 5;
+
+    engine::Ref<engine::UIButton> hitBossBtn;
+    engine::Ref<engine::GameObject> handParent;
+    engine::Ref<engine::GameObject> bgObj;
+    engine::Ref<engine::TweenPosition> moveTween;
+    engine::Ref<engine::GameObject> spinRenderQueueContro;
+
+    void Awake() override;
+    void Start() override;
+    /// Follows the menu: on screen in the main menu, slid away during a level.
+    void Update() override;
+    const engine::MessageMap& Messages() const override;
+
+    void OnHitBossClick();
+    void FlushHitBossState();
+    void ShowBossGuide();
+    void MoveIn();
+    void MoveOut();
+    void ShowBg();
+    void HidenBg();
+    void ShowHandParent();
+    void HidenHandParent();
+
+private:
+    void SetFaceOrder(bool top);
+    bool inMenu_ = false;
+    bool guided_ = false;
+};
+
+} // namespace game

@@ -1,0 +1,134 @@
+#include "game/boss/GalleryItemContro.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIFind.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "game/boss/BossPictures.h"
+#include "game/boss/PhotoFolder.h"
+#include "game/platform/NativePlantformCallHelper.h"
+
+namespace game {
+
+using engine::UIFind;
+
+void GalleryItemContro::Awake() {
+    engine::GameObject& self = GetGameObject();
+    spriteIcon = UIFind::Get<engine::UITexture>(self, ICON_PATH);
+    selectedSpotSprite = UIFind::Get<engine::UISprite>(self, SELECTED_PATH);
+    garbegeSprite = UIFind::Get<engine::UISprite>(self, GARBEGE_PATH);
+    itemBtn = self.GetComponent<engine::UIButton>();
+    if (engine::UIButton* button = itemBtn.Get()) {
+        engine::Ref<GalleryItemContro> me(this);
+        button->onClick.Add([me] {
+            if (GalleryItemContro* c = me.Get()) c->OnGalleryItemClick();
+        });
+    }
+    // Marks stay hidden until the cell knows what it is.
+    if (auto* s = selectedSpotSprite.Get()) s->GetGameObject().SetActive(false);
+    if (auto* g = garbegeSprite.Get()) g->GetGameObject().SetActive(false);
+}
+
+const engine::MessageMap& GalleryItemContro::Messages() const {
+    static const engine::MessageMap map = engine::MessageMap::Of({
+        {"OnGalleryItemClick", engine::Op(&GalleryItemContro::OnGalleryItemClick)},
+        {"SeletItem", engine::Op(&GalleryItemContro::SeletItem)},
+        {"UnSelectItem", engine::Op(&GalleryItemContro::UnSelectItem)},
+    });
+    return map;
+}
+
+void GalleryItemContro::SetItemModel(GalleryItemModel model) {
+    itemModel = std::move(model);
+    FlushSelf();
+}
+
+void GalleryItemContro::OnGalleryItemClick() {
+    if (!itemModel) return; // a photo that has not loaded (or never will) takes no touch
+    engine::GameObject& self = GetGameObject();
+    switch (itemModel->ItemState()) {
+    case EGalleryItemState::RewardCamera:
+        if (NativePlantformCallHelper* bridge = NativePlantformCallHelper::_instance.Get())
+            bridge->LogEvent("click_setphoto_rw_btn", "click");
+        self.SendMessageUpwards("ResetGarbegeClick");
+        self.SendMessageUpwards("TurnToPhotoRewad");
+        break;
+    case EGalleryItemState::ReadyPhoto: self.SendMessageUpwards("TurnToCameraPanel"); break;
+    case EGalleryItemState::UnLocked:
+        if (isGarbegeModel) DeleteThisPhoto();
+        else self.SendMessageUpwards("SelectedItem", &self);
+        break;
+    case EGalleryItemState::Locked: break;
+    }
+}
+
+void GalleryItemContro::DownLoadImage(const std::string& imagePathToSet) {
+    engine::Log::Info("DownLoadImage ", imagePath.empty() ? "(none)" : imagePath, " -> ", imagePathToSet);
+    imagePath = imagePathToSet;
+    NativePlantformCallHelper* bridge = NativePlantformCallHelper::_instance.Get();
+    if (!bridge) {
+        engine::Log::Warning("gallery cell ", GetGameObject().Name(), ": no bridge to load ", imagePath);
+        return;
+    }
+    engine::Ref<GalleryItemContro> me(this);
+    bridge->LoadImage(imagePath, this, [me](engine::TexturePtr picture) {
+        if (GalleryItemContro* c = me.Get()) c->LoadFinishImageSetItemModel(GalleryItemModel(EGalleryItemState::UnLocked, std::move(picture)));
+    });
+}
+
+void GalleryItemContro::LoadFinishImageSetItemModel(GalleryItemModel gm) {
+    SetItemModel(std::move(gm));
+    GetGameObject().SendMessageUpwards("SelectedTailItem", &GetGameObject());
+}
+
+void GalleryItemContro::FlushSelf() {
+    engine::Log::Info("FlushSelf ", GetGameObject().Name());
+    engine::UITexture* icon = spriteIcon.Get();
+    if (icon && itemModel) {
+        if (itemModel->ItemImage()) icon->SetMainTexture(itemModel->ItemImage());
+        if (itemModel->ItemState() == EGalleryItemState::ReadyPhoto) icon->SetMainTexture(BossPictures::Get(READY_PHOTO_PICTURE));
+    }
+    if (auto* s = selectedSpotSprite.Get()) s->GetGameObject().SetActive(false);
+    if (auto* g = garbegeSprite.Get()) g->GetGameObject().SetActive(false);
+}
+
+void GalleryItemContro::SeletItem() {
+    if (auto* s = selectedSpotSprite.Get()) s->GetGameObject().SetActive(true);
+}
+
+void GalleryItemContro::UnSelectItem() {
+    if (auto* s = selectedSpotSprite.Get()) s->GetGameObject().SetActive(false);
+}
+
+void GalleryItemContro::SetToGarbegeModel() {
+    UnSelectItem();
+    if (auto* g = garbegeSprite.Get()) g->GetGameObject().SetActive(true);
+    isGarbegeModel = true;
+}
+
+void GalleryItemContro::ResetModel() {
+    isGarbegeModel = false;
+    FlushSelf();
+}
+
+void GalleryItemContro::DeleteThisPhoto() {
+    const PhotoFolder folder = PhotoFolder::Persistent();
+    if (folder.Files().Exists(imagePath) && !folder.Delete(imagePath)) {
+        // The photo is still there: keep the cell and its number rather than renumber
+        // around a file that did not go.
+        engine::Log::Error("photo ", imagePath, " could not be deleted; the gallery stays as it is");
+        GetGameObject().SendMessageUpwards("ResetGarbegeClick");
+        return;
+    }
+    OrderFile();
+    // Gone from the grid first, so that the list lays out and renumbers the cells that stay.
+    engine::Destroy(GetGameObject());
+    GetGameObject().SendMessageUpwards("ResetGarbegeClick");
+}
+
+void GalleryItemContro::OrderFile() { PhotoFolder::Persistent().OrderFile(); }
+
+} // namespace game
