@@ -12,6 +12,7 @@
 #include "game/platform/HostActivity.h"
 #include "game/platform/SimulatedHostActivity.h"
 #include "game/player/PlayerAIController.h"
+#include "game/presentation/ScreenshotTour.h"
 #include "game/scenes/BuildList.h"
 
 #ifdef __ANDROID__
@@ -83,6 +84,8 @@ int main(int argc, char** argv) {
     cli.footer("Keys: drag with the mouse or a finger; Left/Right or A/D move and fire, Space fires;\n"
                "a game controller's left stick or d-pad moves and fires, any face button fires;\n"
                "Alt+Enter or F11 toggles fullscreen.");
+    std::string shots;
+    cli.add_option("--shots", shots, "Walk through the screens headless and write one PNG per screen into DIR");
     cli.add_option("--log-level", logLevel, "debug, info, warning, error or off")
         ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
 
@@ -98,6 +101,15 @@ int main(int argc, char** argv) {
     }
 
     engine::ParseLogLevel(logLevel, def.logLevel);
+    if (!shots.empty()) {
+        // The same pictures on every run: headless, a fixed seed, a fresh player kept in
+        // memory, the simulated host.
+        def.headless = true;
+        def.seed = 7;
+        def.useDataFolder = false;
+        def.frames = 0;
+        host = "simulated";
+    }
     // Before anything logs: the host set-up below already obeys the level.
     engine::Log::SetLevel(def.logLevel);
 #ifdef __ANDROID__
@@ -130,5 +142,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "splitstone: %s\n", app.ErrorText().c_str());
         return 2;
     }
+    if (!shots.empty()) game::StartScreenshotTour(shots, game::GameTourStops());
     return app.Run();
 }

@@ -127,4 +127,22 @@ inline constexpr const char* SCENE_MAIN = "main";
 inline constexpr const char* SCENE_MAIN02 = "main02";
 inline constexpr const char* SCENE_MAIN03_AI = "main03_ai";
 
+// ---- presentation: skins, sound, the splash and title scenes ---------------------------------
+/// The title scene's roaming car.
+inline constexpr const char* TAG_PLAYER_NORMAL = "PlayerNormal";
+/// The battle object new cars are placed under.
+inline constexpr const char* CAR_FLOOR_NAME = "Floor";
+/// The object that carries BattleSkinManager.
+inline constexpr const char* BATTLE_SKIN_MANAGER_NAME = "BattleSkinManager";
+/// The battle backdrop the theme paints.
+inline constexpr const char* BATTLE_BACKGROUND_NAME = "Background";
+/// The frame-rate readout (a development aid, shown when SPLITSTONE_SHOW_FPS is set).
+inline constexpr const char* SHOW_FPS_NAME = "ShowFPS";
+/// The collections (under "UI Root"); the main menu's car and theme buttons open them.
+inline constexpr const char* CAR_POOL_PANEL_NAME = "Panel-CarPool";
+inline constexpr const char* THEME_POOL_PANEL_NAME = "Panel-ThemsPool";
+inline constexpr const char* UNLOCK_THEME_PANEL_NAME = "Panel-UnLockBackThem";
+inline constexpr const char* SCENE_SPLASH = "splash";
+inline constexpr const char* SCENE_TITLE = "title";
+
 } // namespace game::contract

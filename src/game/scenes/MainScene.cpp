@@ -4,6 +4,7 @@
 #include "game/boss/BossSceneBuilder.h"
 #include "game/platform/PlatformSceneBuilder.h"
 #include "game/player/PlayerSceneBuilder.h"
+#include "game/presentation/PresentationSceneBuilder.h"
 #include "game/progress/ProgressSceneBuilder.h"
 #include "game/scenes/MainSceneRefs.h"
 #include "game/ui/UiSceneBuilder.h"
@@ -39,6 +40,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildUpgrade(scene, refs);
     BuildGuide(scene, refs);
     BuildBoss(scene, refs);
+    BuildPresentation(scene, refs);
 }
 
 } // namespace game

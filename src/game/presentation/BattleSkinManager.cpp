@@ -1,0 +1,173 @@
+#include "game/presentation/BattleSkinManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureRenderer.h"
+#include "game/SceneContract.h"
+#include "game/presentation/ThemeArt.h"
+#include "game/progress/GamePoorManager.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+constexpr int FIRST_LEVEL_SKIN = 3;
+constexpr int LAST_LEVEL_SKIN = 19;
+
+void SetSprite(const Ref<GameObject>& object, SpriteId sprite) {
+    if (GameObject* o = object.Get())
+        if (auto* r = o->GetComponent<SpriteRenderer>()) r->SetSprite(sprite);
+}
+
+SpriteId At(const std::vector<SpriteId>& list, int i) {
+    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : 0;
+}
+} // namespace
+
+int BattleSkinManager::StoneSkinSlotForTheme(int theme) {
+    switch (theme) {
+    case 0: case 2: case 3: case 5: return 1;
+    case 4: case 6: return 0;
+    default: return 2;
+    }
+}
+
+void BattleSkinManager::UseDefaultArt() {
+    backSprites.clear();
+    floorSprites.clear();
+    bulletSkins.clear();
+    for (int i = 0; i < THEME_LOOK_COUNT; ++i) {
+        backSprites.push_back(InternSprite(ThemePicture(i)));
+        floorSprites.push_back(InternSprite(ThemeFloor(i)));
+        bulletSkins.push_back(InternSprite(ThemeBullet(i)));
+    }
+    // One ball per slot; the stone's own scale makes it small or huge.
+    for (auto* list : {&hugeStoneSkins, &largeStoneSkins, &centerStoneSkins, &smallStoneSkins}) {
+        list->clear();
+        for (int slot = 0; slot < STONE_SKIN_COUNT; ++slot) list->push_back(InternSprite(StoneSkin(slot)));
+    }
+}
+
+void BattleSkinManager::Awake() {
+    if (GameObject* controller = GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER)) battleManager = controller;
+    // New cars go where the scene's own car stands (the lift of the car's floor); a scene
+    // without a car puts them under its "Floor".
+    if (!CarParent)
+        if (GameObject* car = GameObject::FindWithTag(contract::TAG_PLAYER)) CarParent = car->Parent();
+    if (!CarParent) CarParent = GameObject::Find(contract::CAR_FLOOR_NAME);
+    GamePoorManager* m = GamePoorManager::_instance.Get();
+    SpawnNormalCar(m ? m->CarIndex() : 0);
+}
+
+void BattleSkinManager::Start() {
+    GamePoorManager* m = GamePoorManager::_instance.Get();
+    ChangeBackSkin(m ? m->BackThemsIndex() : 0);
+}
+
+int BattleSkinManager::CheckedCar(int index) {
+    if (index >= 0 && index < static_cast<int>(carArray.size())) return index;
+    if (warnedCar_ != index) Log::Warning("car index ", index, " is out of range; car 0 instead");
+    warnedCar_ = index;
+    return 0;
+}
+
+int BattleSkinManager::CheckedTheme(int index) {
+    if (index >= 0 && index < static_cast<int>(backSprites.size())) return index;
+    if (warnedTheme_ != index) Log::Warning("theme index ", index, " is out of range; theme 0 instead");
+    warnedTheme_ = index;
+    return 0;
+}
+
+void BattleSkinManager::SpawnNormalCar(int index) {
+    if (carArray.empty()) return;
+    const int car = CheckedCar(index);
+    GameObject* templ = carArray[static_cast<size_t>(car)].Get();
+    if (!templ) return;
+
+    Vec3 localPosition{};
+    if (GameObject* old = GameObject::FindWithTag(contract::TAG_PLAYER)) {
+        localPosition = old->GetTransform().LocalPosition();
+        Destroy(*old);
+    }
+    GameObject& fresh = Instantiate(*templ, InstantiateDef{.placed = true, .position = {0.0f, posY, 0.0f}});
+    if (GameObject* parent = CarParent.Get()) fresh.GetTransform().SetParent(&parent->GetTransform(), true);
+    if (!(localPosition == Vec3{})) fresh.GetTransform().SetLocalPosition(localPosition);
+    // The car controller finds its wheels, colliders and animator again on the new body.
+    fresh.SendMessage("InitComponents");
+    if (GameObject* controller = battleManager.Get()) controller->SendMessage("SetPlayerController", &fresh);
+}
+
+void BattleSkinManager::ChangeBackSkin(int index) {
+    const int theme = CheckedTheme(index);
+    if (SpriteRenderer* back = backRender.Get()) back->SetSprite(At(backSprites, theme));
+    if (SpriteRenderer* floor = floorRender.Get()) floor->SetSprite(At(floorSprites, theme));
+    ChangeBulletSkin(theme);
+    ChangeStoneSkin(theme);
+}
+
+void BattleSkinManager::ChangeBulletSkin(int index) { ChangeBulletSkin(At(bulletSkins, index)); }
+
+void BattleSkinManager::ChangeBulletSkin(SpriteId sprite) {
+    if (!sprite) return;
+    SetSprite(bulletTemplate, sprite);
+    // Bullets in flight and in the pool wear it from their next shot on.
+    for (GameObject* bullet : GameObject::FindGameObjectsWithTag(contract::TAG_BULLET))
+        if (auto* r = bullet->GetComponent<SpriteRenderer>()) r->SetSprite(sprite);
+}
+
+void BattleSkinManager::ChangeStoneSkin(int index) { PutStoneSkin(StoneSkinSlotForTheme(index)); }
+
+void BattleSkinManager::ChangeStoneSkin(ELevelType levelType) {
+    if (levelType != ELevelType::Brask) return;
+    int slot = Random::Range(FIRST_LEVEL_SKIN, LAST_LEVEL_SKIN);
+    if (SceneManager::GetActiveScene().Name() == contract::SCENE_MAIN03_AI)
+        if (GamePoorManager* m = GamePoorManager::_instance.Get()) slot = m->BossSkinSelectIndex();
+    if (slot < 0 || slot >= STONE_SKIN_COUNT) {
+        Log::Warning("stone skin ", slot, " is out of range; skin ", FIRST_LEVEL_SKIN, " instead");
+        slot = FIRST_LEVEL_SKIN;
+    }
+    Log::Info("stone skin ", slot);
+    PutStoneSkin(slot);
+}
+
+void BattleSkinManager::ChangeStoneSkin(ELevelType levelType, int index) {
+    if (levelType != ELevelType::Brask) return;
+    const int slot = std::clamp(index, FIRST_LEVEL_SKIN, LAST_LEVEL_SKIN);
+    Log::Info("stone skin ", slot);
+    PutStoneSkin(slot);
+}
+
+void BattleSkinManager::PutStoneSkin(int slot) {
+    SetSprite(stoneTemplates[0], At(smallStoneSkins, slot));
+    SetSprite(stoneTemplates[1], At(centerStoneSkins, slot));
+    SetSprite(stoneTemplates[2], At(largeStoneSkins, slot));
+    SetSprite(stoneTemplates[3], At(hugeStoneSkins, slot));
+}
+
+void BattleSkinManager::ChangeBossStoneSkin(const TexturePtr& texture) {
+    Log::Info(" 改变当前的 Spin 贴图 ");
+    for (const Ref<GameObject>& boss : bossStoneTemplates) {
+        GameObject* o = boss.Get();
+        if (!o) continue;
+        if (Transform* face = o->GetTransform().Find("Spin-Face"))
+            if (auto* r = face->GetGameObject().GetComponent<TextureRenderer>()) r->SharedMaterial()->mainTexture = texture;
+    }
+}
+
+const MessageMap& BattleSkinManager::Messages() const {
+    static const MessageMap map = MessageMap::Of({
+        {"SpawnNormalCar", Op(&BattleSkinManager::SpawnNormalCar)},
+        {"ChangeBackSkin", Op(&BattleSkinManager::ChangeBackSkin)},
+        // The level's kind, as the game manager's per-level check sends it.
+        {"ChangeStoneSkin", Op(&BattleSkinManager::ChangeStoneSkinForLevel)},
+    });
+    return map;
+}
+
+} // namespace game

@@ -1,0 +1,147 @@
+#include "game/presentation/CarPoolPanelContro.h"
+
+#include <string>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/PartAnimator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
+#include "game/platform/NativePlantformCallHelper.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/BattleSkinManager.h"
+#include "game/presentation/CollectionSnap.h"
+#include "game/progress/GamePoorManager.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+template <class T> T* At(const GameObject& panel, const char* path) {
+    Transform* t = panel.GetTransform().Find(path);
+    return t ? t->GetGameObject().GetComponent<T>() : nullptr;
+}
+bool Owned(const GamePoorManager& m, int index) {
+    return index >= 0 && index < static_cast<int>(m.carPool.size()) && m.carPool[static_cast<size_t>(index)] == 1;
+}
+} // namespace
+
+void CarPoolPanelContro::Awake() {
+    GameObject& panel = GetGameObject();
+    carScorollView = At<UIScrollView>(panel, SCROLL_VIEW_PATH);
+    okBtn = At<UIButton>(panel, OK_PATH);
+    buyBtn = At<UIButton>(panel, BUY_PATH);
+    quitBtn = At<UIButton>(panel, QUIT_PATH);
+    carNumberLabel = At<UILabel>(panel, CAR_NUMBER_PATH);
+    if (UIButton* buy = buyBtn.Get()) costLabel = buy->GetGameObject().GetComponentInChildren<UILabel>(true);
+    animations.clear();
+    particleControllers.clear();
+    if (UIScrollView* view = carScorollView.Get()) {
+        for (PartAnimator* a : view->GetGameObject().GetComponentsInChildren<PartAnimator>(true)) animations.emplace_back(a);
+        for (ParticleSystem* p : view->GetGameObject().GetComponentsInChildren<ParticleSystem>(true))
+            particleControllers.emplace_back(p);
+        Ref<CarPoolPanelContro> self(this);
+        view->onDragStarted.Add([self] { if (auto* p = self.Get()) p->onDragStart(); });
+        view->onDragFinished.Add([self] { if (auto* p = self.Get()) p->OnDragFinished(); });
+    }
+    Ref<CarPoolPanelContro> self(this);
+    if (UIButton* b = okBtn.Get()) b->onClick.Add([self] { if (auto* p = self.Get()) p->OKBtnClick(); });
+    if (UIButton* b = buyBtn.Get()) {
+        b->onClick.Add([self] { if (auto* p = self.Get()) p->BuyBtnClick(); });
+        b->GetGameObject().SetActive(false);
+    }
+    if (UIButton* b = quitBtn.Get()) b->onClick.Add([self] { if (auto* p = self.Get()) p->QuitClick(); });
+}
+
+void CarPoolPanelContro::Start() {
+    const float x0 = carScorollView ? carScorollView->GetTransform().LocalPosition().x : 0.0f;
+    carCellPosXArray = CollectionCells(x0, CELL_PITCH, carNumber);
+    HidenPanel();
+    FlushCars();
+}
+
+void CarPoolPanelContro::Update() {
+    UIScrollView* view = carScorollView.Get();
+    if (!isFinished || !view || carCellPosXArray.empty()) return;
+    SnapCollectionView(view->GetTransform(), carCellPosXArray[static_cast<size_t>(currentIndex)], Time::DeltaTime(), 10.0f);
+}
+
+void CarPoolPanelContro::ShowPanel() {
+    GetGameObject().SetActive(true);
+    FlushCars();
+    FlushBtnStateShow();
+}
+
+void CarPoolPanelContro::HidenPanel() { GetGameObject().SetActive(false); }
+
+void CarPoolPanelContro::OnDragFinished() {
+    if (UIScrollView* view = carScorollView.Get()) {
+        currentIndex = NearestCollectionCell(carCellPosXArray, view->GetTransform().LocalPosition().x);
+        // The snap takes over from the view's own momentum and spring-back.
+        view->StopMomentum();
+    }
+    isFinished = true;
+    FlushBtnStateShow();
+}
+
+void CarPoolPanelContro::FlushCars() {
+    GamePoorManager* m = GamePoorManager::_instance.Get();
+    if (!m) return;
+    for (int i = 0; i < static_cast<int>(animations.size()); ++i)
+        if (PartAnimator* a = animations[static_cast<size_t>(i)].Get()) {
+            const bool owned = Owned(*m, i);
+            a->SetAnimation(owned ? "set_nor" : "set_shadow", owned);
+        }
+    if (UILabel* l = carNumberLabel.Get()) l->SetText(std::to_string(m->GetCarNumber()) + "/" + std::to_string(carNumber));
+}
+
+void CarPoolPanelContro::FlushBtnStateShow() {
+    GamePoorManager* m = GamePoorManager::_instance.Get();
+    if (!m) return;
+    const bool owned = Owned(*m, currentIndex);
+    if (UIButton* ok = okBtn.Get()) ok->GetGameObject().SetActive(owned);
+    if (UIButton* buy = buyBtn.Get()) buy->GetGameObject().SetActive(!owned);
+    if (!owned)
+        if (UILabel* cost = costLabel.Get()) cost->SetText(GamePoorManager::GetNumberToString(m->CarCost()));
+}
+
+void CarPoolPanelContro::OKBtnClick() {
+    if (GamePoorManager* m = GamePoorManager::_instance.Get()) {
+        m->SetCarIndex(currentIndex);
+        if (BattleSkinManager* skins = skinManager.Get()) skins->SpawnNormalCar(m->carIndex);
+    }
+    HidenPanel();
+}
+
+void CarPoolPanelContro::BuyBtnClick() {
+    GamePoorManager* m = GamePoorManager::_instance.Get();
+    if (!m) return;
+    const int cost = m->CarCost();
+    if (m->CouldPay(cost) && currentIndex >= 0 && currentIndex < static_cast<int>(m->carPool.size())) {
+        m->SaveCarUnLock(currentIndex);
+        m->carPool[static_cast<size_t>(currentIndex)] = 1;
+        m->ReduceCoin(cost);
+        m->SetCarCost(cost * 2);
+        const int burst = currentIndex - 1;
+        if (burst >= 0 && burst < static_cast<int>(particleControllers.size()))
+            if (ParticleSystem* p = particleControllers[static_cast<size_t>(burst)].Get()) p->Play();
+        if (NativePlantformCallHelper* bridge = NativePlantformCallHelper::_instance.Get())
+            bridge->LogEvent("buy_car", std::to_string(currentIndex) + "|" + std::to_string(m->GetCarNumber()));
+        if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayNormalSound(AudioManager::Sound_Buy, 1.0f);
+    }
+    FlushBtnStateShow();
+    FlushCars();
+}
+
+const MessageMap& CarPoolPanelContro::Messages() const {
+    static const MessageMap map = MessageMap::Of({
+        {"ShowPanel", Op(&CarPoolPanelContro::ShowPanel)},
+        {"HidenPanel", Op(&CarPoolPanelContro::HidenPanel)},
+    });
+    return map;
+}
+
+} // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+// The snapping swipe both collection panels share: cells laid out at a fixed pitch to the
+// left of where the scroll view starts, a release settling on the nearest cell.
+
+#include <vector>
+
+namespace engine { class Transform; }
+
+namespace game {
+
+/// The scroll view's local x at which each of `count` cells is centred: x0 − pitch × k.
+std::vector<float> CollectionCells(float x0, float pitch, int count);
+
+/// The cell nearest to `x`; on a tie the earlier cell wins (a later one must be strictly
+/// nearer, starting from a distance of 10000).
+int NearestCollectionCell(const std::vector<float>& cells, float x);
+
+/// One frame of snapping: the view's local x moves toward `targetX` by linear
+/// interpolation with factor min(1, dt × rate); y and z stay.
+void SnapCollectionView(engine::Transform& view, float targetX, float dt, float rate);
+
+} // namespace game

@@ -1,0 +1,180 @@
+#include "game/presentation/ScreenshotTour.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <system_error>
+
+#include "engine/app/App.h"
+#include "engine/app/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/core/Input.h"
+#include "game/SceneContract.h"
+#include "game/presentation/BackThemsPoolContro.h"
+#include "game/presentation/CarPoolPanelContro.h"
+#include "game/presentation/UnLockBackThemPanel.h"
+#include "game/progress/GamePoorManager.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+// The tour is run from the command line: its lines go to the console as well as the log.
+template <class... A> void Say(const A&... parts) {
+    std::string line = "shots: ";
+    ((line += parts), ...);
+    Log::Info(line);
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+// A player some way into the game: coins to spend, a few cars and themes, level 12.
+void SeedMidGamePlayer() {
+    PlayerPrefs::SetInt("PlayerCoinNumber", 12840);
+    PlayerPrefs::SetInt("lvIndex", 11);
+    PlayerPrefs::SetInt("TotalLevelNumber", 12);
+    PlayerPrefs::SetInt("CarCost", 800);
+    for (int car : {0, 1, 3, 5}) PlayerPrefs::SetInt("Car" + std::to_string(car), 1);
+    for (int theme : {0, 1, 2, 3, 4}) PlayerPrefs::SetInt("Them" + std::to_string(theme), 1);
+    PlayerPrefs::SetInt("CarIndex", 5);
+    PlayerPrefs::SetInt("BackThemsIndex", 4);
+    PlayerPrefs::SetInt("UnLocakedThemIndex", 5);
+}
+
+void LoadMain() {
+    SeedMidGamePlayer();
+    SceneManager::LoadScene(contract::SCENE_MAIN);
+}
+
+std::string UiPath(const char* name) { return std::string(contract::UI_ROOT_NAME) + "/" + name; }
+
+// The collections hide themselves at start: they are found among the inactive objects.
+// Each opens on the seeded player's chosen car or theme, as if swiped there.
+void ShowCars() {
+    GameObject* panel = SceneManager::GetActiveScene().FindByPath(UiPath(contract::CAR_POOL_PANEL_NAME).c_str(), false);
+    if (!panel) return;
+    auto* cars = panel->GetComponent<CarPoolPanelContro>();
+    cars->ShowPanel();
+    cars->currentIndex = 5; // the view glides there while the stop settles
+    cars->FlushBtnStateShow();
+}
+void ShowThemes() {
+    GameObject* panel = SceneManager::GetActiveScene().FindByPath(UiPath(contract::THEME_POOL_PANEL_NAME).c_str(), false);
+    if (!panel) return;
+    auto* themes = panel->GetComponent<BackThemsPoolContro>();
+    themes->ShowPanel();
+    themes->currentIndex = 4;
+    themes->FlushBtnStateShow();
+}
+
+bool Hidden(const std::string& path) { return SceneManager::GetActiveScene().FindByPath(path, false) != nullptr; }
+
+// A screen that is a panel under "UI Root": in the tour once a subsystem builds it, opened
+// the way its subsystem opens it (its components' "ShowPanel"; the panel may be inactive).
+TourStop PanelStop(const char* name, const char* panelPath) {
+    const std::string path = panelPath;
+    return {.name = name, .built = [path] { return Hidden(path); }, .enter = [path] {
+                if (GameObject* panel = SceneManager::GetActiveScene().FindByPath(path, false))
+                    for (const auto& c : panel->Components()) c->ReceiveMessage("ShowPanel");
+            }};
+}
+
+// A pointer event as the app delivers one: the input state first, then every service.
+void Finger(EPointerPhase phase, Vec2 at) {
+    InputState& in = Input::State();
+    in.screen = in.design = at;
+    in.held = phase != EPointerPhase::Up;
+    const PointerEvent event{.phase = phase, .screen = at, .design = at};
+    for (EngineSystem* s : std::vector<EngineSystem*>(Engine::Current().Systems())) s->OnPointer(event);
+}
+
+// A finger on the field that sweeps left and right: the menu's drag starts the level, the
+// next drag the battle, and the held finger fires.
+void PlayFinger(int frame) {
+    const float x = 375.0f + 220.0f * std::sin(static_cast<float>(frame) * 0.04f);
+    Finger(frame == 0 ? EPointerPhase::Down : EPointerPhase::Drag, {x, 1000.0f});
+}
+
+// Screens of other subsystems, by the widget paths of the scene contract.
+constexpr const char* WIN_PANEL = "UI Root/Panel-Win";
+constexpr const char* LOSE_PANEL = "UI Root/Panel-Lose";
+constexpr const char* DIE_PANEL = "UI Root/Panel-Die";
+constexpr const char* UPGRADE_PANEL = "UI Root/Panel-BattleUpgrade";
+constexpr const char* MAIN_RUN_PANEL = "UI Root/Panel-MainRun";
+
+} // namespace
+
+std::vector<TourStop> GameTourStops() {
+    const auto never = [] { return false; };
+    return {
+        {.name = "title", .built = [] { return true; }, .enter = [] { SceneManager::LoadScene(contract::SCENE_TITLE); }, .frames = 60},
+        {.name = "main_menu", .built = [] { return Hidden(MAIN_RUN_PANEL); }, .enter = {}, .frames = 60},
+        {.name = "battle", .built = [] { return GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER) != nullptr; },
+         .enter = {}, .frames = 240, .hold = PlayFinger},
+        PanelStop("revival_panel", DIE_PANEL),
+        PanelStop("lose_panel", LOSE_PANEL),
+        PanelStop("win_panel", WIN_PANEL),
+        PanelStop("upgrade_panel", UPGRADE_PANEL),
+        PanelStop("offline_reward_panel", contract::OFFLINE_PANEL_PATH),
+        {.name = "pause_screen", .built = never},
+        {.name = "language_dialog_chinese", .built = never},
+        {.name = "boss_selection", .built = never},
+        {.name = "boss_battle", .built = never},
+        {.name = "car_collection", .built = [] { return Hidden(UiPath(contract::CAR_POOL_PANEL_NAME)); }, .enter = ShowCars},
+        {.name = "theme_collection", .built = [] { return Hidden(UiPath(contract::THEME_POOL_PANEL_NAME)); }, .enter = ShowThemes},
+        // Not a store screen, but one a reviewer wants to see.
+        {.name = "theme_unlock", .built = [] { return Hidden(UiPath(contract::UNLOCK_THEME_PANEL_NAME)); }, .enter = [] {
+             if (GameObject* panel = SceneManager::GetActiveScene().FindByPath(UiPath(contract::UNLOCK_THEME_PANEL_NAME), false))
+                 if (auto* c = panel->GetComponent<UnLockBackThemPanel>()) c->ShowPanel(5);
+         }},
+    };
+}
+
+Routine ScreenshotTour::Walk() {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    for (TourStop& stop : stops) {
+        // Every screen but the title starts from a fresh game scene, loaded before the
+        // check so the check can look for the screen's objects.
+        if (stop.name != "title") {
+            LoadMain();
+            co_await NextFrame{};
+            co_await NextFrame{};
+        }
+        if (!stop.built || !stop.built()) {
+            Say(stop.name, " is not built yet, skipped");
+            continue;
+        }
+        if (stop.enter) stop.enter();
+        for (int i = 0; i < stop.frames; ++i) {
+            if (stop.hold) stop.hold(i);
+            co_await NextFrame{};
+        }
+        if (stop.hold) Finger(EPointerPhase::Up, Input::DesignPosition());
+        co_await EndOfFrame{};
+        App* app = App::Current();
+        if (app && app->Render().SaveScreenshot(folder / (stop.name + ".png"))) {
+            ++written;
+            Say((folder / (stop.name + ".png")).string());
+        }
+    }
+    Say(std::to_string(written), " pictures in ", folder.string());
+    if (quitWhenDone) Application::Quit();
+}
+
+ScreenshotTour& StartScreenshotTour(const std::filesystem::path& folder, std::vector<TourStop> stops) {
+    GameObject& o = Engine::Current().ActiveScene().CreateObject("ScreenshotTour");
+    DontDestroyOnLoad(o);
+    auto& tour = o.AddComponent<ScreenshotTour>();
+    tour.folder = folder;
+    tour.stops = std::move(stops);
+    return tour;
+}
+
+} // namespace game

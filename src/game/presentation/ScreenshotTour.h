@@ -1,0 +1,48 @@
+#pragma once
+// A walk through the game's screens that writes one PNG per screen, for store listings and
+// for review: run headless with the simulated host and a fixed seed, each screen named
+// after itself ("title.png", "car_collection.png"). A screen that is not in the game yet
+// is skipped with a log line saying so; the app quits when the walk is done.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+
+namespace game {
+
+/// One screen of the walk.
+struct TourStop {
+    std::string name{};               ///< the picture's name, without ".png"
+    std::function<bool()> built{};    ///< false: the screen is not in the game yet (skipped)
+    std::function<void()> enter{};    ///< brings the screen up
+    int frames = 45;                  ///< frames to let it settle before the picture
+    std::function<void(int)> hold{};  ///< called on each of those frames (a finger that plays)
+};
+
+/// Runs the walk from a surviving object; see StartScreenshotTour.
+class ScreenshotTour : public engine::Cloneable<ScreenshotTour, engine::Behaviour> {
+public:
+    std::filesystem::path folder;     ///< where the pictures go
+    std::vector<TourStop> stops;      ///< in order
+    int written = 0;                  ///< pictures written so far
+    bool quitWhenDone = true;         ///< asks the app to quit after the last stop
+
+    void Start() override { StartCoroutine(Walk()); }
+
+private:
+    engine::Routine Walk();
+};
+
+/// The game's walk: title, main menu, battle, revival, lose, win, upgrade, offline reward,
+/// pause, language dialog (in Chinese), boss selection, boss battle, car collection, theme
+/// collection, and the theme unlock announcement.
+std::vector<TourStop> GameTourStops();
+
+/// Puts a tour of `stops` into the running engine (it survives the scene loads it makes).
+ScreenshotTour& StartScreenshotTour(const std::filesystem::path& folder, std::vector<TourStop> stops);
+
+} // namespace game

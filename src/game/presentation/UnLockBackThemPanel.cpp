@@ -1,0 +1,58 @@
+#include "game/presentation/UnLockBackThemPanel.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/TweenPosition.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UISprite.h"
+#include "game/SceneContract.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/BattleSkinManager.h"
+#include "game/presentation/ThemeArt.h"
+#include "game/progress/GamePoorManager.h"
+
+namespace game {
+
+using namespace engine;
+
+void UnLockBackThemPanel::Awake() {
+    GameObject& panel = GetGameObject();
+    moveTween = panel.GetComponent<TweenPosition>();
+    quitBtn = panel.GetComponent<UIButton>();
+    if (Transform* t = GetTransform().Find(PICTURE_PATH)) backThemSprite = t->GetGameObject().GetComponent<UISprite>();
+    if (Transform* t = GetTransform().Find(SHAKE_PATH)) shakeAnim = t->GetGameObject().GetComponent<Animator>();
+    particleController = panel.GetComponentInChildren<ParticleSystem>(true);
+    if (!battleManager) battleManager = GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER);
+    Ref<UnLockBackThemPanel> self(this);
+    if (UIButton* b = quitBtn.Get()) b->onClick.Add([self] { if (auto* p = self.Get()) p->QuitClick(); });
+}
+
+void UnLockBackThemPanel::ShowPanel(int index) {
+    if (Animator* shake = shakeAnim.Get()) shake->SetBool("Shake", true);
+    backIndex = index;
+    if (TweenPosition* move = moveTween.Get()) {
+        move->SetEnabled(true);
+        move->PlayForward();
+    }
+    if (UISprite* picture = backThemSprite.Get()) picture->SetSpriteName(ThemePicture(index));
+    if (ParticleSystem* burst = particleController.Get()) burst->Play();
+    if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayNormalSound(AudioManager::Sound_UnLock, 1.0f);
+    if (GamePoorManager* m = GamePoorManager::_instance.Get()) m->SaveThemsUnLock(index);
+}
+
+void UnLockBackThemPanel::QuitClick() {
+    if (BattleSkinManager* skins = battleSkinManager.Get()) skins->ChangeBackSkin(backIndex);
+    if (GamePoorManager* m = GamePoorManager::_instance.Get()) m->SetBackThemsIndex(backIndex);
+    if (ParticleSystem* burst = particleController.Get()) burst->Stop();
+    // The battle waits in its unlock state until this press: on to GameGuideEnd.
+    if (GameObject* controller = battleManager.Get()) controller->SendMessage("SetGameState", 6);
+    if (TweenPosition* move = moveTween.Get()) move->PlayReverse();
+}
+
+const MessageMap& UnLockBackThemPanel::Messages() const {
+    static const MessageMap map = MessageMap::Of({{"ShowPanel", Op(&UnLockBackThemPanel::ShowPanel)}});
+    return map;
+}
+
+} // namespace game

@@ -1,0 +1,19 @@
+#include "game/scenes/MinorScenes.h"
+
+#include "game/platform/PlatformSceneBuilder.h"
+#include "game/presentation/MinorSceneBuilders.h"
+#include "game/scenes/MainSceneRefs.h"
+
+namespace game {
+
+void BuildSplashScene(engine::Scene& scene) { BuildSplash(scene); }
+
+void BuildTitleScene(engine::Scene& scene) {
+    // The bridge carries the analytics event a tap on the title sends.
+    MainSceneRefs refs;
+    refs.variant = scene.Name();
+    BuildPlatform(scene, refs);
+    BuildTitle(scene);
+}
+
+} // namespace game
