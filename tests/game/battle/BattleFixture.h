@@ -56,9 +56,9 @@ public:
 
 private:
     static engine::MessageMap::Thunk Rec(std::string operation) {
-        return [operation](engine::Component& c, const engine::MessageArg& arg) {
+        return [operation](engine::Component& c, const engine::MessageArgs& args) {
             auto& self = static_cast<ScreenRecorder&>(c);
-            if (self.calls) self.calls->push_back({self.screen, operation, Text(arg)});
+            if (self.calls) self.calls->push_back({self.screen, operation, Text(args[0])});
         };
     }
     static std::string Text(const engine::MessageArg& arg) {

@@ -41,15 +41,15 @@ TEST_F(ScreensTourTest, EveryStateShowsItsScreen) {
         ASSERT_TRUE(game::screens::OpenTourState(state)) << state;
         Frames(25);
         const std::string s = state;
-        if (s == "menu") EXPECT_TRUE(SlidIn(MAIN_UPPER_PANEL_PATH, false)) << s;
-        if (s == "header") EXPECT_TRUE(SlidIn(BATTLE_UPPER_PANEL_PATH)) << s;
-        if (s == "revival") EXPECT_TRUE(SlidIn(DIE_PANEL_PATH) && Shown(std::string(DIE_PANEL_PATH) + "/Again-RewardNoMulti")) << s;
-        if (s == "revival-boost") EXPECT_TRUE(SlidIn(DIE_PANEL_PATH) && Shown(std::string(DIE_PANEL_PATH) + "/Again-Reward")) << s;
-        if (s == "lose") EXPECT_TRUE(SlidIn(LOSE_PANEL_PATH) && Shown(std::string(LOSE_PANEL_PATH) + "/Button-GainCoin")) << s;
-        if (s == "win") EXPECT_TRUE(SlidIn(WIN_PANEL_PATH)) << s;
-        if (s == "offline") EXPECT_TRUE(SlidIn(OFFLINE_PANEL_PATH)) << s;
-        if (s == "pause") EXPECT_TRUE(Shown(PAUSE_PANEL_PATH)) << s;
-        if (s == "language") EXPECT_TRUE(Find<game::LanguageSettingPanel>(LANGUAGE_PANEL_PATH)->IsShown()) << s;
+        if (s == "menu") { EXPECT_TRUE(SlidIn(MAIN_UPPER_PANEL_PATH, false)) << s; }
+        if (s == "header") { EXPECT_TRUE(SlidIn(BATTLE_UPPER_PANEL_PATH)) << s; }
+        if (s == "revival") { EXPECT_TRUE(SlidIn(DIE_PANEL_PATH) && Shown(std::string(DIE_PANEL_PATH) + "/Again-RewardNoMulti")) << s; }
+        if (s == "revival-boost") { EXPECT_TRUE(SlidIn(DIE_PANEL_PATH) && Shown(std::string(DIE_PANEL_PATH) + "/Again-Reward")) << s; }
+        if (s == "lose") { EXPECT_TRUE(SlidIn(LOSE_PANEL_PATH) && Shown(std::string(LOSE_PANEL_PATH) + "/Button-GainCoin")) << s; }
+        if (s == "win") { EXPECT_TRUE(SlidIn(WIN_PANEL_PATH)) << s; }
+        if (s == "offline") { EXPECT_TRUE(SlidIn(OFFLINE_PANEL_PATH)) << s; }
+        if (s == "pause") { EXPECT_TRUE(Shown(PAUSE_PANEL_PATH)) << s; }
+        if (s == "language") { EXPECT_TRUE(Find<game::LanguageSettingPanel>(LANGUAGE_PANEL_PATH)->IsShown()) << s; }
         Keep(s);
     }
     EXPECT_FALSE(game::screens::OpenTourState("nowhere"));

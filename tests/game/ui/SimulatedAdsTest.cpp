@@ -15,7 +15,9 @@ constexpr int SECOND = 45; // headless frames are 1/45 s
 class SimulatedAdsTest : public test::ScreensTest {
 protected:
     game::SimulatedHostActivity& Use(game::ESimAds ads) {
-        auto sim = std::make_shared<game::SimulatedHostActivity>(game::SimulatedHostDef{.ads = ads});
+        game::SimulatedHostDef def;
+        def.ads = ads;
+        auto sim = std::make_shared<game::SimulatedHostActivity>(def);
         otherHost = sim;
         return *sim;
     }

@@ -60,8 +60,9 @@ const engine::MessageMap& GuideManager::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
         {"ShowGuidePanel", engine::Op(&GuideManager::ShowGuidePanel)},
         {"HidenGuidePanel",
-         [](engine::Component& c, const engine::MessageArg& arg) {
+         [](engine::Component& c, const engine::MessageArgs& args) {
              auto& self = static_cast<GuideManager&>(c);
+             const engine::MessageArg& arg = args[0];
              if (std::holds_alternative<std::monostate>(arg)) self.HidenGuidePanel();
              else self.HidenGuidePanel(engine::detail::ArgAs<int>(arg));
          }},
