@@ -9,6 +9,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureRenderer.h"
 #include "game/SceneContract.h"
+#include "game/battle/BattleManager.h"
+#include "game/player/PlayerController.h"
 #include "game/presentation/ThemeArt.h"
 #include "game/progress/GamePoorManager.h"
 
@@ -100,7 +102,9 @@ void BattleSkinManager::SpawnNormalCar(int index) {
     if (!(localPosition == Vec3{})) fresh.GetTransform().SetLocalPosition(localPosition);
     // The car controller finds its wheels, colliders and animator again on the new body.
     fresh.SendMessage("InitComponents");
-    if (GameObject* controller = battleManager.Get()) controller->SendMessage("SetPlayerController", &fresh);
+    // The battle reads the finger through its car: it must drive the new one.
+    if (GameObject* controller = battleManager.Get())
+        if (auto* battle = controller->GetComponent<BattleManager>()) battle->playerController = fresh.GetComponent<PlayerController>();
 }
 
 void BattleSkinManager::ChangeBackSkin(int index) {

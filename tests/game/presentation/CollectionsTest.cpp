@@ -10,9 +10,11 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "game/battle/BattleManager.h"
 #include "game/presentation/BackThemItem.h"
 #include "game/presentation/CollectionSnap.h"
 #include "game/presentation/DebugSkin.h"
+#include "game/player/PlayerController.h"
 #include "game/presentation/CollectionFixture.h"
 #include "support/TempFolder.h"
 
@@ -94,6 +96,10 @@ TEST_F(CollectionTest, ChoosingACarPutsItOnTheFieldAndKeepsTheChoice) {
     EXPECT_EQ(GameObject::FindGameObjectsWithTag(game::contract::TAG_PLAYER).size(), 1u);
     EXPECT_EQ(PlayerPrefs::GetInt("CarIndex", -1), 7);
     EXPECT_FALSE(cars.GetGameObject().IsActiveSelf());
+    // The battle reads the finger through the new car, or no drag would start the level.
+    auto* battle = GameObject::FindWithTag(game::contract::TAG_BATTLE_CONTROLLER)->GetComponent<game::BattleManager>();
+    EXPECT_EQ(battle->playerController.Get(),
+              GameObject::FindWithTag(game::contract::TAG_PLAYER)->GetComponent<game::PlayerController>());
 
     // The next start makes the chosen car.
     Start({}, game::contract::SCENE_MAIN, data.Path());
