@@ -85,6 +85,7 @@ void GamePoorManager::SaveBestScore() { PlayerPrefs::SetInt("BestScore", bestSco
 void GamePoorManager::LoadLevelIndex() {
     currentLevelIndex = PlayerPrefs::GetInt("lvIndex", 1);
     if (currentLevelIndex <= 1) currentLevelIndex = 1;
+    if (currentLevelIndex > MAX_SAVED_LEVEL) currentLevelIndex = ReadSavedInt("lvIndex", 1, 1, MAX_SAVED_LEVEL);
 }
 void GamePoorManager::SaveLevelIndex() { PlayerPrefs::SetInt("lvIndex", currentLevelIndex); }
 
@@ -188,7 +189,9 @@ void GamePoorManager::LoadLanguageSetting() {
 }
 void GamePoorManager::SaveLanguageSetting() { PlayerPrefs::SetString("Language", languageSetting); }
 
-void GamePoorManager::LoadTempHurt() { levelTempHurt = PlayerPrefs::GetFloat("LevelTempHurt", GetHurtDamagePerSecond()); }
+void GamePoorManager::LoadTempHurt() {
+    levelTempHurt = ReadSavedFloat("LevelTempHurt", GetHurtDamagePerSecond(), 0.0f, MAX_HURT_PER_SECOND);
+}
 void GamePoorManager::SaveTempHurt() { PlayerPrefs::SetFloat("LevelTempHurt", levelTempHurt); }
 
 void GamePoorManager::LoadMultiDiffcult() {

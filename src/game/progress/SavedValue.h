@@ -34,5 +34,8 @@ inline float ReadSavedFloat(std::string_view key, float fallback, float lo, floa
 inline constexpr int MAX_SAVED_FIRE_RATE = 100000;
 inline constexpr float MIN_SAVED_FACTOR = 0.1f;
 inline constexpr float MAX_SAVED_FACTOR = 1.0e6f;
+inline constexpr int MAX_SAVED_LEVEL = 1000000;
+/// The hurt per second the battle scales stones by, at most (damage × rate or the level).
+inline constexpr float MAX_HURT_PER_SECOND = 1.0e7f;
 
 } // namespace game

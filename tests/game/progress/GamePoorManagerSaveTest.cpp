@@ -114,6 +114,13 @@ TEST_F(SaveTest, StoredValuesLoadWithTheirFloorsAndParses) {
              EXPECT_FLOAT_EQ(m.bulletDamage, 1.0e6f); EXPECT_FLOAT_EQ(m.onLineCoinGainDegreen, 0.1f);
              EXPECT_FLOAT_EQ(m.offLineCoinGainDegreen, 1.0e6f);
          }},
+        {"a level in the billions and the hurt it makes are capped",
+         [] { PlayerPrefs::SetInt("lvIndex", INT_MAX); PlayerPrefs::SetFloat("LevelTempHurt", 3e38f); },
+         [](GamePoorManager& m) {
+             EXPECT_EQ(m.currentLevelIndex, 1000000); EXPECT_FLOAT_EQ(m.levelTempHurt, 1.0e7f);
+         }},
+        {"damage times rate past the cap", [] { PlayerPrefs::SetFloat("bulletDamage", 1e6f); PlayerPrefs::SetInt("bulletNumberPerSecond", 100000); },
+         [](GamePoorManager& m) { EXPECT_FLOAT_EQ(m.GetHurtDamagePerSecond(), 1.0e7f); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
