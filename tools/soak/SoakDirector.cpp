@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/LevelModel.h"
 #include "game/player/AutopilotMenuPlay.h"
 #include "game/presentation/CarPoolPanelContro.h"
 #include "game/progress/GamePoorManager.h"
@@ -46,6 +47,13 @@ SoakDirector::SoakDirector(SoakDef def, SoakSummary& summary) : def_(def), summa
 void SoakDirector::OnEndFrame() {
     if (finished_) return;
     ++summary_.frames;
+    const auto now = std::chrono::steady_clock::now();
+    if (summary_.frames > 1) summary_.intervals.Add(std::chrono::duration<double, std::milli>(now - lastFrameEnd_).count());
+    lastFrameEnd_ = now;
+    if (def_.seconds > 0.0 && std::chrono::duration<double>(now - start_).count() >= def_.seconds) {
+        Finish("time");
+        return;
+    }
     game::GamePoorManager* manager = game::GamePoorManager::_instance.Get();
     if (!battle_.Get())
         if (engine::GameObject* b = engine::GameObject::FindWithTag(game::contract::TAG_BATTLE_CONTROLLER)) {
@@ -112,8 +120,10 @@ void SoakDirector::EndLevel(const game::BattleManager& battle, bool won) {
     if (revivalPending_) SetAutopilotMenus(true);
     revivalPending_ = false;
     (won ? summary_.levelsWon : summary_.levelsLost) += 1;
+    const int total = battle.currentLevelModel ? battle.currentLevelModel->MTotalExp() : 0;
     summary_.levels.push_back({.levelIndex = battle.currentLevelIndex, .won = won, .revivals = levelRevivals_,
-                               .frames = summary_.frames - levelStartFrame_});
+                               .frames = summary_.frames - levelStartFrame_,
+                               .progress = total > 0 ? static_cast<float>(battle.breakedNumber) / static_cast<float>(total) : 0.0f});
     lastEndFrame_ = summary_.frames;
     const int played = summary_.levelsWon + summary_.levelsLost;
     if (played == 10) summary_.rssAfterLevel10Kb = CurrentRssKb();

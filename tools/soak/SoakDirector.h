@@ -23,6 +23,8 @@ struct SoakDef {
     long long stuckFrames = 45LL * 60 * 10;
     /// Every this many gaps between levels, a car is bought when one is affordable.
     int carEveryGaps = 3;
+    /// > 0: stop after this many seconds of wall time, whatever the levels (frame budget runs).
+    double seconds = 0.0;
 };
 
 class SoakDirector final : public engine::EngineSystem {
@@ -64,6 +66,7 @@ private:
     bool revivalPending_ = false;
     bool finished_ = false;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point lastFrameEnd_{};
 };
 
 } // namespace soak

@@ -15,6 +15,23 @@ struct LevelResult {
     bool won = false;
     int revivals = 0;
     long long frames = 0; ///< frames from the level's start to its end
+    float progress = 0.0f; ///< weight broken over the level's total weight at the end
+};
+
+/// Wall-clock time between frame ends, in 0.1 ms buckets (constant memory over any run).
+class FrameIntervals {
+public:
+    void Add(double ms);
+    /// The interval below which `percent` of the frames ended (bucket upper bound).
+    double Percentile(double percent) const;
+    nlohmann::json ToJson() const;
+
+private:
+    static constexpr int BUCKETS = 5000; // 0 .. 500 ms, the last open-ended
+    std::vector<long long> buckets_ = std::vector<long long>(BUCKETS, 0);
+    long long count_ = 0;
+    double max_ = 0.0;
+    double sum_ = 0.0;
 };
 
 struct SoakSummary {
@@ -39,6 +56,7 @@ struct SoakSummary {
     std::vector<std::string> firstProblems; ///< the first warning and error lines, for a look
     std::string stopReason;                 ///< "done", "stuck", "frame limit"
     std::vector<LevelResult> levels;
+    FrameIntervals intervals;
 
     /// The summary, with wins and losses per ten levels for the difficulty curve.
     nlohmann::json ToJson() const;

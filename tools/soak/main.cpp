@@ -35,6 +35,9 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", seed, "Seed of the game's random generator");
     cli.add_option("--data-dir", dataDir, "Data folder (saves and the log); default: the store stays in memory");
     cli.add_option("--summary", summaryFile, "Where the JSON summary goes");
+    bool window = false;
+    cli.add_flag("--window", window, "Play in a window at the game's own frame rate instead of headless (frame budget runs)");
+    cli.add_option("--seconds", def.seconds, "Stop after this many seconds of wall time (0: after the levels)");
     cli.add_option("--log-level", logLevel, "debug, info, warning, error or off")
         ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
     try {
@@ -44,7 +47,7 @@ int main(int argc, char** argv) {
     }
 
     engine::AppDef app;
-    app.headless = true;
+    app.headless = !window;
     app.seed = seed;
     app.useDataFolder = !dataDir.empty();
     app.dataDir = dataDir;
@@ -91,6 +94,6 @@ int main(int argc, char** argv) {
     std::printf("soak: %d won, %d lost, %d revivals, %lld coins earned, %lld spent, %d errors, %d warnings, %.0f s (%s)\n",
                 summary.levelsWon, summary.levelsLost, summary.revivalsAccepted, summary.coinsEarned, summary.coinsSpent,
                 summary.errors, summary.warnings, summary.wallSeconds, summary.stopReason.c_str());
-    const bool clean = status == 0 && summary.stopReason == "done" && summary.errors == 0;
+    const bool clean = status == 0 && (summary.stopReason == "done" || summary.stopReason == "time") && summary.errors == 0;
     return clean ? 0 : 1;
 }
