@@ -4,8 +4,8 @@
 //     splitstone_photo_churn check DIR   the start-up repair, then the folder's verdict
 //
 // Each photo's bytes are "photo <id>" with ids growing, so the check can tell which photos
-// are there and in which order. Before a deletion the worker appends "delete <id>" to
-// DIR/journal and syncs it; after it, "deleted <id>". The check passes when, after the repair,
+// are there and in which order. The worker appends "made <id>" to DIR/journal (synced) once
+// a photo is in place, "delete <id>" before a deletion and "deleted <id>" after it. The check passes when, after the repair,
 // the names run image0.jpg .. image<n-1>.jpg without a gap, the ids rise along them, and
 // the photos are exactly those made and not deleted (the one in flight may be either).
 
@@ -57,8 +57,8 @@ int Work(const std::filesystem::path& dir) {
                 out << "photo " << next;
             }
             // The host stores a photo whole before it names it, as this rename does.
-            AppendSynced(journal, "made " + std::to_string(next));
             std::filesystem::rename(tmp, dir / name);
+            AppendSynced(journal, "made " + std::to_string(next));
             ++next;
         }
         const std::vector<std::string> photos = folder.List();
@@ -105,9 +105,16 @@ int Check(const std::filesystem::path& dir) {
         previous = id;
         found.insert(id);
     }
-    if (inFlight >= 0) found.erase(inFlight), expected.erase(inFlight);
-    // A photo made but not yet renamed into place when the kill came is the host's loss, not ours.
-    if (!expected.empty() && !found.contains(*expected.rbegin())) expected.erase(*expected.rbegin());
+    // A deletion the kill cut short went either way; the journal learns which, for the checks to come.
+    if (inFlight >= 0) {
+        if (!found.contains(inFlight)) AppendSynced(dir / "journal", "deleted " + std::to_string(inFlight));
+        found.erase(inFlight);
+        expected.erase(inFlight);
+    }
+    // A photo stored just before the kill, whose line the journal did not get, is newer than
+    // every photo it knows.
+    if (!found.empty() && !expected.contains(*found.rbegin()) && (expected.empty() || *found.rbegin() > *expected.rbegin()))
+        found.erase(*found.rbegin());
     if (found != expected) {
         std::printf("lost or revived photos: %zu found, %zu expected\n", found.size(), expected.size());
         return 1;

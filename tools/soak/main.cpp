@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", seed, "Seed of the game's random generator");
     cli.add_option("--data-dir", dataDir, "Data folder (saves and the log); default: the store stays in memory");
     cli.add_option("--summary", summaryFile, "Where the JSON summary goes");
+    std::string remoteConfig;
+    cli.add_option("--remote-config", remoteConfig, "Remote tuning for the simulated host (JSON object), to try other defaults");
     bool window = false;
     cli.add_flag("--window", window, "Play in a window at the game's own frame rate instead of headless (frame budget runs)");
     cli.add_option("--seconds", def.seconds, "Stop after this many seconds of wall time (0: after the levels)");
@@ -63,7 +65,9 @@ int main(int argc, char** argv) {
         if (level >= engine::ELogLevel::Warning && summary.firstProblems.size() < 20) summary.firstProblems.emplace_back(line);
     });
     game::PlayerAIController::requested = true;
-    game::HostActivity::Set(std::make_shared<game::SimulatedHostActivity>());
+    game::SimulatedHostDef host;
+    host.remoteConfigFile = remoteConfig;
+    game::HostActivity::Set(std::make_shared<game::SimulatedHostActivity>(std::move(host)));
 
     int status = 0;
     {
