@@ -32,7 +32,7 @@ double FrameTimes::Percentile(double percent) const {
 }
 
 nlohmann::json FrameTimes::ToJson() const {
-    // Two decimals: finer than a bucket would only look precise.
+    // Two decimals: a bucket's width, finer would only look precise.
     auto round = [](double v) { return std::round(v * 100.0) / 100.0; };
     return {{"count", count_},
             {"p50", round(Percentile(50))},

@@ -9,14 +9,14 @@
 
 namespace engine {
 
-/// Frame times kept as a histogram of fine buckets, so a day-long soak takes the same
-/// memory as a short run; percentiles are exact to a bucket, the maximum is exact.
+/// Frame times kept as a histogram of fine buckets (200 kB), so a day-long soak takes the
+/// same memory as a short run; percentiles are exact to a bucket, the maximum is exact.
 class FrameTimes {
 public:
     /// Width of one bucket in milliseconds.
-    static constexpr double BUCKET_MS = 0.05;
+    static constexpr double BUCKET_MS = 0.01;
     /// Frames slower than the last bucket (500 ms) are counted there.
-    static constexpr int BUCKETS = 10000;
+    static constexpr int BUCKETS = 50000;
 
     /// Counts frames slower than `budgetMs` as over the budget.
     explicit FrameTimes(double budgetMs);

@@ -13,6 +13,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "game/battle/BattleScreens.h"
 #include "game/battle/EGameState.h"
@@ -125,6 +126,10 @@ public:
     int levelsLost = 0;
     int revivals = 0;
     int stonesBroken = 0;
+    /// Writes `warning` to the log the first time this battle sees it.
+    void WarnOnce(const std::string& warning) {
+        if (tuningWarnings_.First(warning)) engine::Log::Warning(warning);
+    }
     /// Adds the battle's figures to the report's "game" object.
     void ReportFigures(nlohmann::json& game) const;
 

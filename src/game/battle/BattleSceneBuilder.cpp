@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/CollisionLayers.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/StoneManager.h"
@@ -40,18 +41,19 @@ void BuildField(engine::Scene& scene) {
     engine::GameObject& field = scene.CreateObject(contract::BATTLE_FIELD_NAME);
     const float height = LID_Y - GROUND_Y;
     const float midY = (LID_Y + GROUND_Y) * 0.5f;
-    const struct { const char* name; const char* tag; engine::Vec2 at; engine::Vec2 size; float bounce; } walls[] = {
-        {"Floor", contract::TAG_BOTTOM_BORD, {0.0f, GROUND_Y - THICKNESS * 0.5f}, {2 * HALF_WIDTH + 4 * THICKNESS, THICKNESS}, 0.0f},
-        {"Wall-Left", "Untagged", {-HALF_WIDTH - THICKNESS * 0.5f, midY}, {THICKNESS, height + 2 * THICKNESS}, 1.0f},
-        {"Wall-Right", "Untagged", {HALF_WIDTH + THICKNESS * 0.5f, midY}, {THICKNESS, height + 2 * THICKNESS}, 1.0f},
-        {"Lid", "Untagged", {0.0f, LID_Y + THICKNESS * 0.5f}, {2 * HALF_WIDTH + 4 * THICKNESS, THICKNESS}, 0.6f},
+    const struct { const char* name; const char* tag; engine::Vec2 at; engine::Vec2 size; float bounce; bool floor; } walls[] = {
+        {"Floor", contract::TAG_BOTTOM_BORD, {0.0f, GROUND_Y - THICKNESS * 0.5f}, {2 * HALF_WIDTH + 4 * THICKNESS, THICKNESS}, 0.0f, true},
+        {"Wall-Left", "Untagged", {-HALF_WIDTH - THICKNESS * 0.5f, midY}, {THICKNESS, height + 2 * THICKNESS}, 1.0f, false},
+        {"Wall-Right", "Untagged", {HALF_WIDTH + THICKNESS * 0.5f, midY}, {THICKNESS, height + 2 * THICKNESS}, 1.0f, false},
+        {"Lid", "Untagged", {0.0f, LID_Y + THICKNESS * 0.5f}, {2 * HALF_WIDTH + 4 * THICKNESS, THICKNESS}, 0.6f, false},
     };
     for (const auto& wall : walls) {
         engine::GameObject& o = scene.CreateObject(wall.name, &field.GetTransform());
         o.SetTag(wall.tag);
         o.GetTransform().SetPosition({wall.at.x, wall.at.y, 0.0f});
         o.AddComponent<engine::BoxCollider2D>(engine::BoxCollider2DDef{
-            .size = wall.size, .collider = {.material = {.friction = 0.0f, .bounciness = wall.bounce}}});
+            .size = wall.size,
+            .collider = {.material = {.friction = 0.0f, .bounciness = wall.bounce}, .filter = wall.floor ? layers::FLOOR : layers::WALL}});
     }
     // The ground under the car and the stones; drawn behind everything of the battle.
     engine::GameObject& ground = scene.CreateObject("Sprite-Ground", &field.GetTransform());

@@ -50,6 +50,7 @@ bool BattleScreens::Send(EBattleScreen screen, std::string_view operation, const
     const engine::MessageArgs args =
         std::holds_alternative<std::monostate>(arg) ? engine::MessageArgs() : engine::MessageArgs(arg);
     if (engine::GameObject* object = Find(screen)) {
+        const engine::MessageArgs args = std::holds_alternative<std::monostate>(arg) ? engine::MessageArgs() : engine::MessageArgs(arg);
         for (const auto& component : object->Components())
             answered = component->ReceiveMessage(operation, args) || answered;
     }

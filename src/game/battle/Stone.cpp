@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -34,12 +33,6 @@
 
 namespace game {
 namespace {
-
-// A template without one of its parts still plays; it says so once, not once a stone.
-void WarnMissingPart(const char* part) {
-    static std::set<std::string> warned;
-    if (warned.insert(part).second) engine::Log::Warning("stone template has no ", part, "; the stone plays on without it");
-}
 
 // Sorting orders by size: smaller stones draw over larger ones.
 int RandomSortOrder(EStoneSizeType size) {
@@ -78,12 +71,13 @@ void Stone::FindParts() {
     slideTrigger = trigger ? trigger->GetComponent<engine::CircleCollider2D>() : nullptr;
     rb2d = self.GetComponent<engine::Rigidbody2D>();
     colliders = self.GetComponent<engine::CircleCollider2D>();
-    if (!hpText) WarnMissingPart(contract::STONE_HP_TEXT_PATH);
-    if (!canvas) WarnMissingPart(contract::STONE_CANVAS_NAME);
-    if (!trigger) WarnMissingPart(contract::STONE_DAMAGE_TRIGGER_NAME);
-    if (!rb2d) WarnMissingPart("Rigidbody2D");
-    if (!colliders) WarnMissingPart("CircleCollider2D");
-    if (!spriteRenderer) WarnMissingPart("SpriteRenderer");
+    missingParts_.clear();
+    if (!hpText) missingParts_.push_back(contract::STONE_HP_TEXT_PATH);
+    if (!canvas) missingParts_.push_back(contract::STONE_CANVAS_NAME);
+    if (!trigger) missingParts_.push_back(contract::STONE_DAMAGE_TRIGGER_NAME);
+    if (!rb2d) missingParts_.push_back("Rigidbody2D");
+    if (!colliders) missingParts_.push_back("CircleCollider2D");
+    if (!spriteRenderer) missingParts_.push_back("SpriteRenderer");
     partsFound_ = true;
 }
 
@@ -105,6 +99,10 @@ void Stone::InitBossSpinComponents() {
 }
 
 void Stone::Start() {
+    // A template without one of its parts still plays; the battle says so once per part,
+    // not once a stone.
+    if (BattleManager* battle = stoneModel.gameManager.Get())
+        for (const char* part : missingParts_) battle->WarnOnce(std::string("stone template has no ") + part + "; the stone plays on without it");
     UpdateHpShow();
     const EStoneType kind = stoneModel.stoneType;
     if (kind == EStoneType::Normal) {
@@ -157,7 +155,12 @@ void Stone::Start() {
 // ---- HP label and colour ------------------------------------------------------------------
 
 void Stone::UpdateHpShow() {
-    if (hpText) hpText->SetText(GamePoorManager::GetNumberToString(stoneModel.currentHp));
+    if (!hpText) return;
+    std::string text = GamePoorManager::GetNumberToString(stoneModel.currentHp);
+    // The label's size fits three characters across the disc; the four of "1.5K" and the
+    // like shrink a little so they stay inside it at every stone size.
+    hpText->characterSize = text.size() <= 3 ? 1.0f : 3.2f / static_cast<float>(text.size());
+    hpText->SetText(std::move(text));
 }
 
 void Stone::CaculateColorScore(float hurt) {

@@ -156,6 +156,7 @@ private:
     std::vector<engine::Ref<engine::Animator>> spinAnimators;
     engine::Ref<ShadonContro> shadonContro;
     bool partsFound_ = false;
+    std::vector<const char*> missingParts_;
     bool started_ = false;
 };
 

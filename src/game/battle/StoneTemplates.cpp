@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureRenderer.h"
 #include "engine/text/TextMesh.h"
+#include "game/CollisionLayers.h"
 #include "game/SceneContract.h"
 #include "game/battle/Stone.h"
 #include "game/battle/StoneDamageTrigger.h"
@@ -112,7 +113,7 @@ engine::GameObject& BuildStoneTemplate(engine::Scene& scene, EStoneSizeType size
     // No friction, so a stone never rolls to a stop against a wall or another stone; walls
     // give its full speed back; the floor's rebound is set by the stone itself.
     root.AddComponent<engine::CircleCollider2D>(engine::CircleCollider2DDef{
-        .radius = r, .collider = {.material = {.friction = 0.0f, .bounciness = 1.0f}}});
+        .radius = r, .collider = {.material = {.friction = 0.0f, .bounciness = 1.0f}, .filter = layers::STONE}});
     Stone& stone = root.AddComponent<Stone>();
     stone.stoneSizeType = size;
 
@@ -136,7 +137,7 @@ engine::GameObject& BuildStoneTemplate(engine::Scene& scene, EStoneSizeType size
 
     engine::GameObject& trigger = scene.CreateObject(contract::STONE_DAMAGE_TRIGGER_NAME, &root.GetTransform());
     trigger.AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sprite = "battle_stone_gloss", .size = {2 * r, 2 * r}});
-    trigger.AddComponent<engine::CircleCollider2D>(engine::CircleCollider2DDef{.radius = r, .collider = {.isTrigger = true}});
+    trigger.AddComponent<engine::CircleCollider2D>(engine::CircleCollider2DDef{.radius = r, .collider = {.isTrigger = true, .filter = layers::STONE_DAMAGE_TRIGGER}});
     trigger.AddComponent<StoneDamageTrigger>();
     return root;
 }

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/CollisionLayers.h"
 #include "game/SceneContract.h"
 #include "game/player/AutopilotMenuPlay.h"
 #include "game/player/CarBodyContro.h"
@@ -21,8 +22,9 @@ namespace {
 
 using engine::EAnimatedProperty;
 
-// Drawing order of the car's parts: wheels and cannon tuck behind the body.
-constexpr int ORDER_SHADOW = 2, ORDER_WHEEL = 5, ORDER_CANNON = 6, ORDER_BODY = 7;
+// Drawing order of the car's parts: the cannon tucks behind the body; the wheels stay in
+// front, so the body dips behind them at every recoil like a car on its springs.
+constexpr int ORDER_SHADOW = 2, ORDER_CANNON = 6, ORDER_BODY = 7, ORDER_WHEEL = 8;
 
 engine::GameObject& Part(engine::Scene& scene, engine::GameObject& parent, const char* name, engine::Vec2 at) {
     engine::GameObject& o = scene.CreateObject(name, &parent.GetTransform());
@@ -104,11 +106,13 @@ void DressCar(engine::Scene& scene, engine::GameObject& car, const CarLook& look
     // touching it without being pushed.
     car.AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.bodyType = engine::ERigidbodyType2D::Kinematic});
     car.AddComponent<engine::BoxCollider2D>(engine::BoxCollider2DDef{
-        .size = {1.9f, 0.95f}, .collider = {.isTrigger = true, .offset = look.bodyOffset}});
+        .size = {1.9f, 0.95f}, .collider = {.isTrigger = true, .offset = look.bodyOffset, .filter = layers::CAR}});
     const float cannonHeight = 1.0f * look.cannonScale;
     car.AddComponent<engine::BoxCollider2D>(engine::BoxCollider2DDef{
         .size = {0.34f * look.cannonScale, cannonHeight},
-        .collider = {.isTrigger = true, .offset = {look.cannonOffset.x, look.bodyOffset.y + look.cannonOffset.y}}});
+        .collider = {.isTrigger = true,
+                     .offset = {look.cannonOffset.x, look.bodyOffset.y + look.cannonOffset.y},
+                     .filter = layers::CAR}});
 
     car.AddComponent<engine::Animator>(CarAnimatorController());
     car.AddComponent<RunAnimListener>();

@@ -13,6 +13,7 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/CollisionLayers.h"
 #include "game/SceneContract.h"
 #include "game/player/BattleFloorController.h"
 #include "game/player/Bullet.h"
@@ -56,7 +57,7 @@ engine::GameObject& BuildCoinTemplate(engine::Scene& scene, ECoinType type, cons
     coin.AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sprite = sprite, .sortingOrder = 12});
     coin.AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.gravityScale = 1.0f, .mass = 0.2f, .angularDrag = 0.5f});
     coin.AddComponent<engine::CircleCollider2D>(engine::CircleCollider2DDef{
-        .radius = COIN_RADIUS, .collider = {.material = {.friction = 0.3f, .bounciness = 0.45f}}});
+        .radius = COIN_RADIUS, .collider = {.material = {.friction = 0.3f, .bounciness = 0.45f}, .filter = layers::COIN}});
     Coin& c = coin.AddComponent<Coin>();
     c.coinType = type;
     c.particleImage = engine::InternSprite(sprite);
@@ -100,7 +101,8 @@ engine::GameObject& BuildBulletTemplate(engine::Scene& scene) {
     bullet.SetTag(contract::TAG_BULLET);
     bullet.AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sprite = "car_bullet", .sortingOrder = 8});
     bullet.AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.bodyType = engine::ERigidbodyType2D::Kinematic});
-    bullet.AddComponent<engine::BoxCollider2D>(engine::BoxCollider2DDef{.size = {0.14f, 0.38f}, .collider = {.isTrigger = true}});
+    bullet.AddComponent<engine::BoxCollider2D>(
+        engine::BoxCollider2DDef{.size = {0.14f, 0.38f}, .collider = {.isTrigger = true, .filter = layers::BULLET}});
     bullet.AddComponent<Bullet>();
     return bullet;
 }
@@ -151,7 +153,8 @@ void BuildPlayer(engine::Scene& scene, MainSceneRefs& refs) {
     engine::GameObject& input = scene.CreateObject(contract::INPUT_NAME);
     input.SetTag(contract::TAG_INPUT);
     input.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
-    input.AddComponent<engine::BoxCollider2D>(engine::BoxCollider2DDef{.size = {7.5f, 20.0f}, .collider = {.isTrigger = true}});
+    input.AddComponent<engine::BoxCollider2D>(
+        engine::BoxCollider2DDef{.size = {7.5f, 20.0f}, .collider = {.isTrigger = true, .filter = layers::INPUT}});
     input.AddComponent<UserInput>();
     input.AddComponent<DeviceFinger>();
 

@@ -29,10 +29,10 @@ TEST(FrameTimesTest, EdgesOfTheHistogram) {
     FrameTimes t(16.0);
     t.Add(2000.0); // past the last bucket: counted there, the maximum stays exact
     t.Add(-1.0);   // a clock that stepped back counts as an instant frame
-    t.Add(0.02);
+    t.Add(0.004);
     EXPECT_DOUBLE_EQ(t.Max(), 2000.0);
     EXPECT_DOUBLE_EQ(t.Percentile(100), 2000.0);
-    EXPECT_NEAR(t.Percentile(50), 0.05, 1e-9);
+    EXPECT_NEAR(t.Percentile(50), 0.01, 1e-9); // the upper edge of the first bucket
     EXPECT_EQ(t.OverBudget(), 1);
     const nlohmann::json j = t.ToJson();
     EXPECT_EQ(j["count"], 3);

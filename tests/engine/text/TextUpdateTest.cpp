@@ -45,7 +45,6 @@ TEST_F(TextUpdateTest, ALabelChangedEveryFrameShowsTheLastTextInAScreenshot) {
     EXPECT_EQ(counting->RasterizeCount(), 0); // headless frames measured it only
     const Vec2 measured{counting->width, counting->height};
     const Image shot = app->Render().Capture();
-    app.reset(); // one app at a time: renderers are listed for the whole process
 
     UILabel* fixed = nullptr;
     auto reference = LabelApp("37", fixed);

@@ -17,6 +17,8 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/Stone.h"
 #include "game/battle/StoneManager.h"
+#include "game/player/BulletsPool.h"
+#include "game/player/PlayerController.h"
 #include "game/player/UserInput.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/scenes/MainScene.h"
@@ -125,6 +127,56 @@ TEST(BattlePlayTest, AFingerThatChasesTheLowestStoneWinsLevelOne) {
     EXPECT_EQ(game::GamePoorManager::_instance->currentLevelIndex, 2);
     EXPECT_GT(battle->score, 0);
     EXPECT_GT(game::GamePoorManager::_instance->playerCoinNumber, 0) << "the coins the car drove through";
+    app.Shutdown();
+}
+
+// A finger parked in the middle lets the first stone that lands beside the car run into
+// it: the battle stops (no bullets, no stones moving) until the revival, which brings play
+// back with the car invincible for three seconds.
+TEST(BattlePlayTest, ACarHitStopsTheBattleAndARevivalResumesItInvincible) {
+    engine::AppDef def;
+    def.headless = true;
+    def.useDataFolder = false;
+    def.seed = 5;
+    def.logLevel = engine::ELogLevel::Warning;
+    def.scenes.push_back({game::contract::SCENE_MAIN, game::BuildMainScene});
+    engine::App app(std::move(def));
+    ASSERT_TRUE(app.Ok()) << app.ErrorText();
+    app.RunFrame();
+    auto* finger = engine::GameObject::FindWithTag("Input")->GetComponent<game::UserInput>();
+    auto* battle = engine::GameObject::FindWithTag(game::contract::TAG_BATTLE_CONTROLLER)->GetComponent<game::BattleManager>();
+    auto* car = engine::GameObject::FindWithTag(game::contract::TAG_PLAYER)->GetComponent<game::PlayerController>();
+    auto* pool = game::BulletsPool::bulletsPoolInstance.Get();
+    finger->PressAt({0.0f, -4.0f});
+    for (int frame = 0; frame < 3000 && !battle->isLosed; ++frame) {
+        finger->DragTo({0.0f, -4.0f});
+        app.RunFrame();
+    }
+    ASSERT_TRUE(battle->isLosed) << "the parked car was never reached";
+    const long long fired = pool->bulletsFired;
+    std::vector<engine::Vec3> places;
+    for (const auto& s : battle->stoneManager->ALiveStones()) places.push_back(s->GetTransform().Position());
+    for (int i = 0; i < 90; ++i) {
+        finger->DragTo({0.0f, -4.0f});
+        app.RunFrame();
+    }
+    EXPECT_EQ(pool->bulletsFired, fired) << "no volley while the revival is offered";
+    EXPECT_EQ(battle->GameState(), game::EGameState::GameBattle);
+    for (size_t i = 0; i < places.size(); ++i)
+        EXPECT_EQ(battle->stoneManager->ALiveStones()[i]->GetTransform().Position().y, places[i].y) << "stones stand still";
+
+    battle->Revival();
+    EXPECT_FALSE(battle->isLosed);
+    EXPECT_TRUE(car->isInvincible);
+    finger->PressAt({0.0f, -4.0f});
+    for (int i = 0; i < 60; ++i) {
+        finger->DragTo({0.0f, -4.0f});
+        app.RunFrame();
+    }
+    EXPECT_GT(pool->bulletsFired, fired) << "the cannon fires again";
+    EXPECT_TRUE(car->isInvincible) << "still within the three seconds";
+    for (int i = 0; i < 150; ++i) app.RunFrame();
+    EXPECT_FALSE(car->isInvincible);
     app.Shutdown();
 }
 

@@ -339,6 +339,7 @@ TEST_F(BattleTest, ABossFaceReactsByItsSizeAndAStoneWithoutPartsStillPlays) {
     EXPECT_EQ(battle->breakedNumber, 2);
     EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(), [](const std::string& w) { return w.find("Canvas/Text-Hp") != std::string::npos; }), 1)
         << "one warning for all stones of the template";
+    engine::Log::SetListener({});
 }
 
 } // namespace

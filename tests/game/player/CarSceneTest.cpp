@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "game/CollisionLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/Stone.h"
 #include "game/player/CarBodyContro.h"
@@ -92,11 +93,13 @@ TEST_F(GameSceneTest, ACoinTheCarTouchesIsCountedOnce) {
     Run(30);
     game::BattleManager& battle = Battle();
     const int coinsBefore = battle.lvCoin;
+    const int savedBefore = Manager().playerCoinNumber;
     engine::GameObject* coin = Manager().GetCoinPrefabFromPoor(game::ECoinType::E_CoinType_D);
     ASSERT_NE(coin, nullptr);
     coin->GetTransform().SetPosition(Car().GetTransform().Position() + engine::Vec3{0.0f, 0.4f, 0.0f});
     Run(20);
     EXPECT_EQ(battle.lvCoin - coinsBefore, 50) << "a D coin pays 50";
+    EXPECT_EQ(Manager().playerCoinNumber - savedBefore, 50) << "into the saved coins too";
     EXPECT_EQ(Car().coinsPicked, 1);
     EXPECT_FALSE(coin->IsActiveSelf()) << "the coin went back to its queue";
     ASSERT_EQ(Manager().coinD_Poor.size(), 1u);
@@ -164,6 +167,32 @@ TEST_F(GameSceneTest, TheShootAnimationRunsFasterWithTheFireRateAndSetsTheVolley
         EXPECT_NEAR(recoil.recoils - before, c.volleysIn2s, 1) << "rate " << c.rate;
         app.reset();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameSceneTest, CoinsFallThroughStonesAndComeToTheFloor) {
+    Start();
+    Run(2);
+    // A fixed ball in the stones' layer right under the coin, and the field's own floor.
+    engine::GameObject& ball = engine::Engine::Current().ActiveScene().CreateObject("Ball");
+    ball.GetTransform().SetPosition({2.0f, -2.0f, 0.0f});
+    ball.AddComponent<engine::CircleCollider2D>(engine::CircleCollider2DDef{.radius = 0.8f, .collider = {.filter = game::layers::STONE}});
+    engine::GameObject* coin = Manager().GetCoinPrefabFromPoor(game::ECoinType::E_CoinType_B);
+    coin->GetTransform().SetPosition({2.0f, 0.0f, 0.0f});
+    auto* body = coin->GetComponent<engine::Rigidbody2D>();
+    Run(1);
+    body->SetVelocity({0.0f, 0.0f});
+    float lowest = 0.0f;
+    for (int i = 0; i < 150; ++i) {
+        app->RunFrame();
+        lowest = std::min(lowest, coin->GetTransform().Position().y);
+    }
+    EXPECT_LT(lowest, -4.0f) << "the coin went through the ball";
+    EXPECT_GT(lowest, -4.75f) << "and stopped on the floor";
+    EXPECT_NEAR(coin->GetTransform().Position().y, -4.5f, 0.1f);
 }
 
 } // namespace
