@@ -15,6 +15,7 @@
 #include <string>
 
 #include "FuzzGame.h"
+#include "engine/app/Application.h"
 #include "engine/image/ImageEncoder.h"
 #include "game/platform/AndroidHostMessages.h"
 #include "game/platform/HostActivity.h"

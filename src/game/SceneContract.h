@@ -79,6 +79,9 @@ inline constexpr const char* PAUSE_PANEL_PATH = "UI Root/Panel-Pause";
 /// switches on and off.
 inline constexpr const char* LANGUAGE_PANEL_NAME = "Panel-Language";
 inline constexpr const char* LANGUAGE_PANEL_PATH = "UI Root/Panel-Language";
+/// The collections the main menu's car and theme buttons open with "ShowPanel".
+inline constexpr const char* CAR_POOL_PANEL_PATH = "UI Root/Panel-CarPool";
+inline constexpr const char* THEMES_POOL_PANEL_PATH = "UI Root/Panel-BackThemsPool";
 
 // ---- upgrade: the upgrade panel (below BATTLE_UPGRADE_PANEL_PATH) and its four containers ----
 inline constexpr const char* UPGRADE_TAB_SPEED = "Button-Speed";

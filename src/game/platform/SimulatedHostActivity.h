@@ -36,10 +36,10 @@ struct SimulatedHostDef {
     /// The largest remote configuration file read.
     static constexpr std::uintmax_t MAX_REMOTE_CONFIG_BYTES = 256 * 1024;
 
-    std::filesystem::path remoteConfigFile;  ///< JSON object of key → value (empty: none)
-    std::filesystem::path photoFile;         ///< the picture the camera and gallery return (empty: none)
-    int photoMaxSide = 1024;                 ///< stored photos are scaled down to this side, as a phone host would
-    std::filesystem::path dataFolder;        ///< empty: the application's data folder
+    std::filesystem::path remoteConfigFile{};  ///< JSON object of key → value (empty: none)
+    std::filesystem::path photoFile{};         ///< the picture the camera and gallery return (empty: none)
+    int photoMaxSide = 1024;                   ///< stored photos are scaled down to this side, as a phone host would
+    std::filesystem::path dataFolder{};        ///< empty: the application's data folder
     std::string bridgeObjectName = "NativePlantformCallHelper"; ///< where ad results go
     float adLoadSeconds = 0.5f;              ///< from a request (or the start) to loaded
     float adShowSeconds = 3.0f;              ///< how long an advertisement plays

@@ -18,6 +18,21 @@ using namespace game::contract;
 
 class ScreensTourTest : public test::ScreensTest {
 protected:
+    // The screen of each state, come to rest where the player sees it.
+    bool OnScreen(const std::string& s) {
+        if (s == "menu") return SlidIn(MAIN_UPPER_PANEL_PATH, false);
+        if (s == "header") return SlidIn(BATTLE_UPPER_PANEL_PATH);
+        if (s == "run") return SlidIn(RUN_PANEL_PATH);
+        if (s == "revival") return SlidIn(DIE_PANEL_PATH) && Shown(std::string(DIE_PANEL_PATH) + "/Again-RewardNoMulti");
+        if (s == "revival-boost") return SlidIn(DIE_PANEL_PATH) && Shown(std::string(DIE_PANEL_PATH) + "/Again-Reward");
+        if (s == "lose") return SlidIn(LOSE_PANEL_PATH) && Shown(std::string(LOSE_PANEL_PATH) + "/Button-GainCoin");
+        if (s == "win") return SlidIn(WIN_PANEL_PATH);
+        if (s == "offline") return SlidIn(OFFLINE_PANEL_PATH);
+        if (s == "pause") return Shown(PAUSE_PANEL_PATH);
+        if (s == "language") return Find<game::LanguageSettingPanel>(LANGUAGE_PANEL_PATH)->IsShown();
+        return false;
+    }
+
     void Keep(const std::string& name) {
         const char* dir = std::getenv("SPLITSTONE_SHOT_DIR");
         if (!dir || !*dir) return;
@@ -41,15 +56,7 @@ TEST_F(ScreensTourTest, EveryStateShowsItsScreen) {
         ASSERT_TRUE(game::screens::OpenTourState(state)) << state;
         Frames(25);
         const std::string s = state;
-        if (s == "menu") { EXPECT_TRUE(SlidIn(MAIN_UPPER_PANEL_PATH, false)) << s; }
-        if (s == "header") { EXPECT_TRUE(SlidIn(BATTLE_UPPER_PANEL_PATH)) << s; }
-        if (s == "revival") { EXPECT_TRUE(SlidIn(DIE_PANEL_PATH) && Shown(std::string(DIE_PANEL_PATH) + "/Again-RewardNoMulti")) << s; }
-        if (s == "revival-boost") { EXPECT_TRUE(SlidIn(DIE_PANEL_PATH) && Shown(std::string(DIE_PANEL_PATH) + "/Again-Reward")) << s; }
-        if (s == "lose") { EXPECT_TRUE(SlidIn(LOSE_PANEL_PATH) && Shown(std::string(LOSE_PANEL_PATH) + "/Button-GainCoin")) << s; }
-        if (s == "win") { EXPECT_TRUE(SlidIn(WIN_PANEL_PATH)) << s; }
-        if (s == "offline") { EXPECT_TRUE(SlidIn(OFFLINE_PANEL_PATH)) << s; }
-        if (s == "pause") { EXPECT_TRUE(Shown(PAUSE_PANEL_PATH)) << s; }
-        if (s == "language") { EXPECT_TRUE(Find<game::LanguageSettingPanel>(LANGUAGE_PANEL_PATH)->IsShown()) << s; }
+        EXPECT_TRUE(OnScreen(s)) << s;
         Keep(s);
     }
     EXPECT_FALSE(game::screens::OpenTourState("nowhere"));

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFind.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/UILanguageSwitch.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/ui/screens/ScreenCalls.h"
@@ -60,9 +61,19 @@ void LanguageSettingPanel::ChooseLanguage(const std::string& name) {
     }
     if (GamePoorManager* manager = screens::Manager()) manager->SetLanguageSetting(name);
     engine::Log::Info("language: ", name);
+    MarkCurrent();
 }
 
-void LanguageSettingPanel::ShowPanel() { screens::SetActive(dialog.Get(), true); }
+void LanguageSettingPanel::ShowPanel() {
+    MarkCurrent();
+    screens::SetActive(dialog.Get(), true);
+}
+
+void LanguageSettingPanel::MarkCurrent() {
+    const std::string current = engine::Localization::Language();
+    for (size_t i = 0; i < LANGUAGES.size(); ++i)
+        if (engine::UIButton* b = buttons[i].Get()) b->SetNormalSprite(current == LANGUAGES[i].name ? CURRENT_ART : OTHER_ART);
+}
 
 void LanguageSettingPanel::HidenPanel() { screens::SetActive(dialog.Get(), false); }
 

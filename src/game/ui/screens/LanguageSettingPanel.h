@@ -63,7 +63,13 @@ public:
     void Start() override;
     const engine::MessageMap& Messages() const override;
 
+    /// The art of the button of the language in use, and of the others.
+    static constexpr const char* CURRENT_ART = "ui_button_green";
+    static constexpr const char* OTHER_ART = "ui_button_blue";
+
 private:
+    void MarkCurrent();
+
     engine::Ref<engine::GameObject> dialog;
     engine::Ref<engine::UILanguageSwitch> languageSwitch;
     std::array<engine::Ref<engine::UIButton>, 11> buttons;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/SceneContract.h"
 
 namespace engine { class GameObject; class TweenPosition; class UIButton; class UILabel; }
 
@@ -24,8 +25,8 @@ public:
     static constexpr const char* CROWN_PATH = "Sprite-Crown";
     static constexpr const char* BACK_PATH = "Sprite-Back";
     /// The collections are other screens: found by these paths when the buttons are pressed.
-    static constexpr const char* CAR_POOL_PATH = "UI Root/Panel-CarPool";
-    static constexpr const char* THEMES_POOL_PATH = "UI Root/Panel-BackThemsPool";
+    static constexpr const char* CAR_POOL_PATH = contract::CAR_POOL_PANEL_PATH;
+    static constexpr const char* THEMES_POOL_PATH = contract::THEMES_POOL_PANEL_PATH;
 
     engine::Ref<LanguageSettingPanel> langSettingPanel; ///< assigned by the builder
     bool isShowSettingItems = false;                    ///< the settings group is open

@@ -35,7 +35,7 @@ MainUpperUIController& BuildMainUpper(kit::Kit& ui) {
     panel.Button(MainUpperUIController::SOUND_PATH, {-300, 272}, IconButton(SOUND_ON_SPRITE, 96, 4));
     panel.Button(MainUpperUIController::LANGUAGE_PATH, {-300, 152}, IconButton("screens_language", 96, 4));
     panel.Button(MainUpperUIController::CAR_PATH, {300, 520}, IconButton("screens_car", 100, 4));
-    panel.Button(MainUpperUIController::THEMES_PATH, {300, 400}, IconButton("screens_themes", 100, 4));
+    panel.Button(MainUpperUIController::THEMES_PATH, {185, 520}, IconButton("screens_themes", 100, 4));
 
     engine::UISprite& logo = panel.Sprite(MainUpperUIController::LOGO_PATH, {0, 420}, "screens_logo", {.size = {230, 184}, .depth = 3});
     panel.Into(logo).Label("Label-Name", {0, -118}, {.text = "Splitstone", .size = 70, .color = Color::FromBytes(255, 214, 90), .depth = 5,
@@ -50,13 +50,13 @@ MainUpperUIController& BuildMainUpper(kit::Kit& ui) {
 
 void BuildRunPanel(kit::Kit& ui) {
     kit::Kit panel = ui.Panel(LastName(contract::RUN_PANEL_PATH), {0, 0}, {.depth = 15});
-    engine::UISprite& hand = panel.Sprite("Sprite-Hand", {-70, -300}, "screens_hand", {.size = {86, 108}, .depth = 3});
+    engine::UISprite& hand = panel.Sprite("Sprite-Hand", {-70, -150}, "screens_hand", {.size = {86, 108}, .depth = 3});
     kit::Slide(hand.GetGameObject(), {0, 0}, {140, 0}, {.duration = 0.9f, .method = engine::EEaseMethod::EaseInOut,
                                                         .style = engine::ETweenStyle::PingPong, .play = true});
     kit::LabelDef hint = Title("screens.run.hint", 52);
     hint.overflow = engine::ELabelOverflow::ShrinkContent;
     hint.box = {660, 70};
-    panel.Label("Label-Hint", {0, -170}, hint);
+    panel.Label("Label-Hint", {0, -40}, hint);
     panel.Object().AddComponent<MainRunPanelUIController>();
     kit::Slide(panel.Object(), {-900, 0}, {0, 0}, {.duration = 0.3f});
 }

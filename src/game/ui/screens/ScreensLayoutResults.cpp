@@ -87,8 +87,8 @@ void BuildLosePanel(kit::Kit& ui) {
 void BuildWinPanel(kit::Kit& ui) {
     // The win panel shares the screen with the upgrade panel below it: no backdrop, top half.
     kit::Kit panel = ui.Panel(LastName(contract::WIN_PANEL_PATH), {0, 0}, {.depth = 35});
-    Card(panel, {0, 250}, {640, 400}, "screens.win.title", 1);
-    kit::Kit win = panel.Into(panel.Group("Win", {0, 250}));
+    Card(panel, {0, 215}, {640, 400}, "screens.win.title", 1);
+    kit::Kit win = panel.Into(panel.Group("Win", {0, 215}));
     win.Label("Label-LevelInfo", {0, 110}, {.key = "screens.win.level", .params = {{"level", "1"}}, .size = 40, .color = PLUM, .depth = 6,
                                            .bold = true});
     win.Label("Label-BossLevelInfo", {0, 110}, {.key = "screens.win.boss", .size = 40, .color = Color::FromBytes(200, 38, 46), .depth = 6,
@@ -97,7 +97,7 @@ void BuildWinPanel(kit::Kit& ui) {
                                        .effect = engine::ETextEffect::Outline, .effectColor = PLUM, .effectDistance = 5});
     SliderExpContro& strip = BuildStrip(win, "Progress-Exp", {0, -70}, 460, 6);
     strip.UpdateSlider(1.0f); // a won level is a whole bar
-    panel.Object().AddComponent<WinPanelController>().fireworkPaticle = &StarBurst(ui, "Effect-WinFireworks", {0, 470});
+    panel.Object().AddComponent<WinPanelController>().fireworkPaticle = &StarBurst(ui, "Effect-WinFireworks", {0, 435});
     kit::Slide(panel.Object(), {0, OFF_SCREEN}, {0, 0}, {.duration = 0.35f, .method = engine::EEaseMethod::BounceOut});
 }
 

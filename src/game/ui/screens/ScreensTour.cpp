@@ -8,6 +8,7 @@
 #include "game/ui/screens/DiePanelContro.h"
 #include "game/ui/screens/LanguageSettingPanel.h"
 #include "game/ui/screens/LosePanelController.h"
+#include "game/ui/screens/MainRunPanelUIController.h"
 #include "game/ui/screens/MainUpperUIController.h"
 #include "game/ui/screens/OffLineCoinShowPanel.h"
 #include "game/ui/screens/ScreenCalls.h"
@@ -47,6 +48,12 @@ bool OpenTourState(std::string_view name) {
         header->UpdateExpSlider(0.45f);
         header->UpdateScore(320);
         if (name == "pause") header->PauseClick();
+        return true;
+    }
+    if (name == "run") {
+        auto* run = At<MainRunPanelUIController>(contract::RUN_PANEL_PATH);
+        if (!run) return missing();
+        run->MoveIn();
         return true;
     }
     if (name == "revival" || name == "revival-boost") {

@@ -7,6 +7,7 @@
 //
 //   "menu"           main menu top: best score 1250, the settings group open
 //   "header"         battle header: level 7, 45 % of the level, score 320
+//   "run"            the "drag to play" prompt over the menu
 //   "revival"        revival offer without the fire-rate boost
 //   "revival-boost"  revival offer with the boost
 //   "lose"           lose panel: score 480 of best 1250, 62 % cleared, bonus offer
@@ -20,8 +21,8 @@
 
 namespace game::screens {
 
-inline constexpr std::array<const char*, 9> TOUR_STATES{
-    "menu", "header", "revival", "revival-boost", "lose", "win", "offline", "pause", "language"};
+inline constexpr std::array<const char*, 10> TOUR_STATES{
+    "menu", "header", "run", "revival", "revival-boost", "lose", "win", "offline", "pause", "language"};
 
 /// Opens tour state `name`; false (with a log line) when the name is unknown or the scene
 /// lacks the screen.
