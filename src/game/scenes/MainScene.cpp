@@ -8,8 +8,8 @@
 #include "game/progress/ProgressSceneBuilder.h"
 #include "game/scenes/MainSceneRefs.h"
 #include "game/ui/UiSceneBuilder.h"
-#include "game/ui/screens/ScreensSceneBuilder.h"
 #include "game/ui/guide/GuideSceneBuilder.h"
+#include "game/ui/screens/ScreensSceneBuilder.h"
 #include "game/ui/upgrade/UpgradeSceneBuilder.h"
 
 namespace game {

@@ -62,6 +62,7 @@ protected:
         engine::Log::SetListener([this](engine::ELogLevel, std::string_view line) { lines.emplace_back(line); });
     }
     void TearDown() override {
+        if (app) engine::Localization::SetLanguage("English"); // the language is the process's, not the app's
         app.reset();
         engine::Log::SetLevel(levelBefore);
         game::HostActivity::Reset();
@@ -71,10 +72,10 @@ protected:
 
     /// Starts the game scene "main" (in `folder` when given, else with an in-memory store)
     /// and runs its first frame.
-    void Start(const TempFolder* folder = nullptr) {
+    void Start(const TempFolder* folder = nullptr, std::shared_ptr<game::IHostActivity> otherHost = nullptr) {
         app.reset();
         host = std::make_shared<UpgradeAdHost>();
-        game::HostActivity::Set(host);
+        game::HostActivity::Set(otherHost ? otherHost : host);
         engine::AppDef def;
         def.headless = true;
         def.useDataFolder = folder != nullptr;

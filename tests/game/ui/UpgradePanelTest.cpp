@@ -5,6 +5,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UITexture.h"
+#include "game/platform/SimulatedHostActivity.h"
 #include "game/ui/upgrade/UpgradeButtonContro.h"
 #include "game/ui/UpgradeFixture.h"
 
@@ -169,7 +170,8 @@ TEST_F(UpgradeTest, AFinishedUpgradeAdvertisementRewardsOnlyTheButtonThatOffered
         bridge->OnRewardWatchFinished(text);
     EXPECT_FLOAT_EQ(manager->bulletDamage, 1.0f);
     EXPECT_EQ(manager->stillPlayLevel, 5);
-    EXPECT_EQ(LinesWith(game::UpgradeButtonContro::EMPTY_RESULT_LINE), 4) << "one per button for the empty text";
+    // One per upgrade button for the empty text (the other panels that listen write it too).
+    EXPECT_GE(LinesWith(game::UpgradeButtonContro::EMPTY_RESULT_LINE), 4);
 
     bridge->OnRewardWatchFinished("sim,REWARD_UPGRADE_SPEED");
     EXPECT_FLOAT_EQ(manager->bulletDamage, 1.1f);
@@ -237,4 +239,59 @@ TEST_F(UpgradeTest, CoinsArrivingWhileThePanelIsUpEnableTheButtonTheyPayFor) {
     manager->AddCoin(1);
     app->RunFrame();
     EXPECT_TRUE(Button(pay)->GetIsEnabled());
+}
+
+TEST_F(UpgradeTest, WithTheSimulatedHostTheOfferPlaysItsAdvertisementAndThenUpgrades) {
+    TempFolder folder;
+    game::SimulatedHostDef def;
+    def.dataFolder = folder.Path(); // its analytics file
+    Start(nullptr, std::make_shared<game::SimulatedHostActivity>(def));
+    test::RunFrames(*app, 30); // the simulated advertisement loads in 0.5 s
+    manager->stillPlayLevel = 5;
+    manager->bulletNumberPerSecond = 7;
+    manager->playerCoinNumber = 0;
+    manager->currentPanelType = game::ECurrentShpwPanel_Type::DamagePanel;
+    Panel().DamageUpClick();
+    const std::string ad = In(MEMBERS[1], contract::UPGRADE_AD_BUTTON);
+    ASSERT_TRUE(Shown(ad));
+    Tap(ad);
+    test::RunFrames(*app, 60);
+    EXPECT_FLOAT_EQ(manager->bulletDamage, 1.0f) << "the advertisement is still playing";
+    test::RunFrames(*app, 100); // 3 s at 45 frames a second, and the messages' frame
+    EXPECT_FLOAT_EQ(manager->bulletDamage, 1.1f);
+    EXPECT_EQ(manager->playerCoinNumber, 0);
+    EXPECT_FALSE(Shown(ad));
+    EXPECT_TRUE(Shown(In(MEMBERS[1], contract::UPGRADE_PAY_BUTTON)));
+}
+
+TEST_F(UpgradeTest, ASavedPanelTypeOutsideOneToFourOpensNoTab) {
+    TempFolder folder;
+    Start(&folder);
+    engine::PlayerPrefs::SetInt("CurrentPanelType", 7);
+    Start(&folder);
+    ASSERT_EQ(static_cast<int>(manager->CurrentPanelType()), 7);
+    for (const Member& m : MEMBERS) EXPECT_TRUE(Shown(UnderPanel(m.container))) << m.container << " as the scene left it";
+    for (int i = 0; i < 4; ++i) EXPECT_NE(Panel().TabPicture(i)->depth, Panel().targetorder) << i;
+}
+
+TEST_F(UpgradeTest, ValuesReadAsShotsPerSecondAndWholePercentages) {
+    struct Case {
+        float value;
+        int percent;
+    };
+    // Truncation, then one more when that is not a multiple of ten (1.3f is stored as 1.2999999).
+    for (const Case c : {Case{1.0f, 0}, Case{1.1f, 10}, Case{1.3f, 30}, Case{1.2999999f, 30}, Case{1.25f, 26}, Case{2.0f, 100}})
+        EXPECT_EQ(game::UpgradePercent(c.value), c.percent) << c.value;
+
+    Start();
+    engine::Localization::SetLanguage("Chinese");
+    manager->bulletNumberPerSecond = 12;
+    manager->bulletDamage = 1.3f;
+    Panel().MoveIn();
+    EXPECT_EQ(Text(In(MEMBERS[0], contract::UPGRADE_SPEED_VALUE)), "12发/秒");
+    EXPECT_EQ(Text(In(MEMBERS[1], contract::UPGRADE_DAMAGE_VALUE)), "30%");
+    Panel().DamageUpClick();
+    engine::Localization::SetLanguage("Türkçe");
+    app->RunFrame();
+    EXPECT_EQ(Text(In(MEMBERS[1], contract::UPGRADE_DAMAGE_VALUE)), "%30");
 }

@@ -56,16 +56,10 @@ void GuideManager::OnGuideBtnClick() { HideAllAndGoTo(EGameState::GameBattle); }
 void GuideManager::OnGuideFiveBtnClick() { HideAllAndGoTo(EGameState::PlayInsti); }
 
 const engine::MessageMap& GuideManager::Messages() const {
-    // "HidenGuidePanel" with a code hides that card, without one every card.
+    // The battle hides one card by its code; the buttons hide them all, in code.
     static const engine::MessageMap map = engine::MessageMap::Of({
         {"ShowGuidePanel", engine::Op(&GuideManager::ShowGuidePanel)},
-        {"HidenGuidePanel",
-         [](engine::Component& c, const engine::MessageArgs& args) {
-             auto& self = static_cast<GuideManager&>(c);
-             const engine::MessageArg& arg = args[0];
-             if (std::holds_alternative<std::monostate>(arg)) self.HidenGuidePanel();
-             else self.HidenGuidePanel(engine::detail::ArgAs<int>(arg));
-         }},
+        {"HidenGuidePanel", engine::Op(static_cast<void (GuideManager::*)(int)>(&GuideManager::HidenGuidePanel))},
         {"OnGuideBtnClick", engine::Op(&GuideManager::OnGuideBtnClick)},
         {"OnGuideFiveBtnClick", engine::Op(&GuideManager::OnGuideFiveBtnClick)},
     });

@@ -42,14 +42,16 @@ void BuildCards(kit::Kit& ui) {
     GuideManager& guide = holder.AddComponent<GuideManager>();
     for (int i = 0; i < 5; ++i) {
         kit::Kit card = cards.Panel(contract::GUIDE_PANEL_NAMES[i], {0.0f, 250.0f}, {.depth = CARD_DEPTH});
-        card.Sprite("Sprite-Back", {0, 0}, "ui_panel", {.size = {660.0f, 300.0f}, .slice = {44, 44}});
-        card.Sprite("Sprite-Art", {-218.0f, 14.0f}, CARDS[i].art, {.size = {150.0f, 150.0f}, .depth = 1});
-        if (i == 0) MakeHand(card, "Texture-HandRight", {-190.0f, -40.0f}, 2);
-        card.Label("Label-Hint", {74.0f, 38.0f},
-                   {.key = CARDS[i].textKey, .size = 32.0f, .color = PLUM, .depth = 2, .overflow = engine::ELabelOverflow::ShrinkContent,
-                    .box = {400.0f, 170.0f}});
+        card.Sprite("Sprite-Back", {0, 0}, "ui_panel", {.size = {660.0f, 340.0f}, .slice = {44, 44}});
+        card.Sprite("Sprite-Art", {-220.0f, 40.0f}, CARDS[i].art, {.size = {140.0f, 140.0f}, .depth = 1});
+        if (i == 0) MakeHand(card, "Texture-HandRight", {-168.0f, -66.0f}, 2);
+        // Wraps at the box's width and grows down from the card's top: room for five lines.
+        engine::UILabel& hint = card.Label("Label-Hint", {74.0f, 136.0f},
+                                           {.key = CARDS[i].textKey, .size = 28.0f, .color = PLUM, .depth = 2,
+                                            .overflow = engine::ELabelOverflow::ResizeHeight, .box = {410.0f, 0.0f}});
+        hint.pivot = {0.5f, 1.0f};
         const bool last = i == 4;
-        card.Button("Button-Ok", {150.0f, -90.0f},
+        card.Button("Button-Ok", {150.0f, -114.0f},
                     {.art = "ui_button_green", .size = {230.0f, 84.0f}, .depth = 3, .slice = {46, 48},
                      .caption = {.key = "guide.ok", .size = 36.0f, .color = WHITE, .effect = engine::ETextEffect::Outline,
                                  .effectColor = INK, .effectDistance = 2.5f, .overflow = engine::ELabelOverflow::ShrinkContent,
@@ -85,7 +87,7 @@ void BuildOverlay(kit::Kit& ui) {
     engine::UIButton& speedUp = box.Button(contract::UPGRADE_PAY_BUTTON, PAY_AT,
                                            {.art = "ui_button_green", .size = PAY_SIZE, .depth = 20, .slice = {46, 48}, .caption = caption});
     kit::Kit speedUpKit = box.Into(speedUp);
-    MakeHand(speedUpKit, "Texture-HandRight", {40.0f, -40.0f}, 40);
+    MakeHand(speedUpKit, "Texture-HandRight", {84.0f, -30.0f}, 40);
     box.Button("Button-UpGradeDamage", PAY_AT, {.art = "ui_button_green", .size = PAY_SIZE, .depth = 20, .slice = {46, 48}, .caption = caption});
 
     overlay.Object().AddComponent<UpgradeGuideManager>();

@@ -4,12 +4,14 @@
 // finds the upgrade panel it teaches).
 //
 // For screenshots and tools, each is put in a known state by its named operations:
-//   GameObject::Find(contract::GUIDE_MANAGER_NAME)->SendMessage("ShowGuidePanel", 0);   // card 1 (0 to 4)
-//   overlay->SendMessage("ShowPanel"); overlay->SendMessage("ShowFirstUpgradeGuide");  // fire-rate step
-//   overlay->SendMessage("OnSpeedClick");                                               // its second tap
-// where the overlay is scene.FindByPath(contract::UPGRADE_GUIDE_PATH, false) (it is
-// switched off while unused); "ShowSecondUpgreadeGuide" and "OnDamageClick" for the damage
-// step. Cards slide for 0.4 s.
+//   GameObject::Find(contract::GUIDE_MANAGER_NAME)->SendMessage("ShowGuidePanel", 0);  // card 1 (0 to 4)
+// and, on the overlay's UpgradeGuideManager (scene.FindByPath(contract::UPGRADE_GUIDE_PATH,
+// false): it is switched off while unused, so SendMessage does not reach it; call the
+// component, or ReceiveMessage on it, as the battle does):
+//   ShowPanel(); ShowFirstUpgradeGuide();   // the fire-rate step, its first tap
+//   OnSpeedClick();                         // its second tap
+//   ShowPanel(); ShowSecondUpgreadeGuide(); OnDamageClick();   // the damage step
+// Cards slide for 0.4 s; the hands bob on their own.
 
 #include "engine/core/Scene.h"
 #include "game/scenes/MainSceneRefs.h"

@@ -60,10 +60,8 @@ void UpgradeGuideManager::Awake() {
         }
     if (!upgradePanelContro) engine::Log::Warning("upgrade tutorial: no upgrade panel to teach");
 
-    if (engine::GameObject* battle = engine::GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER)) {
+    if (engine::GameObject* battle = engine::GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER))
         battleManager = battle->GetComponent<BattleManager>();
-        if (BattleManager* b = battleManager.Get()) b->screens.Set(EBattleScreen::UpgradeGuide, &self);
-    }
 
     if (engine::UIButton* b = speedUpBtn.Get()) b->onClick.Add([this] { OnSpeedClick(); });
     if (engine::UIButton* b = damageUpBtn.Get()) b->onClick.Add([this] { OnDamageClick(); });

@@ -6,9 +6,8 @@
 // other tap, and the real pay button of the upgrade stays hidden during the step, so the
 // step can only be finished the one way.
 //
-// Lifecycle: Awake finds the overlay's children and the real panel and buttons, wires the
-// clicks and tells the battle where the overlay is (the battle finds screens by path, and
-// an overlay that is switched off has none); Start switches the overlay off.
+// Lifecycle: Awake finds the overlay's children, the real panel and buttons and the battle,
+// and wires the clicks; Start switches the overlay off (the battle still finds it by path).
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"

@@ -58,12 +58,13 @@ void BattleUpgradePanelController::Start() {
     UpdateChildPanel();
     OnGuidCheck();
     GamePoorManager* manager = GamePoorManager::_instance.Get();
-    switch (manager ? manager->CurrentPanelType() : static_cast<ECurrentShpwPanel_Type>(0)) {
+    const auto type = manager ? manager->CurrentPanelType() : ECurrentShpwPanel_Type{};
+    switch (type) {
     case ECurrentShpwPanel_Type::SpeedPanel: SpeedUpClick(); break;
     case ECurrentShpwPanel_Type::DamagePanel: DamageUpClick(); break;
     case ECurrentShpwPanel_Type::OnLine: OnLineCoinGainClick(); break;
     case ECurrentShpwPanel_Type::OffLine: OffLineCoinGainClick(); break;
-    default: engine::Log::Info("upgrade panel: no tab for panel type ", static_cast<int>(manager ? manager->CurrentPanelType() : ECurrentShpwPanel_Type{}));
+    default: engine::Log::Info("upgrade panel: no tab for the saved panel type ", static_cast<int>(type), "; none is chosen");
     }
 }
 

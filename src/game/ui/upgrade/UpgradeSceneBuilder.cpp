@@ -88,8 +88,10 @@ void BuildUpgrade(engine::Scene& scene, MainSceneRefs& refs) {
 
     for (int i = 0; i < 4; ++i) MakeTab(panel, i, TAB_DEPTH + i);
 
+    // The background takes no presses: the drag that starts a level may begin anywhere on
+    // the field, the panel's bare background included; only tabs and buttons answer.
     engine::UISprite& bg = panel.Sprite(contract::UPGRADE_BOTTOM_BG, {0.0f, 0.0f}, "upgrade_bg",
-                                        {.size = BG_SIZE, .depth = BG_DEPTH, .color = TabColor(0), .slice = {40, 40}, .blocksInput = true});
+                                        {.size = BG_SIZE, .depth = BG_DEPTH, .color = TabColor(0), .slice = {40, 40}});
     kit::Kit back = panel.Into(bg);
     back.Sprite("Sprite-Line", {0.0f, 84.0f}, "upgrade_line", {.size = {700.0f, 10.0f}, .depth = BG_DEPTH + 1, .slice = {5, 0}});
 
