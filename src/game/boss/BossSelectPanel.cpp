@@ -188,6 +188,13 @@ void BossSelectPanel::SelectedItem(engine::GameObject* cell) {
 }
 
 void BossSelectPanel::SelectedTailItem(engine::GameObject* cell) {
+    // A photo that loads after the player entered delete mode joins it and chooses nothing:
+    // a choice now would turn the face back on behind the player's back.
+    if (isGarbegeState) {
+        if (GalleryItemContro* item = cell ? cell->GetComponent<GalleryItemContro>() : nullptr) item->SetToGarbegeModel();
+        if (++itemFlushIndex >= unLockedItemCount) itemFlushIndex = 0;
+        return;
+    }
     const std::vector<GalleryItemContro*> cells = CellsUnder(GetGameObject());
     if (cells.size() < 3) return;
     if (flushType == EBossFlushType::NewPhotoFlush && &cells[cells.size() - 3]->GetGameObject() == cell) SelectedItem(cell);

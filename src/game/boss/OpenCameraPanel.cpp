@@ -33,7 +33,11 @@ void OpenCameraPanel::Start() {
     if (NativePlantformCallHelper* bridge = NativePlantformCallHelper::_instance.Get()) {
         engine::Ref<OpenCameraPanel> me(this);
         bridge->mImagePathFailEvent.Add(this, [me](const std::string& text) {
-            if (OpenCameraPanel* p = me.Get()) p->OnPhotoFailed(text);
+            // Only a request of this panel's reopens it, not a photo the host sent unasked.
+            OpenCameraPanel* p = me.Get();
+            if (!p || !p->waiting_) return;
+            p->waiting_ = false;
+            p->OnPhotoFailed(text);
         });
     }
     HidenPanel();
@@ -89,8 +93,6 @@ std::string OpenCameraPanel::GetNextFileName() {
 }
 
 void OpenCameraPanel::OnPhotoFailed(const std::string& text) {
-    if (!waiting_) return;
-    waiting_ = false;
     engine::Log::Info("camera panel: no photo came back (", text.substr(0, 64), ")");
     GetGameObject().SetActive(true);
     ShowFailLine(true);

@@ -35,7 +35,7 @@ public:
     void CloseClick();
     /// The name the next photo is stored under.
     static std::string GetNextFileName();
-    /// The host brought no photo: the panel opens again with the failure line.
+    /// A request of this panel brought no photo: the panel opens again with the failure line.
     void OnPhotoFailed(const std::string& text);
 
 private:

@@ -9,7 +9,9 @@
 #include <cstdlib>
 
 #include "engine/render/RenderSystem.h"
+#include "game/battle/BattleManager.h"
 #include "game/boss/BossShowPanel.h"
+#include "game/boss/BossTour.h"
 #include "game/boss/BossWarningSpinContro.h"
 #include "game/scenes/MainScene.h"
 
@@ -68,6 +70,24 @@ protected:
         Panel<game::BossShowPanel>(BOSS_SHOW_PANEL_PATH)->FlushHitBossState();
         test::RunFrames(*app, 20); // the entrance slides in
     }
+    // The game over an empty folder, at its first start.
+    void StartEmpty() {
+        host = std::make_shared<test::BossHost>();
+        game::HostActivity::Set(host);
+        engine::AppDef def;
+        def.headless = true;
+        def.dataDir = folder.Path().string();
+        def.scenes.push_back({"main", game::BuildMainScene});
+        app = std::make_unique<engine::App>(std::move(def));
+        ASSERT_TRUE(app->Ok()) << app->ErrorText();
+        test::RunFrames(*app, 2);
+        app->Render().SetOffscreenSize(450, 800);
+        manager = game::GamePoorManager::_instance.Get();
+        select = Panel<game::BossSelectPanel>(BOSS_SELECT_PANEL_PATH);
+        camera = Panel<game::OpenCameraPanel>(OPEN_GALLERY_PANEL_PATH);
+        ASSERT_NE(select, nullptr);
+        ASSERT_NE(camera, nullptr);
+    }
     // Captures at both phone sizes; returns the small one.
     engine::Image Shot(const std::string& name) {
         app->Render().SetOffscreenSize(1080, 2340);
@@ -125,6 +145,53 @@ TEST_F(BossScreensTest, EachBossScreenDrawsWhereItStands) {
     test::RunFrames(*app, 15);
     const engine::Image warning = Shot("boss_warning");
     EXPECT_GT(Changed(menu, warning, 0.0f, 0.3f, 1.0f, 0.4f), 0.5f) << "the band crosses the screen";
+}
+
+TEST_F(BossScreensTest, TheEntranceSlidesAwayDuringALevelAndBackOnTheMenu) {
+    StartMain();
+    auto* entrance = Panel<game::BossShowPanel>(BOSS_SHOW_PANEL_PATH);
+    auto* battle = engine::GameObject::FindWithTag(TAG_BATTLE_CONTROLLER)->GetComponent<game::BattleManager>();
+    const float onScreen = entrance->GetTransform().LocalPosition().x;
+    EXPECT_FLOAT_EQ(onScreen, 0.0f);
+    battle->SetGameState(game::EGameState::GameBattle);
+    test::RunFrames(*app, 30);
+    EXPECT_FLOAT_EQ(entrance->GetTransform().LocalPosition().x, -300.0f) << "off the left edge while a level is played";
+    battle->SetGameState(game::EGameState::GameStart);
+    test::RunFrames(*app, 30);
+    EXPECT_FLOAT_EQ(entrance->GetTransform().LocalPosition().x, 0.0f);
+}
+
+// The tour's entry points, each on a fresh game over an empty data folder.
+TEST_F(BossScreensTest, EveryTourStateOpensItsScreen) {
+    for (const char* state : game::boss::TOUR_STATES) {
+        TearDown();
+        SetUp();
+        for (const auto& e : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(e.path());
+        StartEmpty();
+        const engine::Image before = app->Render().Capture();
+        ASSERT_TRUE(game::boss::OpenTourState(state)) << state;
+        test::RunFrames(*app, 25);
+        const std::string s = state;
+        if (s == "boss-selection" || s == "boss-delete") {
+            EXPECT_EQ(CellNames(), (std::vector<std::string>{"Item0", "Item1", "Item2", "ReadyPhoto0", "Camera", "Lock"})) << s;
+            game::GalleryItemContro* chosen = select->selectedItemContro.Get();
+            EXPECT_EQ(chosen ? chosen->GetGameObject().Name() : "", s == "boss-delete" ? "" : "Item1") << s;
+        }
+        if (s == "boss-delete") {
+            EXPECT_TRUE(Cell("Item0")->isGarbegeModel);
+        }
+        if (s == "boss-camera-fail") {
+            EXPECT_TRUE(engine::UIFind::Object(camera->GetGameObject(), game::OpenCameraPanel::FAIL_LABEL_PATH)->IsActiveSelf());
+        }
+        if (s == "boss-first-visit") {
+            EXPECT_TRUE(Panel<game::BossShowPanel>(BOSS_SHOW_PANEL_PATH)->handParent->IsActiveSelf());
+        }
+        app->Render().SetOffscreenSize(450, 800);
+        const engine::Image after = app->Render().Capture();
+        EXPECT_GT(Changed(before, after, 0.0f, 0.0f, 1.0f, 1.0f), 0.01f) << s << " changes the picture";
+        Keep(after, "tour_" + s + "_450x800.png");
+    }
+    EXPECT_FALSE(game::boss::OpenTourState("boss-nowhere"));
 }
 
 } // namespace

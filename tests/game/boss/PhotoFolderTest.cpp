@@ -122,7 +122,18 @@ TEST_F(PhotoFolderTest, NextNameCountsThePhotosAndAMissingFolderGivesImageZero) 
     EXPECT_EQ(photos.Count(), 2);
 }
 
-TEST_F(PhotoFolderTest, AFolderThatRefusesMovesStopsWithTheLogLineAndLosesNoPhoto) {
+TEST_F(PhotoFolderTest, AMoveThatFailsStopsWithTheLogLineAndLosesNoPhoto) {
+    // Something that is not a photo holds the next name: a folder called image1.jpg.
+    FivePhotos();
+    ASSERT_TRUE(photos.Delete("image1.jpg"));
+    std::filesystem::create_directory(dir / "image1.jpg");
+    photos.OrderFile();
+    EXPECT_EQ(Count("文件存储有错误"), 1);
+    EXPECT_EQ(Contents(dir), (std::map<std::string, std::string>{{"image0.jpg", "A"}, {"image2.jpg", "C"}, {"image3.jpg", "D"}, {"image4.jpg", "E"}}));
+    EXPECT_FALSE(photos.Delete("prefs.db")) << "only photo names are deleted";
+}
+
+TEST_F(PhotoFolderTest, AReadOnlyFolderStopsTheRenumberingAndLosesNoPhoto) {
     if (geteuid() == 0) GTEST_SKIP() << "root ignores the folder's permissions";
     FivePhotos();
     ASSERT_TRUE(photos.Delete("image1.jpg"));
@@ -131,7 +142,6 @@ TEST_F(PhotoFolderTest, AFolderThatRefusesMovesStopsWithTheLogLineAndLosesNoPhot
     chmod(dir.c_str(), 0755);
     EXPECT_EQ(Count("文件存储有错误"), 1);
     EXPECT_EQ(Contents(dir), (std::map<std::string, std::string>{{"image0.jpg", "A"}, {"image2.jpg", "C"}, {"image3.jpg", "D"}, {"image4.jpg", "E"}}));
-    EXPECT_FALSE(photos.Delete("prefs.db")) << "only photo names are deleted";
 }
 
 // The promise where the player meets it: the renumbering process is killed at an unknown
