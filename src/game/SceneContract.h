@@ -143,7 +143,7 @@ inline constexpr const char* BATTLE_BACKGROUND_NAME = "Background";
 inline constexpr const char* SHOW_FPS_NAME = "ShowFPS";
 /// The collections (under "UI Root"); the main menu's car and theme buttons open them.
 inline constexpr const char* CAR_POOL_PANEL_NAME = "Panel-CarPool";
-inline constexpr const char* THEME_POOL_PANEL_NAME = "Panel-ThemsPool";
+inline constexpr const char* THEME_POOL_PANEL_NAME = "Panel-BackThemsPool";
 inline constexpr const char* UNLOCK_THEME_PANEL_NAME = "Panel-UnLockBackThem";
 inline constexpr const char* SCENE_SPLASH = "splash";
 inline constexpr const char* SCENE_TITLE = "title";

@@ -224,7 +224,8 @@ def racer():
     s += path("M104 108 Q124 92 156 96 L170 110 Z", "#a8e4ff", OUTLINE, 4)
     s += rect(2, 100, 16, 36, 4, "#2b5db8") + rect(0, 96, 40, 10, 4, "#2b5db8")  # spoiler
     s += circle(124, 134, 15, "#ffffff", OUTLINE, 4)
-    s += '    <text x="124" y="142" font-family="sans-serif" font-weight="bold" font-size="22" text-anchor="middle" fill="#2e2450">7</text>\n'
+    # The racing number, drawn as a stroke so the art needs no font.
+    s += path("M117 126 L131 126 L121 143", None, OUTLINE, 4)
     s += path("M20 152 L224 152", None, "#ffd23f", 5)
     s += gloss(40, 124, 90, 7)
     return s, ("paint", "#6fb0ff", "#2666d6")

@@ -26,8 +26,8 @@ def write(name, text):
         f.write(text)
 
 
-def car_grad(spec, gid="paint"):
-    return vgrad(gid, spec[1], spec[2], spec[3] if len(spec) > 3 else None)
+def car_grad(grad, gid="paint"):
+    return vgrad(gid, grad[1], grad[2], grad[3] if len(grad) > 3 else None)
 
 
 def write_cars():

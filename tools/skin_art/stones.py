@@ -173,7 +173,8 @@ def bowling():
 
 def billiard():
     d = circle(C, C, 52, "#ffffff", None, 0)
-    d += '    <text x="128" y="156" font-family="sans-serif" font-weight="bold" font-size="80" text-anchor="middle" fill="#1d1a2a">8</text>\n'
+    # The eight, as two stroked rings so the art needs no font.
+    d += circle(C, C - 19, 15, None, "#1d1a2a", 11) + circle(C, C + 19, 19, None, "#1d1a2a", 11)
     return clip_defs("g", "#4a4660", "#141220"), ball("url(#g)", d)
 
 

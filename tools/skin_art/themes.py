@@ -1,7 +1,7 @@
-"""The background themes: for each, the battle backdrop "st_bg_0" + (index + 1) (800 x 1600,
-the design screen centred with room for taller phones; it also serves as the theme's picture
-in the collection), a floor strip theme_floor_N (800 x 320) and a bullet theme_bullet_N
-(40 x 80). Each theme is its own scene: meadow, canyon, snow peaks, night city, beach,
+"""The background themes: for each, the battle backdrop theme_back_NN (800 x 1600, the
+design screen centred with room for taller phones), its picture "st_bg_0" + (index + 1)
+(256 x 512, the backdrop with its floor, for the collection and the unlock announcement), a
+floor strip theme_floor_NN (800 x 320) and a bullet theme_bullet_NN (40 x 80). Each theme is its own scene: meadow, canyon, snow peaks, night city, beach,
 volcano, candy land, space, autumn wood, reef and blossom garden."""
 
 import math
@@ -10,6 +10,7 @@ import random
 from svg import OUTLINE, circle, doc, ellipse, path, rect, rgrad, vgrad
 
 W, H = 800, 1600
+THUMB_W, THUMB_H = 256, 512
 FLOOR_W, FLOOR_H = 800, 320
 COUNT = 11
 
@@ -294,10 +295,27 @@ def bullet(i):
     return doc(2 * c, 80, shapes[i](), f"Theme {i} ({NAMES[i]}): the bullet.")
 
 
+def thumbnail(i, defs, body):
+    """The theme's picture for its card and the unlock announcement: the backdrop with its
+    floor in place, small, so the collection never rasterises eleven full backdrops."""
+    import re
+    fl = floor(i)
+    fl_body = re.search(r"</defs>\n(.*)</svg>", fl, re.S).group(1)
+    fl_defs = re.search(r"<defs>\n(.*)  </defs>", fl, re.S).group(1)
+    # The floor's top edge (its y = 40) sits on the ground line, 4.7 units below the centre,
+    # and the strip reaches down to the picture's bottom edge.
+    ground = H / 2 + 470
+    stretch = (H - ground) / (FLOOR_H - 40)
+    inner = (f'  <svg x="0" y="0" width="{THUMB_W}" height="{THUMB_H}" viewBox="0 0 {W} {H}">\n{body}'
+             f'  <g transform="translate(0 {ground}) scale(1 {stretch:.3f}) translate(0 -40)">\n{fl_body}  </g>\n  </svg>\n')
+    return doc(THUMB_W, THUMB_H, inner, f"Theme {i} ({NAMES[i]}): its picture, the backdrop with its floor.", defs + fl_defs)
+
+
 def write_all(write):
     for i, scene in enumerate(SCENES):
         defs, body = scene()
-        write(f"st_bg_0{i + 1}", doc(W, H, body, f"Theme {i} ({NAMES[i]}): the battle backdrop and the theme's picture.", defs))
+        write(f"theme_back_{i:02d}", doc(W, H, body, f"Theme {i} ({NAMES[i]}): the battle backdrop.", defs))
+        write(f"st_bg_0{i + 1}", thumbnail(i, defs, body))
         write(f"theme_floor_{i:02d}", floor(i))
         write(f"theme_bullet_{i:02d}", bullet(i))
 

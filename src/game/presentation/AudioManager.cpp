@@ -59,16 +59,21 @@ void AudioManager::PlayNormalSound(const std::string& soundName, float volum) {
     PlayClip(LoadSound(soundName), volum, soundName);
 }
 
-void AudioManager::PlayNormalSoundByName(std::string request) {
+void AudioManager::PlayNormalSoundByName(const MessageArgs& args) {
+    std::string name;
+    if (const auto* text = std::get_if<std::string>(&args[0])) name = *text;
     float volume = 1.0f;
-    if (const size_t comma = request.find(','); comma != std::string::npos) {
-        // A malformed volume plays at full volume rather than not at all.
+    if (args.Count() >= 2) {
+        if (const auto* f = std::get_if<float>(&args[1])) volume = *f;
+        else if (const auto* i = std::get_if<int>(&args[1])) volume = static_cast<float>(*i);
+    } else if (const size_t comma = name.find(','); comma != std::string::npos) {
+        // "name,volume" in one text; a malformed volume plays at full volume rather than not at all.
         char* end = nullptr;
-        const float v = std::strtof(request.c_str() + comma + 1, &end);
-        if (end != request.c_str() + comma + 1 && std::isfinite(v)) volume = std::clamp(v, 0.0f, 1.0f);
-        request.resize(comma);
+        const float v = std::strtof(name.c_str() + comma + 1, &end);
+        if (end != name.c_str() + comma + 1 && std::isfinite(v)) volume = v;
+        name.resize(comma);
     }
-    PlayNormalSound(request, volume);
+    PlayNormalSound(name, std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f);
 }
 
 void AudioManager::PlayBgSound(const std::string& soundName) {
@@ -151,7 +156,7 @@ Routine AudioManager::GetAbAudioClip(std::string /*name*/) { co_await NextFrame{
 
 const MessageMap& AudioManager::Messages() const {
     static const MessageMap map = MessageMap::Of({
-        {"PlayNormalSound", Op(&AudioManager::PlayNormalSoundByName)},
+        {"PlayNormalSound", [](Component& c, const MessageArgs& args) { static_cast<AudioManager&>(c).PlayNormalSoundByName(args); }},
         {"PlayBgSound", Op(&AudioManager::PlayBgSoundByName)},
         {"StopBgSound", Op(&AudioManager::StopBgSound)},
         {"PlayShootEffect", Op(&AudioManager::PlayShootEffect)},

@@ -5,7 +5,7 @@
 //
 // Other objects reach it through AudioManager::Instance, or by the named operations of
 // Messages() on the object "AudioManager" when they would rather not depend on it; the
-// message "PlayNormalSound" takes "name" or "name,volume".
+// message "PlayNormalSound" takes a name and a volume, or "name" or "name,volume" in one text.
 
 #include <map>
 #include <string>
@@ -109,7 +109,7 @@ public:
 
 private:
     engine::Routine ReleaseAfter(std::string audioname, float seconds);
-    void PlayNormalSoundByName(std::string request);
+    void PlayNormalSoundByName(const engine::MessageArgs& args);
     void PlayBgSoundByName(std::string soundName) { PlayBgSound(soundName); }
 
     bool duplicate_ = false;

@@ -52,17 +52,21 @@ void BackThemsPoolContro::Start() {
 
 void BackThemsPoolContro::Update() {
     UIScrollView* view = carScorollView.Get();
-    if (!isFinished || !view || themCellPosXArray.empty()) return;
+    if (!shown_ || !isFinished || !view || themCellPosXArray.empty()) return;
     SnapCollectionView(view->GetTransform(), themCellPosXArray[static_cast<size_t>(currentIndex)], Time::DeltaTime(), 15.0f);
 }
 
 void BackThemsPoolContro::ShowPanel() {
-    GetGameObject().SetActive(true);
+    ShowCollection(GetGameObject(), true);
+    shown_ = true;
     FlushThems();
     FlushBtnStateShow();
 }
 
-void BackThemsPoolContro::HidenPanel() { GetGameObject().SetActive(false); }
+void BackThemsPoolContro::HidenPanel() {
+    ShowCollection(GetGameObject(), false);
+    shown_ = false;
+}
 
 void BackThemsPoolContro::OnDragFinished() {
     if (UIScrollView* view = carScorollView.Get()) {

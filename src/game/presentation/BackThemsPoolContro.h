@@ -39,6 +39,8 @@ public:
     bool isFinished = true;
 
     void ShowPanel();
+    /// Open: its widgets are shown (the panel object itself stays active, so it can be found).
+    bool IsShown() const { return shown_; }
     void HidenPanel();
     /// Puts the theme under the centre into use and closes the panel.
     void OKBtnClick();
@@ -54,6 +56,9 @@ public:
     void Start() override;
     void Update() override;
     const engine::MessageMap& Messages() const override;
+
+private:
+    bool shown_ = true;
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/player/PlayerController.h"
 #include "game/presentation/CarArt.h"
 
 namespace game {
@@ -67,6 +68,7 @@ void WearCarSkin(GameObject& car, int index) {
         boxes[1]->SetSize(CANNON_BOX);
         boxes[1]->SetOffset(body + skin.cannon);
     }
+    if (auto* controller = car.GetComponent<PlayerController>()) controller->carWheelRadius = skin.wheelRadius;
 }
 
 std::vector<Ref<GameObject>> MakeBattleCarTemplates(Scene& scene, const GameObject& car) {

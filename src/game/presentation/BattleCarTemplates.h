@@ -15,7 +15,8 @@ namespace game {
 std::vector<engine::Ref<engine::GameObject>> MakeBattleCarTemplates(engine::Scene& scene, const engine::GameObject& car);
 
 /// Puts car `index`'s art and proportions on a car built by the car's builder: the
-/// sprites and places of its shadow, wheels, body and cannon, the muzzle and the colliders.
+/// sprites and places of its shadow, wheels, body and cannon, the muzzle, the colliders and
+/// the rolling radius.
 void WearCarSkin(engine::GameObject& car, int index);
 
 } // namespace game

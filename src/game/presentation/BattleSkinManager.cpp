@@ -10,6 +10,7 @@
 #include "engine/render/TextureRenderer.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
+#include "game/player/BulletsPool.h"
 #include "game/player/PlayerController.h"
 #include "game/presentation/ThemeArt.h"
 #include "game/progress/GamePoorManager.h"
@@ -45,7 +46,7 @@ void BattleSkinManager::UseDefaultArt() {
     floorSprites.clear();
     bulletSkins.clear();
     for (int i = 0; i < THEME_LOOK_COUNT; ++i) {
-        backSprites.push_back(InternSprite(ThemePicture(i)));
+        backSprites.push_back(InternSprite(ThemeBackdrop(i)));
         floorSprites.push_back(InternSprite(ThemeFloor(i)));
         bulletSkins.push_back(InternSprite(ThemeBullet(i)));
     }
@@ -56,8 +57,27 @@ void BattleSkinManager::UseDefaultArt() {
     }
 }
 
+void BattleSkinManager::FindTemplates() {
+    GamePoorManager* m = GamePoorManager::_instance.Get();
+    if (!m) return;
+    if (!bulletTemplate) bulletTemplate = m->_bulletPrefab;
+    const std::array<Ref<GameObject>, STONE_SIZES> stones = {m->_stoneSmallPrefab, m->_stoneCenterPrefab, m->_stoneLargePrefab,
+                                                             m->_stoneHugePrefab};
+    const std::array<Ref<GameObject>, STONE_SIZES> bosses = {m->_bossStoneSmallPrefab, m->_bossStoneCenterPrefab,
+                                                             m->_bossStoneLargePrefab, m->_bossStoneHugePrefab};
+    for (size_t i = 0; i < STONE_SIZES; ++i) {
+        if (!stoneTemplates[i]) stoneTemplates[i] = stones[i];
+        if (!bossStoneTemplates[i]) bossStoneTemplates[i] = bosses[i];
+    }
+}
+
 void BattleSkinManager::Awake() {
-    if (GameObject* controller = GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER)) battleManager = controller;
+    if (GameObject* controller = GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER))
+        battleManager = controller->GetComponent<BattleManager>();
+    FindTemplates();
+    for (size_t i = 0; i < STONE_SIZES; ++i)
+        if (GameObject* o = stoneTemplates[i].Get())
+            if (auto* r = o->GetComponent<SpriteRenderer>()) stoneTemplateColors[i] = r->GetColor();
     // New cars go where the scene's own car stands (the lift of the car's floor); a scene
     // without a car puts them under its "Floor".
     if (!CarParent)
@@ -101,10 +121,10 @@ void BattleSkinManager::SpawnNormalCar(int index) {
     if (GameObject* parent = CarParent.Get()) fresh.GetTransform().SetParent(&parent->GetTransform(), true);
     if (!(localPosition == Vec3{})) fresh.GetTransform().SetLocalPosition(localPosition);
     // The car controller finds its wheels, colliders and animator again on the new body.
-    fresh.SendMessage("InitComponents");
-    // The battle reads the finger through its car: it must drive the new one.
-    if (GameObject* controller = battleManager.Get())
-        if (auto* battle = controller->GetComponent<BattleManager>()) battle->playerController = fresh.GetComponent<PlayerController>();
+    if (auto* controller = fresh.GetComponent<PlayerController>()) {
+        controller->InitComponents();
+        if (BattleManager* battle = battleManager.Get()) battle->playerController = controller;
+    }
 }
 
 void BattleSkinManager::ChangeBackSkin(int index) {
@@ -120,12 +140,10 @@ void BattleSkinManager::ChangeBulletSkin(int index) { ChangeBulletSkin(At(bullet
 void BattleSkinManager::ChangeBulletSkin(SpriteId sprite) {
     if (!sprite) return;
     SetSprite(bulletTemplate, sprite);
-    // Bullets in flight and in the pool wear it from their next shot on.
-    for (GameObject* bullet : GameObject::FindGameObjectsWithTag(contract::TAG_BULLET))
-        if (auto* r = bullet->GetComponent<SpriteRenderer>()) r->SetSprite(sprite);
+    if (BulletsPool* pool = BulletsPool::bulletsPoolInstance.Get()) pool->ChangeBulletSprite(sprite);
 }
 
-void BattleSkinManager::ChangeStoneSkin(int index) { PutStoneSkin(StoneSkinSlotForTheme(index)); }
+void BattleSkinManager::ChangeStoneSkin(int index) { PutStoneSkin(StoneSkinSlotForTheme(index), false); }
 
 void BattleSkinManager::ChangeStoneSkin(ELevelType levelType) {
     if (levelType != ELevelType::Brask) return;
@@ -137,21 +155,26 @@ void BattleSkinManager::ChangeStoneSkin(ELevelType levelType) {
         slot = FIRST_LEVEL_SKIN;
     }
     Log::Info("stone skin ", slot);
-    PutStoneSkin(slot);
+    PutStoneSkin(slot, true);
 }
 
 void BattleSkinManager::ChangeStoneSkin(ELevelType levelType, int index) {
     if (levelType != ELevelType::Brask) return;
     const int slot = std::clamp(index, FIRST_LEVEL_SKIN, LAST_LEVEL_SKIN);
     Log::Info("stone skin ", slot);
-    PutStoneSkin(slot);
+    PutStoneSkin(slot, true);
 }
 
-void BattleSkinManager::PutStoneSkin(int slot) {
-    SetSprite(stoneTemplates[0], At(smallStoneSkins, slot));
-    SetSprite(stoneTemplates[1], At(centerStoneSkins, slot));
-    SetSprite(stoneTemplates[2], At(largeStoneSkins, slot));
-    SetSprite(stoneTemplates[3], At(hugeStoneSkins, slot));
+void BattleSkinManager::PutStoneSkin(int slot, bool ownColours) {
+    const std::array<const std::vector<SpriteId>*, STONE_SIZES> skins = {&smallStoneSkins, &centerStoneSkins,
+                                                                          &largeStoneSkins, &hugeStoneSkins};
+    for (size_t i = 0; i < STONE_SIZES; ++i) {
+        SetSprite(stoneTemplates[i], At(*skins[i], slot));
+        // A hidden stone shows its template's tint until it is hit: a level skin is seen in
+        // its own colours, a theme's skin in the template's.
+        if (GameObject* o = stoneTemplates[i].Get())
+            if (auto* r = o->GetComponent<SpriteRenderer>()) r->SetColor(ownColours ? Color{} : stoneTemplateColors[i]);
+    }
 }
 
 void BattleSkinManager::ChangeBossStoneSkin(const TexturePtr& texture) {

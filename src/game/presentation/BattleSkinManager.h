@@ -20,6 +20,8 @@ class SpriteRenderer;
 
 namespace game {
 
+class BattleManager;
+
 class BattleSkinManager : public engine::Cloneable<BattleSkinManager, engine::Behaviour> {
 public:
     /// Stone sizes in the order of the template arrays: small, center, large, huge.
@@ -37,14 +39,17 @@ public:
     engine::Ref<engine::SpriteRenderer> backRender, floorRender;
     /// Height at which a new car is made.
     float posY = -4.549f;
-    /// The battle controller's object (tag "BattleController"), found at set-up.
-    engine::Ref<engine::GameObject> battleManager;
+    /// Found at set-up on the object tagged "BattleController".
+    engine::Ref<BattleManager> battleManager;
 
     /// The templates the skins go onto: the bullet, the stones by size (small .. huge) and
-    /// the boss stones by size. Empty handles are skipped.
+    /// the boss stones by size; the game manager's unless set. Empty handles are skipped.
     engine::Ref<engine::GameObject> bulletTemplate;
     std::array<engine::Ref<engine::GameObject>, STONE_SIZES> stoneTemplates;
     std::array<engine::Ref<engine::GameObject>, STONE_SIZES> bossStoneTemplates;
+    /// The stone templates' own tints, put back when a theme's skin (which the game tints
+    /// by HP) replaces a hidden-stone skin (which shows its own colours).
+    std::array<engine::Color, STONE_SIZES> stoneTemplateColors{};
 
     /// Replaces the car (tag "Player") with a copy of car `index`, keeping its place.
     void SpawnNormalCar(int index);
@@ -75,7 +80,8 @@ public:
     const engine::MessageMap& Messages() const override;
 
 private:
-    void PutStoneSkin(int slot);
+    void PutStoneSkin(int slot, bool ownColours);
+    void FindTemplates();
     void ChangeStoneSkinForLevel(int levelType) { ChangeStoneSkin(static_cast<ELevelType>(levelType)); }
     int CheckedTheme(int index);
     int CheckedCar(int index);

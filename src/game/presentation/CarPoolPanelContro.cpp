@@ -65,17 +65,21 @@ void CarPoolPanelContro::Start() {
 
 void CarPoolPanelContro::Update() {
     UIScrollView* view = carScorollView.Get();
-    if (!isFinished || !view || carCellPosXArray.empty()) return;
+    if (!shown_ || !isFinished || !view || carCellPosXArray.empty()) return;
     SnapCollectionView(view->GetTransform(), carCellPosXArray[static_cast<size_t>(currentIndex)], Time::DeltaTime(), 10.0f);
 }
 
 void CarPoolPanelContro::ShowPanel() {
-    GetGameObject().SetActive(true);
+    ShowCollection(GetGameObject(), true);
+    shown_ = true;
     FlushCars();
     FlushBtnStateShow();
 }
 
-void CarPoolPanelContro::HidenPanel() { GetGameObject().SetActive(false); }
+void CarPoolPanelContro::HidenPanel() {
+    ShowCollection(GetGameObject(), false);
+    shown_ = false;
+}
 
 void CarPoolPanelContro::OnDragFinished() {
     if (UIScrollView* view = carScorollView.Get()) {

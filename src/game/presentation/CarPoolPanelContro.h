@@ -50,6 +50,8 @@ public:
 
     /// Opens the panel on the car last looked at.
     void ShowPanel();
+    /// Open: its widgets are shown (the panel object itself stays active, so it can be found).
+    bool IsShown() const { return shown_; }
     /// Closes it.
     void HidenPanel();
     /// Drives the car under the centre and closes the panel.
@@ -74,6 +76,9 @@ public:
     /// Snaps toward the current car.
     void Update() override;
     const engine::MessageMap& Messages() const override;
+
+private:
+    bool shown_ = true;
 };
 
 } // namespace game

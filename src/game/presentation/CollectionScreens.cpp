@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIParticleSystem.h"
 #include "game/SceneContract.h"
 #include "game/presentation/BackThemItem.h"
 #include "game/presentation/BackThemsPoolContro.h"
@@ -71,6 +72,28 @@ void Close(kit::Kit& panel) {
     panel.Button("Button-Quit", {310, 420}, {.art = "collection_close", .size = {84, 84}, .depth = 8});
 }
 
+// A burst of confetti in the house colours, in design pixels: a purchase, an unlock.
+ParticleSystemDef Confetti(int count, float speed, int order) {
+    return ParticleSystemDef{
+        .duration = 1.2f,
+        .playOnAwake = false,
+        .rateOverTime = 0.0f,
+        .bursts = {{.time = 0.0f, .count = count}},
+        .shape = {.type = EParticleShape::Circle, .radius = 30.0f},
+        .startLifetime = ParticleRange::Between(0.7f, 1.2f),
+        .startSpeed = ParticleRange::Between(speed * 0.5f, speed),
+        .startSize = ParticleRange::Between(10.0f, 22.0f),
+        .startRotation = ParticleRange::Between(0.0f, 360.0f),
+        .angularVelocity = ParticleRange::Between(-360.0f, 360.0f),
+        .startColor = ParticleColor::Between(Color::FromBytes(255, 90, 95), Color::FromBytes(255, 210, 63)),
+        .gravity = {0.0f, -900.0f},
+        .colorOverLifetime = ColorGradient{{0.0f, Color{}}, {0.75f, Color{}}, {1.0f, Color{1, 1, 1, 0}}},
+        .unscaledTime = true,
+        .sprite = InternSprite("collection_confetti"),
+        .order = order,
+    };
+}
+
 std::shared_ptr<const AnimatorController> ShakeController() {
     auto wobble = std::make_shared<AnimationClip>(AnimationClip{.name = "shake", .length = 0.8f, .loop = true});
     wobble->Curve("", EAnimatedProperty::Rotation, {{0.0f, 0.0f}, {0.2f, 4.0f}, {0.6f, -4.0f}, {0.8f, 0.0f}});
@@ -99,6 +122,8 @@ GameObject& BuildCarPoolPanel(Scene& scene, GameObject& uiRoot, BattleSkinManage
         car.GetTransform().SetLocalScale({1.15f, 1.15f, 1.0f});
         BuildCarParts(scene, car, i, ECarPartSpace::Widget, 3);
         car.AddComponent<PartAnimator>(PartAnimatorDef{.animations = CarPreviewAnimations(i)});
+        // Car 0 is everyone's from the start; every other car bursts when it is bought.
+        if (i > 0) cell.Group("Particle-Buy", {0, 0}).AddComponent<UIParticleSystem>(Confetti(60, 900.0f, 12));
     }
     panel.Button(CarPoolPanelContro::OK_PATH, {0, -280},
                  {.art = "ui_button_green", .size = {300, 110}, .depth = 4, .slice = {40, 40},
@@ -126,9 +151,7 @@ GameObject& BuildThemePoolPanel(Scene& scene, GameObject& uiRoot, BattleSkinMana
     for (int i = 0; i < BackThemsPoolContro::backThemNumber; ++i) {
         kit::Kit cell = strip.cells.Into(strip.cells.Group("Cell-" + std::to_string(i)));
         cell.Sprite("Sprite-Frame", {0, 0}, "ui_panel_dark", {.size = {290, 540}, .depth = 2, .slice = {30, 30}});
-        kit::Kit picture = cell.Into(cell.Sprite("Sprite-Back", {0, 0}, ThemePicture(i), {.size = {256, 512}, .depth = 3}));
-        // The floor as the battle shows it, its top edge at the ground line.
-        picture.Sprite("Sprite-Floor", {0, -205}, ThemeFloor(i), {.size = {256, 102}, .depth = 4});
+        cell.Sprite("Sprite-Back", {0, 0}, ThemePicture(i), {.size = {256, 512}, .depth = 3});
         kit::Kit lock = cell.Into(cell.Sprite("Sprite-Clock", {0, 0}, "collection_lock", {.size = {110, 128}, .depth = 5}));
         lock.Label("Label-Locked", {0, -110}, Heading("presentation.theme_locked", 26.0f, 6));
         cell.Object().AddComponent<BackThemItem>();
@@ -156,6 +179,7 @@ GameObject& BuildUnlockThemePanel(Scene& scene, GameObject& uiRoot, BattleSkinMa
     them.Sprite("Sprite-Frame", {0, 0}, "ui_panel", {.size = {340, 640}, .depth = 2, .slice = {40, 40}});
     them.Sprite("Sprite-Them", {0, 0}, ThemePicture(1), {.size = {290, 580}, .depth = 3});
     them.Object().AddComponent<Animator>(ShakeController());
+    panel.Group("Particle-Unlock", {0, 20}).AddComponent<UIParticleSystem>(Confetti(120, 1200.0f, 1));
     panel.Label("Label-Hint", {0, -400}, Heading("presentation.theme_unlocked_hint", 40.0f, 4));
     // It waits above the screen; ShowPanel slides it down.
     kit::Slide(panel.Object(), {0, 2400}, {0, 0}, {.duration = 0.45f});

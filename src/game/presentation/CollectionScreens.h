@@ -10,7 +10,7 @@ class BattleSkinManager;
 
 /// "UI Root/Panel-CarPool" with a CarPoolPanelContro: thirteen car previews.
 engine::GameObject& BuildCarPoolPanel(engine::Scene& scene, engine::GameObject& uiRoot, BattleSkinManager& skins);
-/// "UI Root/Panel-ThemsPool" with a BackThemsPoolContro: eleven theme cards.
+/// "UI Root/Panel-BackThemsPool" with a BackThemsPoolContro: eleven theme cards.
 engine::GameObject& BuildThemePoolPanel(engine::Scene& scene, engine::GameObject& uiRoot, BattleSkinManager& skins);
 /// "UI Root/Panel-UnLockThem" with an UnLockBackThemPanel, waiting above the screen.
 engine::GameObject& BuildUnlockThemePanel(engine::Scene& scene, engine::GameObject& uiRoot, BattleSkinManager& skins);

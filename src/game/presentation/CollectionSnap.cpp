@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace game {
@@ -24,6 +25,10 @@ int NearestCollectionCell(const std::vector<float>& cells, float x) {
         }
     }
     return best;
+}
+
+void ShowCollection(engine::GameObject& panel, bool shown) {
+    for (int i = 0; i < panel.ChildCount(); ++i) panel.Child(i).SetActive(shown);
 }
 
 void SnapCollectionView(engine::Transform& view, float targetX, float dt, float rate) {

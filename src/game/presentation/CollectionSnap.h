@@ -4,7 +4,10 @@
 
 #include <vector>
 
-namespace engine { class Transform; }
+namespace engine {
+class GameObject;
+class Transform;
+} // namespace engine
 
 namespace game {
 
@@ -14,6 +17,10 @@ std::vector<float> CollectionCells(float x0, float pitch, int count);
 /// The cell nearest to `x`; on a tie the earlier cell wins (a later one must be strictly
 /// nearer, starting from a distance of 10000).
 int NearestCollectionCell(const std::vector<float>& cells, float x);
+
+/// Shows or hides a collection: its children go on or off while the panel object itself stays
+/// active, so the menu finds it by its path and reaches it by message while it is closed.
+void ShowCollection(engine::GameObject& panel, bool shown);
 
 /// One frame of snapping: the view's local x moves toward `targetX` by linear
 /// interpolation with factor min(1, dt × rate); y and z stay.

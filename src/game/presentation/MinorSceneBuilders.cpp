@@ -76,7 +76,7 @@ void BuildTitle(Scene& scene) {
 
     // The sky and the ground take the saved theme at start.
     GameObject& sky = scene.CreateObject("Sky");
-    auto& skyRender = sky.AddComponent<SpriteRenderer>(SpriteRendererDef{.sortingOrder = -100, .size = {8.0f, 16.0f}});
+    auto& skyRender = sky.AddComponent<SpriteRenderer>(SpriteRendererDef{.sortingOrder = -100, .size = BACKDROP_SIZE});
     GameObject& ground = scene.CreateObject("Building");
     // The strip's top edge (its grass, sand or road) meets the car's wheels at y = −3.95.
     ground.GetTransform().SetLocalPosition({0.0f, -5.75f, 0.0f});
@@ -88,7 +88,7 @@ void BuildTitle(Scene& scene) {
     manager.skyRender = &skyRender;
     manager.buildingRender = &groundRender;
     for (int i = 0; i < THEME_LOOK_COUNT; ++i) {
-        manager.skySprites.push_back(InternSprite(ThemePicture(i)));
+        manager.skySprites.push_back(InternSprite(ThemeBackdrop(i)));
         manager.buildingSprites.push_back(InternSprite(ThemeFloor(i)));
     }
     manager.carArray = MakeCarTemplates(scene, contract::TAG_PLAYER_NORMAL, 10, [](GameObject& car, int index) {

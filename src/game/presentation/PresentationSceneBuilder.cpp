@@ -10,6 +10,7 @@
 #include "game/presentation/CarTemplates.h"
 #include "game/presentation/CollectionScreens.h"
 #include "game/presentation/MinorSceneBuilders.h"
+#include "game/presentation/ThemeArt.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ constexpr const char* BATTLE_GROUND_NAME = "Sprite-Ground";
 
 SpriteRenderer& AddBackdrop(Scene& scene) {
     GameObject& back = scene.CreateObject(contract::BATTLE_BACKGROUND_NAME);
-    return back.AddComponent<SpriteRenderer>(SpriteRendererDef{.sortingOrder = -100, .size = {8.0f, 16.0f}});
+    return back.AddComponent<SpriteRenderer>(SpriteRendererDef{.sortingOrder = -100, .size = BACKDROP_SIZE});
 }
 
 // The battle's own ground picture when it has one (it shakes and rises with the car's

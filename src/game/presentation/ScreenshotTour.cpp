@@ -75,16 +75,6 @@ void ShowThemes() {
 
 bool Hidden(const std::string& path) { return SceneManager::GetActiveScene().FindByPath(path, false) != nullptr; }
 
-// A screen that is a panel under "UI Root": in the tour once a subsystem builds it, opened
-// the way its subsystem opens it (its components' "ShowPanel"; the panel may be inactive).
-TourStop PanelStop(const char* name, const char* panelPath) {
-    const std::string path = panelPath;
-    return {.name = name, .built = [path] { return Hidden(path); }, .enter = [path] {
-                if (GameObject* panel = SceneManager::GetActiveScene().FindByPath(path, false))
-                    for (const auto& c : panel->Components()) c->ReceiveMessage("ShowPanel");
-            }};
-}
-
 // A pointer event as the app delivers one: the input state first, then every service.
 void Finger(EPointerPhase phase, Vec2 at) {
     InputState& in = Input::State();
@@ -101,27 +91,22 @@ void PlayFinger(int frame) {
     Finger(frame == 0 ? EPointerPhase::Down : EPointerPhase::Drag, {x, 1000.0f});
 }
 
-// Screens of other subsystems, by the widget paths of the scene contract.
-constexpr const char* WIN_PANEL = "UI Root/Panel-Win";
-constexpr const char* LOSE_PANEL = "UI Root/Panel-Lose";
-constexpr const char* DIE_PANEL = "UI Root/Panel-Die";
-constexpr const char* UPGRADE_PANEL = "UI Root/Panel-BattleUpgrade";
-constexpr const char* MAIN_RUN_PANEL = "UI Root/Panel-MainRun";
-
 } // namespace
 
 std::vector<TourStop> GameTourStops() {
     const auto never = [] { return false; };
     return {
         {.name = "title", .built = [] { return true; }, .enter = [] { SceneManager::LoadScene(contract::SCENE_TITLE); }, .frames = 60},
-        {.name = "main_menu", .built = [] { return Hidden(MAIN_RUN_PANEL); }, .enter = {}, .frames = 60},
+        // The menus and result screens join through the entry points their subsystem gives
+        // the tour (each opens its screen in a fixed state); until then they are skipped.
+        {.name = "main_menu", .built = never},
         {.name = "battle", .built = [] { return GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER) != nullptr; },
          .enter = {}, .frames = 240, .hold = PlayFinger},
-        PanelStop("revival_panel", DIE_PANEL),
-        PanelStop("lose_panel", LOSE_PANEL),
-        PanelStop("win_panel", WIN_PANEL),
-        PanelStop("upgrade_panel", UPGRADE_PANEL),
-        PanelStop("offline_reward_panel", contract::OFFLINE_PANEL_PATH),
+        {.name = "revival_panel", .built = never},
+        {.name = "lose_panel", .built = never},
+        {.name = "win_panel", .built = never},
+        {.name = "upgrade_panel", .built = never},
+        {.name = "offline_reward_panel", .built = never},
         {.name = "pause_screen", .built = never},
         {.name = "language_dialog_chinese", .built = never},
         {.name = "boss_selection", .built = never},
@@ -132,7 +117,8 @@ std::vector<TourStop> GameTourStops() {
         {.name = "theme_unlock", .built = [] { return Hidden(UiPath(contract::UNLOCK_THEME_PANEL_NAME)); }, .enter = [] {
              if (GameObject* panel = SceneManager::GetActiveScene().FindByPath(UiPath(contract::UNLOCK_THEME_PANEL_NAME), false))
                  if (auto* c = panel->GetComponent<UnLockBackThemPanel>()) c->ShowPanel(5);
-         }},
+         },
+         .frames = 20},
     };
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
 #include "game/SceneContract.h"
+#include "game/battle/BattleManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/BattleSkinManager.h"
 #include "game/presentation/ThemeArt.h"
@@ -23,7 +24,9 @@ void UnLockBackThemPanel::Awake() {
     if (Transform* t = GetTransform().Find(PICTURE_PATH)) backThemSprite = t->GetGameObject().GetComponent<UISprite>();
     if (Transform* t = GetTransform().Find(SHAKE_PATH)) shakeAnim = t->GetGameObject().GetComponent<Animator>();
     particleController = panel.GetComponentInChildren<ParticleSystem>(true);
-    if (!battleManager) battleManager = GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER);
+    if (!battleManager)
+        if (GameObject* controller = GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER))
+            battleManager = controller->GetComponent<BattleManager>();
     Ref<UnLockBackThemPanel> self(this);
     if (UIButton* b = quitBtn.Get()) b->onClick.Add([self] { if (auto* p = self.Get()) p->QuitClick(); });
 }
@@ -46,7 +49,7 @@ void UnLockBackThemPanel::QuitClick() {
     if (GamePoorManager* m = GamePoorManager::_instance.Get()) m->SetBackThemsIndex(backIndex);
     if (ParticleSystem* burst = particleController.Get()) burst->Stop();
     // The battle waits in its unlock state until this press: on to GameGuideEnd.
-    if (GameObject* controller = battleManager.Get()) controller->SendMessage("SetGameState", 6);
+    if (BattleManager* battle = battleManager.Get()) battle->SetGameState(EGameState::GameGuideEnd);
     if (TweenPosition* move = moveTween.Get()) move->PlayReverse();
 }
 

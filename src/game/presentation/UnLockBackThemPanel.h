@@ -16,6 +16,7 @@ class UISprite;
 
 namespace game {
 
+class BattleManager;
 class BattleSkinManager;
 
 class UnLockBackThemPanel : public engine::Cloneable<UnLockBackThemPanel, engine::Behaviour> {
@@ -30,8 +31,8 @@ public:
     int backIndex = 0;
     engine::Ref<engine::Animator> shakeAnim;
     engine::Ref<engine::ParticleSystem> particleController;
-    /// The battle controller's object (tag "BattleController").
-    engine::Ref<engine::GameObject> battleManager;
+    /// Found at set-up on the object tagged "BattleController".
+    engine::Ref<BattleManager> battleManager;
 
     /// Slides in with theme `index` and saves it as unlocked.
     void ShowPanel(int index);

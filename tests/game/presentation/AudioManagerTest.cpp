@@ -166,13 +166,15 @@ TEST(AudioManagerTest, AMissingClipIsSilentWithOneLogLine) {
 }
 
 TEST(AudioManagerTest, ThePlayMessageTakesANameAndAnOptionalVolume) {
-    struct Case { const char* request; float volume; };
-    for (const Case c : {Case{"hit,0.3", 0.3f}, Case{"hit", 1.0f}, Case{"hit,loud", 1.0f}, Case{"hit,7", 1.0f}}) {
-        SCOPED_TRACE(c.request);
+    struct Case { MessageArgs request; float volume; };
+    const Case cases[] = {{MessageArgs("hit", 0.3f), 0.3f}, {MessageArgs("hit,0.6"), 0.6f}, {MessageArgs("hit"), 1.0f},
+                          {MessageArgs("hit,loud"), 1.0f}, {MessageArgs("hit,7"), 1.0f}, {MessageArgs("hit", 0), 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.volume);
         auto app = AudioApp();
         app->RunFrame();
         AudioManager& m = *AudioManager::Instance.Get();
-        m.GetGameObject().SendMessage("PlayNormalSound", std::string(c.request));
+        m.GetGameObject().SendMessage("PlayNormalSound", c.request);
         ASSERT_TRUE(m.LastAudioSource);
         EXPECT_EQ(m.LastAudioSource->GetGameObject().Name(), "hit");
         EXPECT_FLOAT_EQ(m.LastAudioSource->Volume(), c.volume);

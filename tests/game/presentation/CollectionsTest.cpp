@@ -5,12 +5,16 @@
 #include <string>
 
 #include "engine/anim/PartAnimator.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "game/battle/BattleManager.h"
+#include "game/player/Bullet.h"
+#include "game/player/BulletsPool.h"
+#include "game/player/PlayerController.h"
 #include "game/presentation/BackThemItem.h"
 #include "game/presentation/CollectionSnap.h"
 #include "game/presentation/DebugSkin.h"
@@ -38,7 +42,14 @@ void ReleaseAt(game::CarPoolPanelContro& cars, float x) {
 TEST_F(CollectionTest, ANewPlayerSeesCarZeroOwnedAndTheFirstPriceOnCarOne) {
     Start();
     auto& cars = Cars();
-    cars.ShowPanel();
+    EXPECT_FALSE(cars.IsShown());
+    EXPECT_FALSE(cars.carScorollView->GetGameObject().IsActiveInHierarchy());
+    // Opened as the main menu opens it: found by its path and told by message while closed.
+    GameObject* panel = GameObject::Find((std::string(game::contract::UI_ROOT_NAME) + "/" + game::contract::CAR_POOL_PANEL_NAME).c_str());
+    ASSERT_NE(panel, nullptr);
+    panel->SendMessage("ShowPanel");
+    EXPECT_TRUE(cars.IsShown());
+    EXPECT_TRUE(cars.carScorollView->GetGameObject().IsActiveInHierarchy());
     EXPECT_EQ(cars.carNumberLabel->Text(), "1/13");
     EXPECT_TRUE(Shown(cars.okBtn));
     EXPECT_FALSE(Shown(cars.buyBtn));
@@ -73,6 +84,9 @@ TEST_F(CollectionTest, BuyingACarTakesItsPriceOnlyWhenTheCoinsAreThere) {
         EXPECT_EQ(cars.carNumberLabel->Text(), c.counter);
         EXPECT_EQ(cars.animations[1]->AnimationName(), c.preview);
         EXPECT_EQ(PlayerPrefs::GetInt("Car1", 0), c.events == 1 ? 1 : 0);
+        ASSERT_EQ(cars.particleControllers.size(), 12u); // cars 1 to 12
+        EXPECT_EQ(cars.particleControllers[0]->IsPlaying(), c.events == 1);
+        EXPECT_FALSE(cars.particleControllers[1]->IsPlaying());
         ASSERT_EQ(host->events.size(), c.events);
         if (c.events) {
             EXPECT_EQ(host->events[0], "buy_car 1|2");
@@ -94,12 +108,15 @@ TEST_F(CollectionTest, ChoosingACarPutsItOnTheFieldAndKeepsTheChoice) {
     app->RunFrame();
     EXPECT_EQ(CarBody(), "car_07_body");
     EXPECT_EQ(GameObject::FindGameObjectsWithTag(game::contract::TAG_PLAYER).size(), 1u);
+    // The battle drives the new car, which rolls on its own wheels and stands where the old one stood.
+    GameObject* car = GameObject::FindWithTag(game::contract::TAG_PLAYER);
+    auto* controller = car->GetComponent<game::PlayerController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(Skins().battleManager->playerController.Get(), controller);
+    EXPECT_FLOAT_EQ(controller->carWheelRadius, 0.27f); // the snow plough
+    EXPECT_EQ(car->Parent()->Name(), "CarLift");
     EXPECT_EQ(PlayerPrefs::GetInt("CarIndex", -1), 7);
-    EXPECT_FALSE(cars.GetGameObject().IsActiveSelf());
-    // The battle reads the finger through the new car, or no drag would start the level.
-    auto* battle = GameObject::FindWithTag(game::contract::TAG_BATTLE_CONTROLLER)->GetComponent<game::BattleManager>();
-    EXPECT_EQ(battle->playerController.Get(),
-              GameObject::FindWithTag(game::contract::TAG_PLAYER)->GetComponent<game::PlayerController>());
+    EXPECT_FALSE(cars.IsShown());
 
     // The next start makes the chosen car.
     Start({}, game::contract::SCENE_MAIN, data.Path());
@@ -125,22 +142,15 @@ TEST(BattleSkinManagerTest, EachThemeUsesItsStoneSkinSlot) {
 }
 
 namespace {
-// Bullet and stone templates of the kind the game manager holds, handed to the skins.
+// The game manager's bullet and stone templates (small .. huge), which the skins dress.
 struct Templates {
     Ref<GameObject> bullet;
     std::array<Ref<GameObject>, 4> stones;
-    void Make(game::BattleSkinManager& skins) {
-        Scene& s = SceneManager::GetActiveScene();
-        GameObject& b = s.CreateTemplate("Bullet");
-        b.AddComponent<SpriteRenderer>();
-        bullet = &b;
-        skins.bulletTemplate = bullet;
-        for (size_t i = 0; i < stones.size(); ++i) {
-            GameObject& st = s.CreateTemplate("Stone" + std::to_string(i));
-            st.AddComponent<SpriteRenderer>();
-            stones[i] = &st;
-            skins.stoneTemplates[i] = stones[i];
-        }
+    void Take(game::GamePoorManager& m) {
+        bullet = m._bulletPrefab;
+        stones = {m._stoneSmallPrefab, m._stoneCenterPrefab, m._stoneLargePrefab, m._stoneHugePrefab};
+        ASSERT_TRUE(bullet);
+        for (const auto& st : stones) ASSERT_TRUE(st);
     }
     std::string Stone(size_t size) const {
         return std::string(SpriteName(stones[size]->GetComponent<SpriteRenderer>()->Sprite()));
@@ -150,20 +160,26 @@ struct Templates {
 
 TEST_F(CollectionTest, AnUnlockedThemeDressesTheBattleAtOnceAndStaysUnlockedAfterARestart) {
     TempFolder data;
-    Start({}, game::contract::SCENE_MAIN, data.Path());
+    Start([] { PlayerPrefs::SetInt("UnLocakedThemIndex", 3); }, game::contract::SCENE_MAIN, data.Path());
     Templates templates;
-    templates.Make(Skins());
-    EXPECT_EQ(Background(), "st_bg_01");
+    templates.Take(Manager());
+    EXPECT_EQ(Background(), "theme_back_00");
 
-    Unlock().ShowPanel(3);
+    // Level 15 won: the battle unlocks the next theme, 3, through the announcement.
+    Manager().currentLevelIndex = 15;
+    ASSERT_TRUE(Skins().battleManager->CheckUnLockThemMap());
     EXPECT_EQ(Unlock().backThemSprite->SpriteName(), "st_bg_04");
-    EXPECT_EQ(Background(), "st_bg_01"); // not before the press
+    EXPECT_EQ(Background(), "theme_back_00"); // not before the press
     app->RunFrame();
     Unlock().QuitClick();
-    EXPECT_EQ(Background(), "st_bg_04");
+    EXPECT_EQ(Skins().battleManager->GameState(), game::EGameState::GameGuideEnd); // the battle goes on
+    EXPECT_EQ(Background(), "theme_back_03");
     ASSERT_TRUE(Skins().floorRender);
     EXPECT_EQ(SpriteName(Skins().floorRender->Sprite()), "theme_floor_03");
     EXPECT_EQ(SpriteOf(*templates.bullet), "theme_bullet_03");
+    ASSERT_FALSE(game::BulletsPool::bulletsPoolInstance->PooledObjects().empty());
+    for (game::Bullet* b : game::BulletsPool::bulletsPoolInstance->PooledObjects())
+        EXPECT_EQ(SpriteOf(b->GetGameObject()), "theme_bullet_03"); // the bullets made already
     for (size_t size = 0; size < 4; ++size) EXPECT_EQ(templates.Stone(size), "stone_skin_01");
     EXPECT_EQ(PlayerPrefs::GetInt("BackThemsIndex", -1), 3);
 
@@ -175,7 +191,7 @@ TEST_F(CollectionTest, AnUnlockedThemeDressesTheBattleAtOnceAndStaysUnlockedAfte
     app->RunFrame();
 
     Start({}, game::contract::SCENE_MAIN, data.Path());
-    EXPECT_EQ(Background(), "st_bg_04");
+    EXPECT_EQ(Background(), "theme_back_03");
     auto& again = Themes();
     again.ShowPanel();
     EXPECT_FALSE(again.backThemItems[3]->IsLocked());
@@ -196,9 +212,10 @@ TEST_F(CollectionTest, HiddenStoneLevelsDrawTheirSkinAtRandomOrFromTheSavedChoic
         SCOPED_TRACE(c.skin);
         Start([&] { PlayerPrefs::SetInt("bossSelectIndex", c.saved); }, c.scene);
         Templates templates;
-        templates.Make(Skins());
+        templates.Take(Manager());
+        const std::string before = templates.Stone(0);
         Skins().ChangeStoneSkin(ELevelType::Normal);
-        EXPECT_EQ(templates.Stone(0), "");
+        EXPECT_EQ(templates.Stone(0), before);
         Skins().ChangeStoneSkin(ELevelType::Brask);
         for (size_t size = 0; size < 4; ++size) EXPECT_EQ(templates.Stone(size), c.skin);
     }
@@ -206,7 +223,7 @@ TEST_F(CollectionTest, HiddenStoneLevelsDrawTheirSkinAtRandomOrFromTheSavedChoic
     // Elsewhere a draw from slots 3 to 18; an explicit slot is clamped to 3..19.
     Start();
     Templates templates;
-    templates.Make(Skins());
+    templates.Take(Manager());
     for (int i = 0; i < 40; ++i) {
         Skins().ChangeStoneSkin(ELevelType::Brask);
         const int slot = std::stoi(templates.Stone(3).substr(11));
@@ -237,7 +254,7 @@ TEST_F(CollectionTest, ASavedCarOrThemeOutOfRangeFallsBackToTheFirstWithOneLogLi
     Log::SetListener({});
     EXPECT_EQ(warnings, 2);
     EXPECT_EQ(CarBody(), "car_00_body");
-    EXPECT_EQ(Background(), "st_bg_01");
+    EXPECT_EQ(Background(), "theme_back_00");
 }
 
 TEST_F(CollectionTest, TheDebugKeysStepSkinsWithinTheirRangesAndSaveOnlyCarAndStoneChoices) {
@@ -256,7 +273,7 @@ TEST_F(CollectionTest, TheDebugKeysStepSkinsWithinTheirRangesAndSaveOnlyCarAndSt
     debug.HandleKey(EDebugSkinKey::Down); // 9 is the last theme it steps to
     EXPECT_EQ(debug.backIndex, 9);
     debug.HandleKey(EDebugSkinKey::Up);
-    EXPECT_EQ(Background(), "st_bg_09");
+    EXPECT_EQ(Background(), "theme_back_08");
     EXPECT_EQ(PlayerPrefs::GetInt("BackThemsIndex", -1), 9); // looked at, not saved
 
     debug.HandleKey(EDebugSkinKey::Right);

@@ -50,7 +50,7 @@ TEST(SceneChainTest, SplashThenTitleThenATapOpensMain) {
 
 TEST(SceneChainTest, TheTitleWearsTheSavedCarAndThemeAndFallsBackFromBadOnes) {
     struct Case { int car, theme; const char* body; const char* sky; };
-    const Case cases[] = {{5, 3, "car_05_body", "st_bg_04"}, {12, 10, "car_12_body", "st_bg_011"}, {13, -1, "car_00_body", "st_bg_01"}};
+    const Case cases[] = {{5, 3, "car_05_body", "theme_back_03"}, {12, 10, "car_12_body", "theme_back_10"}, {13, -1, "car_00_body", "theme_back_00"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
         AppDef def;
