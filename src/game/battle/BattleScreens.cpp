@@ -46,9 +46,6 @@ engine::GameObject* BattleScreens::Find(EBattleScreen screen) {
 
 bool BattleScreens::Send(EBattleScreen screen, std::string_view operation, const engine::MessageArg& arg) {
     bool answered = false;
-    // An empty argument means the operation takes none.
-    const engine::MessageArgs args =
-        std::holds_alternative<std::monostate>(arg) ? engine::MessageArgs() : engine::MessageArgs(arg);
     if (engine::GameObject* object = Find(screen)) {
         const engine::MessageArgs args = std::holds_alternative<std::monostate>(arg) ? engine::MessageArgs() : engine::MessageArgs(arg);
         for (const auto& component : object->Components())
