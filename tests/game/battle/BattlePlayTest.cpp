@@ -156,7 +156,9 @@ TEST(BattlePlayTest, ACarHitStopsTheBattleAndARevivalResumesItInvincible) {
     const long long fired = pool->bulletsFired;
     std::vector<engine::Vec3> places;
     for (const auto& s : battle->stoneManager->ALiveStones()) places.push_back(s->GetTransform().Position());
-    for (int i = 0; i < 90; ++i) {
+    // Within the one second the revival panel stays up when no advertisement is loaded (as
+    // here, without a host); after it the panel moves on to the lose panel by itself.
+    for (int i = 0; i < 40; ++i) {
         finger->DragTo({0.0f, -4.0f});
         app.RunFrame();
     }
