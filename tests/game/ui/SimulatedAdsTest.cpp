@@ -15,9 +15,7 @@ constexpr int SECOND = 45; // headless frames are 1/45 s
 class SimulatedAdsTest : public test::ScreensTest {
 protected:
     game::SimulatedHostActivity& Use(game::ESimAds ads) {
-        game::SimulatedHostDef def;
-        def.ads = ads;
-        auto sim = std::make_shared<game::SimulatedHostActivity>(def);
+        auto sim = std::make_shared<game::SimulatedHostActivity>(game::SimulatedHostDef{.ads = ads});
         otherHost = sim;
         return *sim;
     }
