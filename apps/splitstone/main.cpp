@@ -76,6 +76,8 @@ int main(int argc, char** argv) {
         ->check(InputFile(game::SimulatedHostDef::MAX_REMOTE_CONFIG_BYTES));
     cli.add_option("--photo", photo, "Picture the camera and gallery return (simulated host)")
         ->check(InputFile(engine::ImageLimits{}.maxFileBytes));
+    std::string shots;
+    cli.add_option("--shots", shots, "Walk through the screens headless and write one PNG per screen into DIR");
     cli.add_option("--ads", ads, "Ad network case of the simulated host: fill (default), nofill (none loads) or skip "
                                  "(rewarded ads are closed early, no reward)")
         ->check(CLI::IsMember({"fill", "nofill", "skip"}));
@@ -84,8 +86,6 @@ int main(int argc, char** argv) {
     cli.footer("Keys: drag with the mouse or a finger; Left/Right or A/D move and fire, Space fires;\n"
                "a game controller's left stick or d-pad moves and fires, any face button fires;\n"
                "Alt+Enter or F11 toggles fullscreen.");
-    std::string shots;
-    cli.add_option("--shots", shots, "Walk through the screens headless and write one PNG per screen into DIR");
     cli.add_option("--log-level", logLevel, "debug, info, warning, error or off")
         ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
 

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/StoneManager.h"
+#include "game/platform/HostResultText.h"
 #include "game/platform/NativePlantformCallHelper.h"
 #include "game/player/BattleFloorController.h"
 #include "game/player/BulletManager.h"
@@ -96,15 +97,12 @@ void BattleManager::PlayStiState() {
 }
 
 void BattleManager::WinInstitialAdClosed(const std::string& msg) {
-    if (msg.empty()) {
+    const HostResultText result(msg);
+    if (result.Empty()) {
         engine::Log::Info("插屏播放完 回调关闭返回值为空");
         return;
     }
-    const size_t first = msg.find(',');
-    if (first == std::string::npos) return;
-    const size_t second = msg.find(',', first + 1);
-    const std::string placement = msg.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
-    if (placement == NativePlantformCallHelper::INSTITIAL_WIN) SetGameState(EGameState::ReGame);
+    if (result.IsFor(NativePlantformCallHelper::INSTITIAL_WIN)) SetGameState(EGameState::ReGame);
 }
 
 void BattleManager::NormalReGame() {

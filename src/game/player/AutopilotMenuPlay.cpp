@@ -78,10 +78,12 @@ void AutopilotMenuPlay::Update() {
 }
 
 void AutopilotMenuPlay::PassUpgradeTutorial(BattleManager& bm) {
-    // The upgrade tutorial waits for its button; press it by name, as a finger would.
+    // The upgrade tutorial waits for its button; press it by name, as a finger would: after
+    // level 1 it offers the fire rate, after level 2 the damage.
+    const char* button = bm.currentLevelIndex == 2 ? "OnDamageGuidUpgradeClick" : "OnSpeedGuidUpgradeClick";
     if (engine::GameObject* guide = engine::GameObject::Find(contract::UPGRADE_GUIDE_PATH))
         for (const auto& c : guide->Components())
-            if (c->ReceiveMessage("OnSpeedGuidUpgradeClick")) return;
+            if (c->ReceiveMessage(button)) return;
     // Without the tutorial screen in the scene its button's only effect on the battle is
     // to move the state on.
     engine::Log::Info("autopilot: no upgrade tutorial in the scene; moving on");

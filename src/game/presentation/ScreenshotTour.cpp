@@ -13,7 +13,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/core/Input.h"
+#include "engine/ui/Localization.h"
 #include "game/SceneContract.h"
+#include "game/ui/screens/ScreensTour.h"
+#include "game/ui/upgrade/UpgradeTour.h"
 #include "game/presentation/BackThemsPoolContro.h"
 #include "game/presentation/CarPoolPanelContro.h"
 #include "game/presentation/UnLockBackThemPanel.h"
@@ -75,6 +78,21 @@ void ShowThemes() {
 
 bool Hidden(const std::string& path) { return SceneManager::GetActiveScene().FindByPath(path, false) != nullptr; }
 
+// A screen of the menus and results, opened in a fixed state through the entry point its
+// subsystem gives the tour; in the tour once the screen is in the game scene.
+TourStop ScreenStop(const char* name, const char* path, const char* state) {
+    const std::string at = path, which = state;
+    return {.name = name, .built = [at] { return Hidden(at); }, .enter = [which] { screens::OpenTourState(which); },
+            .frames = 30};
+}
+
+// The upgrade panel and the tutorials, through the upgrade subsystem's entry point.
+TourStop UpgradeStop(const char* name, std::string path, const char* state) {
+    const std::string which = state;
+    return {.name = name, .built = [path] { return Hidden(path); },
+            .enter = [which] { upgrade::OpenTourState(which); }, .frames = 30};
+}
+
 // A pointer event as the app delivers one: the input state first, then every service.
 void Finger(EPointerPhase phase, Vec2 at) {
     InputState& in = Input::State();
@@ -97,18 +115,26 @@ std::vector<TourStop> GameTourStops() {
     const auto never = [] { return false; };
     return {
         {.name = "title", .built = [] { return true; }, .enter = [] { SceneManager::LoadScene(contract::SCENE_TITLE); }, .frames = 60},
-        // The menus and result screens join through the entry points their subsystem gives
-        // the tour (each opens its screen in a fixed state); until then they are skipped.
-        {.name = "main_menu", .built = never},
+        ScreenStop("main_menu", contract::MAIN_UPPER_PANEL_PATH, "menu"),
         {.name = "battle", .built = [] { return GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER) != nullptr; },
          .enter = {}, .frames = 240, .hold = PlayFinger},
-        {.name = "revival_panel", .built = never},
-        {.name = "lose_panel", .built = never},
-        {.name = "win_panel", .built = never},
-        {.name = "upgrade_panel", .built = never},
-        {.name = "offline_reward_panel", .built = never},
-        {.name = "pause_screen", .built = never},
-        {.name = "language_dialog_chinese", .built = never},
+        ScreenStop("revival_panel", contract::DIE_PANEL_PATH, "revival"),
+        ScreenStop("lose_panel", contract::LOSE_PANEL_PATH, "lose"),
+        ScreenStop("win_panel", contract::WIN_PANEL_PATH, "win"),
+        UpgradeStop("upgrade_panel", contract::BATTLE_UPGRADE_PANEL_PATH, "upgrade"),
+        UpgradeStop("guide_card", UiPath(contract::GUIDE_MANAGER_NAME), "guide-card"),
+        UpgradeStop("upgrade_tutorial", contract::UPGRADE_GUIDE_PATH, "guide-upgrade"),
+        ScreenStop("offline_reward_panel", contract::OFFLINE_PANEL_PATH, "offline"),
+        ScreenStop("pause_screen", contract::PAUSE_PANEL_PATH, "pause"),
+        [] {
+            TourStop chinese = ScreenStop("language_dialog_chinese", contract::LANGUAGE_PANEL_PATH, "language");
+            chinese.enter = [] {
+                Localization::SetLanguage("Chinese");
+                screens::OpenTourState("language");
+            };
+            chinese.leave = [] { Localization::SetLanguage("English"); };
+            return chinese;
+        }(),
         {.name = "boss_selection", .built = never},
         {.name = "boss_battle", .built = never},
         {.name = "car_collection", .built = [] { return Hidden(UiPath(contract::CAR_POOL_PANEL_NAME)); }, .enter = ShowCars},
@@ -149,6 +175,7 @@ Routine ScreenshotTour::Walk() {
             ++written;
             Say((folder / (stop.name + ".png")).string());
         }
+        if (stop.leave) stop.leave();
     }
     Say(std::to_string(written), " pictures in ", folder.string());
     if (quitWhenDone) Application::Quit();

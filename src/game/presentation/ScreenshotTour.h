@@ -21,6 +21,7 @@ struct TourStop {
     std::function<void()> enter{};    ///< brings the screen up
     int frames = 45;                  ///< frames to let it settle before the picture
     std::function<void(int)> hold{};  ///< called on each of those frames (a finger that plays)
+    std::function<void()> leave{};    ///< after the picture (puts back what `enter` changed)
 };
 
 /// Runs the walk from a surviving object; see StartScreenshotTour.

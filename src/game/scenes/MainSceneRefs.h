@@ -22,9 +22,9 @@ struct MainSceneRefs {
     engine::Ref<engine::GameObject> uiRoot;           ///< "UI Root", parent of every screen (ui)
     engine::Ref<engine::GameObject> bossSelectPanel;  ///< "Panel-BossSelect" under "UI Root" (boss)
     engine::Ref<engine::GameObject> audioManager;     ///< AudioManager (presentation)
+    engine::Ref<engine::GameObject> skinManager;      ///< BattleSkinManager (presentation)
     engine::Ref<engine::GameObject> pausePanel;       ///< PausePanelContro, switched off at start (screens)
     engine::Ref<engine::GameObject> languagePanel;    ///< LanguageSettingPanel: ShowPanel opens the dialog (screens)
-    engine::Ref<engine::GameObject> skinManager;      ///< BattleSkinManager (presentation)
 };
 
 } // namespace game

@@ -156,9 +156,9 @@ TEST(BattlePlayTest, ACarHitStopsTheBattleAndARevivalResumesItInvincible) {
     const long long fired = pool->bulletsFired;
     std::vector<engine::Vec3> places;
     for (const auto& s : battle->stoneManager->ALiveStones()) places.push_back(s->GetTransform().Position());
-    // Within the one second the revival panel stays up when no advertisement is loaded (as
-    // here, without a host); after it the panel moves on to the lose panel by itself.
-    for (int i = 0; i < 40; ++i) {
+    // With no host no revival ad is loaded, so the revival panel hands over to the lose panel
+    // after about a second (44 frames), which lets the stones fall again: watch within that.
+    for (int i = 0; i < 30; ++i) {
         finger->DragTo({0.0f, -4.0f});
         app.RunFrame();
     }
