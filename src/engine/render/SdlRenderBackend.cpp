@@ -125,8 +125,10 @@ void SdlRenderBackend::Draw(const DrawList& list, const RenderView& view, Sprite
 
     // Rasterise every new sprite before drawing, so a page that gains several sprites this
     // frame is uploaded once rather than once per sprite.
+    newSprites_.clear();
     for (const DrawItem& item : list.Items())
-        if (item.kind == EDrawKind::Sprite && item.sprite) atlas.Get(item.sprite);
+        if (item.kind == EDrawKind::Sprite && item.sprite) newSprites_.push_back(item.sprite);
+    atlas.Prepare(newSprites_);
 
     for (const DrawItem& item : list.Items()) DrawItemNow(item, view, atlas);
     if (frame_ % 60 == 0) Evict();

@@ -70,6 +70,7 @@ private:
     RenderStats stats_;
     ItemMesh mesh_;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<SpriteId> newSprites_;
     int clipX_ = 0, clipY_ = 0, clipW_ = -1, clipH_ = -1;
 };
 

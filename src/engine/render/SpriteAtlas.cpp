@@ -8,6 +8,9 @@
 #include "engine/render/SvgImage.h"
 
 namespace engine {
+namespace {
+constexpr int GROW_STEP = 128;
+} // namespace
 
 void SpriteAtlas::SetScale(float scale) {
     if (!(scale > 0) || !std::isfinite(scale)) return;
@@ -47,13 +50,13 @@ const AtlasSprite* SpriteAtlas::Get(SpriteId id) {
         if (!page) {
             Page fresh;
             Image blank;
-            blank.width = blank.height = def_.pageSize;
-            blank.rgba.assign(static_cast<size_t>(def_.pageSize) * static_cast<size_t>(def_.pageSize) * 4u, 0);
+            blank.width = def_.pageSize;
             fresh.texture = std::make_shared<Texture>(std::move(blank));
             pageInfo_.push_back(std::move(fresh));
             page = &pageInfo_.back();
             Place(*page, w, h, x, y);
         }
+        Grow(*page);
     } else {
         // Backgrounds and other large art get a texture of their own instead of wasting a page.
         Page own;
@@ -78,6 +81,48 @@ const AtlasSprite* SpriteAtlas::Get(SpriteId id) {
     s.uv = {static_cast<float>(x + def_.padding) / pw, static_cast<float>(y + def_.padding) / ph, s.pixelWidth / pw,
             s.pixelHeight / ph};
     return &(sprites_[id] = s);
+}
+
+void SpriteAtlas::Grow(Page& page) {
+    // A page is only as tall as its shelves (in steps, so a few new sprites do not copy it
+    // each time): most scenes fill a fraction of one, and its pixels are held twice, here
+    // and in the renderer.
+    const int oldHeight = page.texture->Height();
+    if (page.nextY <= oldHeight) return;
+    const int newHeight = std::min(def_.pageSize, (page.nextY + GROW_STEP - 1) / GROW_STEP * GROW_STEP);
+    Image& img = page.texture->EditImage();
+    img.height = newHeight;
+    img.rgba.resize(static_cast<size_t>(img.width) * static_cast<size_t>(newHeight) * 4u, 0);
+    // The sprites already on it keep their pixels; their share of its height shrinks.
+    const float ratio = static_cast<float>(oldHeight) / static_cast<float>(newHeight);
+    for (auto& [id, sprite] : sprites_)
+        if (sprite.page == page.texture.get()) {
+            sprite.uv.y *= ratio;
+            sprite.uv.h *= ratio;
+        }
+}
+
+void SpriteAtlas::Prepare(std::vector<SpriteId>& ids) {
+    if (generation_ != SpriteLibrary::Generation()) {
+        generation_ = SpriteLibrary::Generation();
+        Clear();
+    }
+    std::erase_if(ids, [this](SpriteId id) { return id == 0 || sprites_.count(id) || missing_.count(id); });
+    if (ids.empty()) return;
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    // Tallest first: each shelf then takes its height from the first sprite on it and the
+    // ones after it fill it, where arrival order leaves short sprites alone on tall shelves.
+    // The sizes are known before rasterising, so no pixels wait while sorting.
+    const auto rows = [this](SpriteId id) {
+        const SpriteInfo* info = SpriteLibrary::Find(id);
+        return info ? SvgImage::PixelsFor(info->size.y, scale_) : 0;
+    };
+    std::vector<std::pair<int, SpriteId>> order;
+    order.reserve(ids.size());
+    for (SpriteId id : ids) order.emplace_back(rows(id), id);
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [height, id] : order) Get(id);
 }
 
 bool SpriteAtlas::Place(Page& page, int w, int h, int& outX, int& outY) {

@@ -21,7 +21,7 @@ struct AtlasSprite {
 
 /// How to lay out an atlas.
 struct SpriteAtlasDef {
-    int pageSize = 1024; ///< side of a shared page in pixels
+    int pageSize = 1024; ///< side of a shared page in pixels (a page grows down to it as it fills)
     int padding = 2;     ///< empty pixels around each sprite, so filtering never bleeds
 };
 
@@ -37,6 +37,9 @@ public:
     float Scale() const { return scale_; }
     /// The sprite's pixels, rasterising it now if needed; nullptr when it has no art.
     const AtlasSprite* Get(SpriteId id);
+    /// Rasterises every sprite of `ids` not held yet (the new sprites of a frame), packed
+    /// together; `ids` is left holding those. Cheaper and tighter than one Get at a time.
+    void Prepare(std::vector<SpriteId>& ids);
     /// The pages (shared ones first filled, then any sprite too large to share one).
     const std::vector<TexturePtr>& Pages() const { return pages_; }
     /// Sprites held.
@@ -48,6 +51,7 @@ private:
     struct Shelf { int y = 0, height = 0, x = 0; };
     struct Page { TexturePtr texture; std::vector<Shelf> shelves; int nextY = 0; bool shared = true; };
     bool Place(Page& page, int w, int h, int& outX, int& outY);
+    void Grow(Page& page);
     static void Blit(Image& dst, const Image& src, int x, int y, int pad);
 
     SpriteAtlasDef def_;

@@ -75,10 +75,10 @@ FontLibrary& FontLibrary::Current() {
 }
 
 void FontLibrary::CloseAll() {
-    for (auto& [key, face] : faces_) TTF_CloseFont(face);
+    for (auto& [key, shared] : faces_) TTF_CloseFont(shared.face);
     faces_.clear();
-    for (auto& [key, m] : measurers_) TTF_CloseFont(m.face);
-    measurers_.clear();
+    for (auto& [key, face] : fixed_) TTF_CloseFont(face);
+    fixed_.clear();
     for (auto& [path, file] : files_) munmap(file.data, file.size);
     files_.clear();
     if (started_) TTF_Quit();
@@ -170,39 +170,47 @@ int ClampSize(int pixelSize) {
 
 TTF_Font* FontLibrary::Get(int pixelSize, bool bold, int outline, int chainIndex) {
     pixelSize = ClampSize(pixelSize);
-    const auto key = std::make_tuple(pixelSize, bold, outline, chainIndex);
-    if (auto it = faces_.find(key); it != faces_.end()) return it->second;
+    outline = std::max(0, outline);
+    if (!fixed_.empty())
+        if (auto it = fixed_.find(std::make_tuple(pixelSize, bold, outline, chainIndex)); it != fixed_.end()) return it->second;
+    const auto key = std::make_tuple(chainIndex, bold, outline > 0);
+    SharedFace& shared = faces_[key];
+    if (!shared.face) {
+        shared.face = Open(pixelSize, bold, chainIndex);
+        if (!shared.face) {
+            faces_.erase(key);
+            return nullptr;
+        }
+        shared.pixelSize = pixelSize;
+        Log::Debug("font face opened: ", ChainFile(chainIndex, bold).filename().string(), bold ? ", bold" : "",
+                   outline > 0 ? ", outlined" : "");
+    }
+    // Each switch drops SDL_ttf's glyph cache of that face; texts of one size and effect
+    // (every stone's HP number) follow each other and keep it.
+    if (shared.pixelSize != pixelSize) {
+        if (TTF_SetFontSize(shared.face, pixelSize) != 0) return FixedSize(pixelSize, bold, outline, chainIndex);
+        shared.pixelSize = pixelSize;
+    }
+    if (shared.outline != outline) {
+        TTF_SetFontOutline(shared.face, outline);
+        shared.outline = outline;
+    }
+    return shared.face;
+}
+
+TTF_Font* FontLibrary::GetAnySize(bool bold, int chainIndex) {
+    if (auto it = faces_.find(std::make_tuple(chainIndex, bold, false)); it != faces_.end()) return it->second.face;
+    return Get(32, bold, 0, chainIndex);
+}
+
+TTF_Font* FontLibrary::FixedSize(int pixelSize, bool bold, int outline, int chainIndex) {
     TTF_Font* face = Open(pixelSize, bold, chainIndex);
     if (!face) return nullptr;
     if (outline > 0) TTF_SetFontOutline(face, outline);
-    faces_.emplace(key, face);
-    // Each size costs a face of its own (about a millisecond and two megabytes for the CJK font).
-    Log::Debug("font face opened: ", ChainFile(chainIndex, bold).filename().string(), " at ", pixelSize, " px",
-               bold ? ", bold" : "", outline > 0 ? ", outline " + std::to_string(outline) : std::string());
+    fixed_.emplace(std::make_tuple(pixelSize, bold, outline, chainIndex), face);
+    Log::Debug("font face opened: ", ChainFile(chainIndex, bold).filename().string(), " at ", pixelSize,
+               " px only (it cannot change size)");
     return face;
-}
-
-TTF_Font* FontLibrary::GetForMeasure(int pixelSize, bool bold, int outline, int chainIndex) {
-    pixelSize = ClampSize(pixelSize);
-    if (auto it = faces_.find(std::make_tuple(pixelSize, bold, outline, chainIndex)); it != faces_.end()) return it->second;
-    Measurer& m = measurers_[{bold, chainIndex}];
-    if (!m.face) {
-        m.face = Open(pixelSize, bold, chainIndex);
-        if (!m.face) {
-            measurers_.erase({bold, chainIndex});
-            return nullptr;
-        }
-        m.pixelSize = pixelSize;
-    }
-    // SDL_ttf measures with the face's current size and outline; switching drops its glyph
-    // cache, which measuring barely uses.
-    if (m.pixelSize != pixelSize && TTF_SetFontSize(m.face, pixelSize) == 0) m.pixelSize = pixelSize;
-    if (m.pixelSize != pixelSize) return Get(pixelSize, bold, outline, chainIndex);
-    if (m.outline != outline) {
-        TTF_SetFontOutline(m.face, outline);
-        m.outline = outline;
-    }
-    return m.face;
 }
 
 TTF_Font* FontLibrary::Open(int pixelSize, bool bold, int chainIndex) {
@@ -217,6 +225,10 @@ TTF_Font* FontLibrary::Open(int pixelSize, bool bold, int chainIndex) {
     if (const MappedFile* mapped = Map(file)) {
         SDL_RWops* bytes = SDL_RWFromConstMem(mapped->data, static_cast<int>(mapped->size));
         face = bytes ? TTF_OpenFontIndexRW(bytes, 1, pixelSize, FaceIndex(file)) : nullptr;
+        // SDL_ttf hands FreeType a read callback, so the face's tables are copies in its own
+        // memory by now: the pages read for them need not stay in this process. Glyph
+        // outlines read later fault in again from the page cache.
+        madvise(mapped->data, mapped->size, MADV_DONTNEED);
     } else {
         TTF_SetError("cannot read the file");
     }

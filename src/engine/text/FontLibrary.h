@@ -1,9 +1,10 @@
 #pragma once
 /// The fonts of the game as a fallback chain: Noto Sans CJK first (Chinese, Japanese and the
 /// common Latin and Cyrillic design), then Noto Sans for the letters it lacks (Turkish ş ğ ı İ
-/// and more of Latin Extended-A), each opened at the sizes text asks for. Every font file is
-/// mapped into memory once and each face at a new size is opened from that mapping on first
-/// use, so the 20 MB CJK file is neither read again nor held twice.
+/// and more of Latin Extended-A). Every font file is mapped into memory once. An opened face
+/// costs about two megabytes of FreeType tables for the CJK font whatever its size, so each
+/// file has one plain and one outlined face that are switched to the size (and outline
+/// width) asked for, instead of a face per size: text comes out pixel for pixel the same.
 
 #include <filesystem>
 #include <map>
@@ -32,13 +33,14 @@ public:
 
     /// Face `chainIndex` of the chain (0: the primary font) at `pixelSize` pixels, bold or
     /// regular, with an outline of `outline` pixels; nullptr (after one logged line) when the
-    /// font file cannot be found or opened.
+    /// font file cannot be found or opened. The face is shared: it stays at this size and
+    /// outline only until the next Get for the same chain entry, weight and kind (plain or
+    /// outlined) asks for another, so use it before asking again. A plain and an outlined
+    /// face are never the same face.
     _TTF_Font* Get(int pixelSize, bool bold, int outline = 0, int chainIndex = 0);
-    /// The same face for measuring only: the one Get opened if there is one, else a single
-    /// face per chain entry and weight that is switched to the size and outline asked for,
-    /// so measuring at a new size opens nothing. Draw nothing with it; it is only valid until
-    /// the next call.
-    _TTF_Font* GetForMeasure(int pixelSize, bool bold, int outline = 0, int chainIndex = 0);
+    /// The plain face of chain entry `chainIndex` at whatever size it has now, for questions
+    /// that do not depend on the size (which characters it provides); nullptr as for Get.
+    _TTF_Font* GetAnySize(bool bold, int chainIndex = 0);
     /// True when the primary font file was found.
     bool Available();
     /// Number of fonts found for the chain: 0 without the primary, 1 without a fallback.
@@ -66,12 +68,13 @@ private:
     bool Start();
     const MappedFile* Map(const std::filesystem::path& file);
     _TTF_Font* Open(int pixelSize, bool bold, int chainIndex);
-    // A face kept for measuring, and the size and outline it is set to now.
-    struct Measurer {
+    // A shared face and the size and outline it is set to now.
+    struct SharedFace {
         _TTF_Font* face = nullptr;
         int pixelSize = 0;
         int outline = 0;
     };
+    _TTF_Font* FixedSize(int pixelSize, bool bold, int outline, int chainIndex);
     void CloseAll();
 
     bool started_ = false;
@@ -79,9 +82,12 @@ private:
     bool reported_ = false;
     bool fallbackReported_ = false;
     std::vector<FontFiles> chain_;
-    std::map<std::tuple<int, bool, int, int>, _TTF_Font*> faces_;
+    // By chain entry, weight and outlined or not.
+    std::map<std::tuple<int, bool, bool>, SharedFace> faces_;
+    // Faces of a font that cannot change size (a bitmap font named by SPLITSTONE_FONT), by
+    // size, weight, outline and chain entry: the old way, one face per size.
+    std::map<std::tuple<int, bool, int, int>, _TTF_Font*> fixed_;
     std::map<std::filesystem::path, MappedFile> files_;
-    std::map<std::pair<bool, int>, Measurer> measurers_;
     FontLibrary* previous_ = nullptr;
 };
 

@@ -156,13 +156,13 @@ struct Chain {
     std::span<TTF_Font* const> Span() const { return {faces.data(), size}; }
 };
 
-// `measuring`: faces for sizes only (see FontLibrary::GetForMeasure).
-Chain OpenChain(int px, bool bold, int outline, bool measuring = false) {
+// The faces are shared (see FontLibrary::Get): each chain is used before the next is opened.
+Chain OpenChain(int px, bool bold, int outline) {
     Chain chain;
     FontLibrary& fonts = FontLibrary::Current();
     const int length = std::min<int>(fonts.ChainLength(), static_cast<int>(chain.faces.size()));
     for (int i = 0; i < length; ++i) {
-        TTF_Font* face = measuring ? fonts.GetForMeasure(px, bold, outline, i) : fonts.Get(px, bold, outline, i);
+        TTF_Font* face = fonts.Get(px, bold, outline, i);
         if (!face) break;
         chain.faces[chain.size++] = face;
     }
@@ -284,8 +284,15 @@ void Over(Image& img, const Mask& m, int ox, int oy, Color color) {
 } // namespace
 
 int TextRenderer::MissingGlyphs(std::string_view text, bool bold) {
-    // Coverage does not depend on the size; any size the chain opens at will do.
-    const Chain chain = OpenChain(32, bold, 0);
+    // Coverage does not depend on the size, so the faces stay at whatever size they have.
+    Chain chain;
+    FontLibrary& fonts = FontLibrary::Current();
+    const int length = std::min<int>(fonts.ChainLength(), static_cast<int>(chain.faces.size()));
+    for (int i = 0; i < length; ++i) {
+        TTF_Font* face = fonts.GetAnySize(bold, i);
+        if (!face) break;
+        chain.faces[chain.size++] = face;
+    }
     return TextLayout::MissingGlyphs(text, chain.Span());
 }
 
@@ -309,15 +316,15 @@ PixelSizes SizesFor(const TextStyle& style, float pixelScale) {
 // are fully in the primary face: SDL_ttf then sets them whole, which is both the look every
 // label was tuned for and the fastest way. The fallback faces are only opened for a text
 // that needs them.
-bool ChooseFaces(const std::string& str, int px, bool bold, Chain& plain, bool& fallback, bool measuring = false) {
+bool ChooseFaces(const std::string& str, int px, bool bold, Chain& plain, bool& fallback) {
     FontLibrary& fonts = FontLibrary::Current();
     plain = Chain{};
     fallback = false;
-    plain.faces[0] = measuring ? fonts.GetForMeasure(px, bold) : fonts.Get(px, bold);
+    plain.faces[0] = fonts.Get(px, bold);
     if (!plain.faces[0]) return false;
     plain.size = 1;
     if (fonts.ChainLength() > 1 && !TextLayout::Provides(plain.faces[0], str)) {
-        plain = OpenChain(px, bold, 0, measuring);
+        plain = OpenChain(px, bold, 0);
         fallback = TextLayout::NeedsFallback(str, plain.Span());
     }
     return true;
@@ -342,7 +349,7 @@ std::optional<std::pair<int, int>> TextRenderer::Measure(std::string_view text, 
     const std::string str(text);
     Chain plain;
     bool fallback = false;
-    if (!ChooseFaces(str, sz.px, style.bold, plain, fallback, true)) return std::pair{0, 0};
+    if (!ChooseFaces(str, sz.px, style.bold, plain, fallback)) return std::pair{0, 0};
 
     std::pair<int, int> glyphs{0, 0}, behind{0, 0};
     std::vector<TextLine> lines;
@@ -355,12 +362,10 @@ std::optional<std::pair<int, int>> TextRenderer::Measure(std::string_view text, 
     if (glyphs.first == 0) return std::pair{0, 0};
     if (style.effect == ETextEffect::Shadow) return std::pair{glyphs.first + sz.fx, glyphs.second + sz.fx};
     if (style.effect == ETextEffect::None) return glyphs;
-    // The measuring faces switch to the outline now: nothing below reads the plain ones.
     if (fallback) {
-        const size_t plainSize = plain.size;
-        const Chain outlined = OpenChain(sz.px, style.bold, sz.fx, true);
-        if (outlined.size == plainSize) behind = {glyphs.first + 2 * sz.fx, glyphs.second + 2 * sz.fx};
-    } else if (TTF_Font* outlined = FontLibrary::Current().GetForMeasure(sz.px, style.bold, sz.fx)) {
+        const Chain outlined = OpenChain(sz.px, style.bold, sz.fx);
+        if (outlined.size == plain.size) behind = {glyphs.first + 2 * sz.fx, glyphs.second + 2 * sz.fx};
+    } else if (TTF_Font* outlined = FontLibrary::Current().Get(sz.px, style.bold, sz.fx)) {
         if (TTF_SizeUTF8(outlined, str.c_str(), &behind.first, &behind.second) != 0) return std::nullopt;
     }
     return std::pair{std::max(glyphs.first + sz.fx, behind.first), std::max(glyphs.second + sz.fx, behind.second)};

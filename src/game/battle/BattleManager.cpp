@@ -44,6 +44,8 @@ const engine::MessageMap& BattleManager::Messages() const {
         {"ReStart", engine::Op(&BattleManager::ReStart)},
         {"HidenRunPanel", engine::Op(&BattleManager::HidenRunPanel)},
         {"WinInstitialAdClosed", engine::Op(&BattleManager::WinInstitialAdClosed)},
+        // The boss selection starts its level at once, without waiting for a drag.
+        {"GameStartState", engine::Op(&BattleManager::GameStartState)},
     });
     return map;
 }

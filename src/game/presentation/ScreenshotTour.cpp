@@ -17,6 +17,8 @@
 #include "game/SceneContract.h"
 #include "game/ui/screens/ScreensTour.h"
 #include "game/ui/upgrade/UpgradeTour.h"
+#include "game/boss/BossSelectPanel.h"
+#include "game/boss/BossTour.h"
 #include "game/presentation/BackThemsPoolContro.h"
 #include "game/presentation/CarPoolPanelContro.h"
 #include "game/presentation/UnLockBackThemPanel.h"
@@ -93,6 +95,13 @@ TourStop UpgradeStop(const char* name, std::string path, const char* state) {
             .enter = [which] { upgrade::OpenTourState(which); }, .frames = 30};
 }
 
+// The boss screens, through the boss subsystem's entry point.
+TourStop BossStop(const char* name, std::string path, const char* state) {
+    const std::string which = state;
+    return {.name = name, .built = [path] { return Hidden(path); },
+            .enter = [which] { boss::OpenTourState(which); }, .frames = 30};
+}
+
 // A pointer event as the app delivers one: the input state first, then every service.
 void Finger(EPointerPhase phase, Vec2 at) {
     InputState& in = Input::State();
@@ -112,7 +121,6 @@ void PlayFinger(int frame) {
 } // namespace
 
 std::vector<TourStop> GameTourStops() {
-    const auto never = [] { return false; };
     return {
         {.name = "title", .built = [] { return true; }, .enter = [] { SceneManager::LoadScene(contract::SCENE_TITLE); }, .frames = 60},
         ScreenStop("main_menu", contract::MAIN_UPPER_PANEL_PATH, "menu"),
@@ -135,8 +143,22 @@ std::vector<TourStop> GameTourStops() {
             chinese.leave = [] { Localization::SetLanguage("English"); };
             return chinese;
         }(),
-        {.name = "boss_selection", .built = never},
-        {.name = "boss_battle", .built = never},
+        BossStop("boss_entrance", contract::BOSS_SHOW_PANEL_PATH, "boss-entrance"),
+        BossStop("boss_selection", contract::BOSS_SELECT_PANEL_PATH, "boss-selection"),
+        BossStop("boss_warning", contract::BOSS_SHOW_PANEL_PATH, "boss-warning"),
+        [] {
+            // The selection's start button, then a finger on the field: stones wearing the
+            // chosen face.
+            TourStop battle = BossStop("boss_battle", contract::BOSS_SELECT_PANEL_PATH, "boss-selection");
+            battle.frames = 150;
+            battle.hold = [](int frame) {
+                if (frame == 30)
+                    if (GameObject* panel = SceneManager::GetActiveScene().FindByPath(contract::BOSS_SELECT_PANEL_PATH, false))
+                        if (auto* select = panel->GetComponent<BossSelectPanel>()) select->StartBossGame();
+                if (frame >= 30) PlayFinger(frame - 30);
+            };
+            return battle;
+        }(),
         {.name = "car_collection", .built = [] { return Hidden(UiPath(contract::CAR_POOL_PANEL_NAME)); }, .enter = ShowCars},
         {.name = "theme_collection", .built = [] { return Hidden(UiPath(contract::THEME_POOL_PANEL_NAME)); }, .enter = ShowThemes},
         // Not a store screen, but one a reviewer wants to see.

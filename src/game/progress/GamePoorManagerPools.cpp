@@ -16,6 +16,7 @@
 #include "game/battle/EStoneType.h"
 #include "game/player/Bullet.h"
 #include "game/player/BulletsPool.h"
+#include "game/platform/NativePlantformCallHelper.h"
 #include "game/player/Coin.h"
 #include "game/progress/GamePoorManager.h"
 
@@ -200,7 +201,10 @@ void GamePoorManager::CheckChangeLevelStoneSkin() {
 
 engine::Routine GamePoorManager::LoadImage(std::string imageName) {
     const std::string url = "file://" + engine::Application::PersistentDataPath().string() + "/" + imageName;
-    auto request = engine::WebRequest::GetTexture(url);
+    // The face is drawn in a circle: the worker keeps the photo's centred square at the size
+    // the boss panels use, so a camera-sized photo neither stretches nor fills video memory.
+    auto request = engine::WebRequest::GetTexture(
+        url, {}, {.maxSide = NativePlantformCallHelper::PHOTO_SIDE, .squareCrop = true});
     co_await *request;
     if (!request->Error().empty() || !request->Texture()) {
         engine::Log::Error("加载图片失败: ", request->Error());

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/text/FontLibrary.h"
@@ -128,4 +129,35 @@ TEST(TextMissingFontTest, NoFontLogsOneErrorAndDrawsNothing) {
     EXPECT_FALSE(b.Valid());
     EXPECT_EQ(errors, 1);
     EXPECT_NE(line.find("fonts-noto-cjk"), std::string::npos);
+}
+
+TEST_F(TextRenderTest, SharedFacesSwitchedBetweenSizesDrawWhatAFreshFaceDraws) {
+    // Faces are shared across sizes and outline widths; each text must come out exactly as
+    // it did when its face was opened for it, whatever was drawn in between.
+    struct Case { const char* text; TextStyle style; };
+    const Case cases[] = {
+        {"HP 1234", TextStyle{.fontSize = 40, .bold = true, .effect = ETextEffect::Outline, .effectDistance = 2}},
+        {"HP 1234", TextStyle{.fontSize = 23, .bold = true, .effect = ETextEffect::Outline, .effectDistance = 3}},
+        {"关卡 7", TextStyle{.fontSize = 18}},
+        {"İptal", TextStyle{.fontSize = 30, .bold = true, .effect = ETextEffect::Outline, .effectDistance = 2}},
+        {"Taş", TextStyle{.fontSize = 12}},
+    };
+    std::vector<Image> first;
+    for (const Case& c : cases) {
+        FontLibrary::Current().Reset(); // every face opened for this text alone
+        first.push_back(TextRenderer::Rasterize(c.text, c.style, 1.5f));
+        ASSERT_TRUE(first.back().Valid()) << c.text;
+    }
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const Case& c = cases[round == 0 ? i : std::size(cases) - 1 - i];
+            const Image& expected = first[round == 0 ? i : std::size(cases) - 1 - i];
+            const auto measured = TextRenderer::Measure(c.text, c.style, 1.5f);
+            const Image again = TextRenderer::Rasterize(c.text, c.style, 1.5f);
+            ASSERT_TRUE(measured.has_value()) << c.text;
+            EXPECT_EQ(*measured, std::make_pair(expected.width, expected.height)) << c.text;
+            EXPECT_EQ(again.width, expected.width) << c.text;
+            EXPECT_EQ(again.height, expected.height) << c.text;
+            EXPECT_TRUE(again.rgba == expected.rgba) << c.text << " at " << c.style.fontSize;
+        }
 }

@@ -17,6 +17,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/Stone.h"
 #include "game/battle/StoneManager.h"
+#include "game/boss/BossSelectPanel.h"
 #include "game/player/BulletsPool.h"
 #include "game/player/PlayerController.h"
 #include "game/player/UserInput.h"
@@ -191,6 +192,34 @@ TEST(BattlePlayTest, TheSameSeedAndScriptGiveTheSameRun) {
     ASSERT_EQ(a.frames.size(), 1500u);
     for (size_t i = 0; i < a.frames.size(); ++i) ASSERT_EQ(a.frames[i], b.frames[i]) << "frame " << i + 1;
     EXPECT_GT(a.report["game"]["stonesBroken"].get<int>(), 0) << "the run did something worth comparing";
+}
+
+} // namespace
+
+namespace {
+
+// The boss selection's start button starts the level at once: the menu does not wait for a
+// drag, and the level that follows is a boss level.
+TEST(BattlePlayTest, TheBossSelectionStartsItsLevelWithoutADrag) {
+    engine::AppDef def;
+    def.headless = true;
+    def.useDataFolder = false;
+    def.seed = 5;
+    def.logLevel = engine::ELogLevel::Warning;
+    def.scenes.push_back({game::contract::SCENE_MAIN, game::BuildMainScene});
+    engine::App app(std::move(def));
+    ASSERT_TRUE(app.Ok()) << app.ErrorText();
+    for (int i = 0; i < 3; ++i) app.RunFrame();
+    auto* battle = engine::GameObject::FindWithTag(game::contract::TAG_BATTLE_CONTROLLER)->GetComponent<game::BattleManager>();
+    ASSERT_EQ(battle->GameState(), game::EGameState::GameStart);
+    engine::GameObject* panel =
+        engine::SceneManager::GetActiveScene().FindByPath(game::contract::BOSS_SELECT_PANEL_PATH, false);
+    ASSERT_NE(panel, nullptr);
+    panel->GetComponent<game::BossSelectPanel>()->StartBossGame();
+    app.RunFrame();
+    EXPECT_NE(battle->GameState(), game::EGameState::GameStart) << "no drag needed";
+    EXPECT_EQ(game::GamePoorManager::_instance->CurrentLevelType(), game::ELevelType::Boss);
+    app.Shutdown();
 }
 
 } // namespace
