@@ -9,6 +9,7 @@ SPLITSTONE_PACKAGES=(
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcairo2-dev librsvg2-dev
   libcli11-dev fonts-noto-cjk fonts-noto-core libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
+  clang libclang-rt-dev
 )
 
 splitstone_missing_packages() {

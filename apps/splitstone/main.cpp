@@ -11,8 +11,8 @@
 #include "engine/os/FileChecks.h"
 #include "game/platform/HostActivity.h"
 #include "game/platform/SimulatedHostActivity.h"
-#include "game/presentation/ScreenshotTour.h"
 #include "game/player/PlayerAIController.h"
+#include "game/presentation/ScreenshotTour.h"
 #include "game/scenes/BuildList.h"
 
 #ifdef __ANDROID__

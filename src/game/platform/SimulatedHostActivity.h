@@ -38,7 +38,7 @@ struct SimulatedHostDef {
 
     std::filesystem::path remoteConfigFile{};  ///< JSON object of key → value (empty: none)
     std::filesystem::path photoFile{};         ///< the picture the camera and gallery return (empty: none)
-    int photoMaxSide = 1024;                 ///< stored photos are scaled down to this side, as a phone host would
+    int photoMaxSide = 1024;                   ///< stored photos are scaled down to this side, as a phone host would
     std::filesystem::path dataFolder{};        ///< empty: the application's data folder
     std::string bridgeObjectName = "NativePlantformCallHelper"; ///< where ad results go
     float adLoadSeconds = 0.5f;              ///< from a request (or the start) to loaded

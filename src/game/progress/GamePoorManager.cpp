@@ -2,12 +2,15 @@
 
 #include "game/progress/GamePoorManager.h"
 
+#include <climits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Report.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/progress/SavedValue.h"
 
 namespace game {
 
@@ -77,7 +80,7 @@ int GamePoorManager::CurrentLevelIndex() {
 void GamePoorManager::SetCurrentLevelIndex(int value) { currentLevelIndex = value; }
 
 int GamePoorManager::BulletNumberPerSecond() {
-    if (bulletNumberPerSecond == 3) bulletNumberPerSecond = PlayerPrefs::GetInt("bulletNumberPerSecond", 3);
+    if (bulletNumberPerSecond == 3) bulletNumberPerSecond = ReadSavedInt("bulletNumberPerSecond", 3, 1, MAX_SAVED_FIRE_RATE);
     return bulletNumberPerSecond;
 }
 void GamePoorManager::SetBulletNumberPerSecond(int value) {
@@ -86,13 +89,13 @@ void GamePoorManager::SetBulletNumberPerSecond(int value) {
 }
 
 int GamePoorManager::SpeedUpCoser() {
-    if (speedUpCoser == 1) speedUpCoser = PlayerPrefs::GetInt("SpeedUpCoser", 1);
+    if (speedUpCoser == 1) speedUpCoser = ReadSavedInt("SpeedUpCoser", 1, 1, INT_MAX);
     return speedUpCoser;
 }
 void GamePoorManager::SetSpeedUpCoser(int value) { speedUpCoser = value; }
 
 int GamePoorManager::DamageUpCoser() {
-    if (damageUpCoser == 1) damageUpCoser = PlayerPrefs::GetInt("DamageUpCoser", 1);
+    if (damageUpCoser == 1) damageUpCoser = ReadSavedInt("DamageUpCoser", 1, 1, INT_MAX);
     return damageUpCoser;
 }
 void GamePoorManager::SetDamageUpCoser(int value) { damageUpCoser = value; }

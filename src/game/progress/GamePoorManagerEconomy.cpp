@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/progress/SavedValue.h"
 
 namespace game {
 namespace {
@@ -181,7 +182,9 @@ int GamePoorManager::GetWinOrDiePointer() const {
 
 float GamePoorManager::GetHurtDamagePerSecond() {
     const float perSecond = bulletDamage * static_cast<float>(BulletNumberPerSecond());
-    return std::max(perSecond, static_cast<float>(currentLevelIndex));
+    // Stone HP and colour bands are ints made from this; a damaged save must not push them
+    // past the int range (no played game comes near the cap).
+    return std::min(std::max(perSecond, static_cast<float>(currentLevelIndex)), MAX_HURT_PER_SECOND);
 }
 
 // ---- level counters -------------------------------------------------------------------------------

@@ -2,11 +2,13 @@
 
 #include "game/progress/GamePoorManager.h"
 
+#include <climits>
 #include <string>
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/progress/SavedValue.h"
 
 namespace game {
 
@@ -83,26 +85,27 @@ void GamePoorManager::SaveBestScore() { PlayerPrefs::SetInt("BestScore", bestSco
 void GamePoorManager::LoadLevelIndex() {
     currentLevelIndex = PlayerPrefs::GetInt("lvIndex", 1);
     if (currentLevelIndex <= 1) currentLevelIndex = 1;
+    if (currentLevelIndex > MAX_SAVED_LEVEL) currentLevelIndex = ReadSavedInt("lvIndex", 1, 1, MAX_SAVED_LEVEL);
 }
 void GamePoorManager::SaveLevelIndex() { PlayerPrefs::SetInt("lvIndex", currentLevelIndex); }
 
-void GamePoorManager::LoadFireSpeed() { bulletNumberPerSecond = PlayerPrefs::GetInt("bulletNumberPerSecond", 3); }
+void GamePoorManager::LoadFireSpeed() { bulletNumberPerSecond = ReadSavedInt("bulletNumberPerSecond", 3, 1, MAX_SAVED_FIRE_RATE); }
 void GamePoorManager::SaveFireSpeed() { PlayerPrefs::SetInt("bulletNumberPerSecond", bulletNumberPerSecond); }
 
-void GamePoorManager::LoadBulletDamage() { bulletDamage = PlayerPrefs::GetFloat("bulletDamage", 1.0f); }
+void GamePoorManager::LoadBulletDamage() { bulletDamage = ReadSavedFloat("bulletDamage", 1.0f, MIN_SAVED_FACTOR, MAX_SAVED_FACTOR); }
 void GamePoorManager::SaveBulletDamage() { PlayerPrefs::SetFloat("bulletDamage", bulletDamage); }
 
-void GamePoorManager::LoadSpeedUpCoser() { speedUpCoser = PlayerPrefs::GetInt("SpeedUpCoser", 1); }
+void GamePoorManager::LoadSpeedUpCoser() { speedUpCoser = ReadSavedInt("SpeedUpCoser", 1, 1, INT_MAX); }
 void GamePoorManager::SaveSpeedUpCoser() { PlayerPrefs::SetInt("SpeedUpCoser", speedUpCoser); }
 
-void GamePoorManager::LoadDamageUpCoser() { damageUpCoser = PlayerPrefs::GetInt("DamageUpCoser", 1); }
+void GamePoorManager::LoadDamageUpCoser() { damageUpCoser = ReadSavedInt("DamageUpCoser", 1, 1, INT_MAX); }
 void GamePoorManager::SaveDamageUpCoser() { PlayerPrefs::SetInt("DamageUpCoser", damageUpCoser); }
 
-void GamePoorManager::LoadOnLineCoinGainCoser() { onLineUpCoser = PlayerPrefs::GetInt("OnLineUpCoser", 1); }
+void GamePoorManager::LoadOnLineCoinGainCoser() { onLineUpCoser = ReadSavedInt("OnLineUpCoser", 1, 1, INT_MAX); }
 void GamePoorManager::SaveOnLineCoinGainCoser() { PlayerPrefs::SetInt("OnLineUpCoser", onLineUpCoser); }
 
 void GamePoorManager::LoadOffLineUpCoser() {
-    offLineUpCoser = PlayerPrefs::GetInt("OffLineUpCoser", 1);
+    offLineUpCoser = ReadSavedInt("OffLineUpCoser", 1, 1, INT_MAX);
     SaveOffLineUpCoser();
 }
 void GamePoorManager::SaveOffLineUpCoser() { PlayerPrefs::SetInt("OffLineUpCoser", offLineUpCoser); }
@@ -116,10 +119,10 @@ void GamePoorManager::SaveSoundState() { PlayerPrefs::SetInt("soundOn", soundOn)
 void GamePoorManager::LoadUseVebratingState() { useVebrating = PlayerPrefs::GetInt("VebratingState", 1); }
 void GamePoorManager::SaveUseVebratingState() { PlayerPrefs::SetInt("VebratingState", useVebrating); }
 
-void GamePoorManager::LoadOnLineCoinGainDegreen() { onLineCoinGainDegreen = PlayerPrefs::GetFloat("OnLineCoinGainDeGreen", 1.0f); }
+void GamePoorManager::LoadOnLineCoinGainDegreen() { onLineCoinGainDegreen = ReadSavedFloat("OnLineCoinGainDeGreen", 1.0f, MIN_SAVED_FACTOR, MAX_SAVED_FACTOR); }
 void GamePoorManager::SaveOnLineCoinGainDeGreen() { PlayerPrefs::SetFloat("OnLineCoinGainDeGreen", onLineCoinGainDegreen); }
 
-void GamePoorManager::LoadOffLineCoinGainDegreen() { offLineCoinGainDegreen = PlayerPrefs::GetFloat("OffLineCoinGainDeGreen", 1.0f); }
+void GamePoorManager::LoadOffLineCoinGainDegreen() { offLineCoinGainDegreen = ReadSavedFloat("OffLineCoinGainDeGreen", 1.0f, MIN_SAVED_FACTOR, MAX_SAVED_FACTOR); }
 void GamePoorManager::SaveOffLineCoinGainDegreen() { PlayerPrefs::SetFloat("OffLineCoinGainDeGreen", offLineCoinGainDegreen); }
 
 void GamePoorManager::LoadCarIndex() { carIndex = PlayerPrefs::GetInt("CarIndex", 0); }
@@ -186,7 +189,9 @@ void GamePoorManager::LoadLanguageSetting() {
 }
 void GamePoorManager::SaveLanguageSetting() { PlayerPrefs::SetString("Language", languageSetting); }
 
-void GamePoorManager::LoadTempHurt() { levelTempHurt = PlayerPrefs::GetFloat("LevelTempHurt", GetHurtDamagePerSecond()); }
+void GamePoorManager::LoadTempHurt() {
+    levelTempHurt = ReadSavedFloat("LevelTempHurt", GetHurtDamagePerSecond(), 0.0f, MAX_HURT_PER_SECOND);
+}
 void GamePoorManager::SaveTempHurt() { PlayerPrefs::SetFloat("LevelTempHurt", levelTempHurt); }
 
 void GamePoorManager::LoadMultiDiffcult() {

@@ -18,6 +18,7 @@
 #include "game/presentation/BackThemItem.h"
 #include "game/presentation/CollectionSnap.h"
 #include "game/presentation/DebugSkin.h"
+#include "game/player/PlayerController.h"
 #include "game/presentation/CollectionFixture.h"
 #include "support/TempFolder.h"
 

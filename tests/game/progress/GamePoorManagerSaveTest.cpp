@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 
@@ -93,6 +94,33 @@ TEST_F(SaveTest, StoredValuesLoadWithTheirFloorsAndParses) {
          [](GamePoorManager& m) { EXPECT_EQ(m.GetCarNumber(), 3); EXPECT_EQ(m.GetThemNumber(), 2); EXPECT_EQ(m.carPool[12], 1); }},
         {"stored language is kept", [] { PlayerPrefs::SetString("Language", "Japanese"); },
          [](GamePoorManager& m) { EXPECT_EQ(m.languageSetting, "Japanese"); }},
+        // A damaged save: values play cannot reach come back within range, never as they stand.
+        {"fire rate below 1 reads as 1", [] { PlayerPrefs::SetInt("bulletNumberPerSecond", INT_MIN); },
+         [](GamePoorManager& m) { EXPECT_EQ(m.bulletNumberPerSecond, 1); EXPECT_EQ(m.BulletNumberPerSecond(), 1); }},
+        {"fire rate in the billions is capped", [] { PlayerPrefs::SetInt("bulletNumberPerSecond", INT_MAX); },
+         [](GamePoorManager& m) { EXPECT_EQ(m.bulletNumberPerSecond, 100000); }},
+        {"fire rate 100000 stays", [] { PlayerPrefs::SetInt("bulletNumberPerSecond", 100000); },
+         [](GamePoorManager& m) { EXPECT_EQ(m.bulletNumberPerSecond, 100000); }},
+        {"prices below 1 read as 1",
+         [] { PlayerPrefs::SetInt("SpeedUpCoser", -5); PlayerPrefs::SetInt("DamageUpCoser", 0);
+              PlayerPrefs::SetInt("OnLineUpCoser", INT_MIN); PlayerPrefs::SetInt("OffLineUpCoser", -1); },
+         [](GamePoorManager& m) {
+             EXPECT_EQ(m.speedUpCoser, 1); EXPECT_EQ(m.damageUpCoser, 1); EXPECT_EQ(m.onLineUpCoser, 1); EXPECT_EQ(m.offLineUpCoser, 1);
+         }},
+        {"huge damage and gains are capped, tiny ones raised",
+         [] { PlayerPrefs::SetFloat("bulletDamage", 3e38f); PlayerPrefs::SetFloat("OnLineCoinGainDeGreen", -2.0f);
+              PlayerPrefs::SetFloat("OffLineCoinGainDeGreen", 1e30f); },
+         [](GamePoorManager& m) {
+             EXPECT_FLOAT_EQ(m.bulletDamage, 1.0e6f); EXPECT_FLOAT_EQ(m.onLineCoinGainDegreen, 0.1f);
+             EXPECT_FLOAT_EQ(m.offLineCoinGainDegreen, 1.0e6f);
+         }},
+        {"a level in the billions and the hurt it makes are capped",
+         [] { PlayerPrefs::SetInt("lvIndex", INT_MAX); PlayerPrefs::SetFloat("LevelTempHurt", 3e38f); },
+         [](GamePoorManager& m) {
+             EXPECT_EQ(m.currentLevelIndex, 1000000); EXPECT_FLOAT_EQ(m.levelTempHurt, 1.0e7f);
+         }},
+        {"damage times rate past the cap", [] { PlayerPrefs::SetFloat("bulletDamage", 1e6f); PlayerPrefs::SetInt("bulletNumberPerSecond", 100000); },
+         [](GamePoorManager& m) { EXPECT_FLOAT_EQ(m.GetHurtDamagePerSecond(), 1.0e7f); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

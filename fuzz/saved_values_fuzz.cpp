@@ -1,0 +1,121 @@
+// libFuzzer target: whatever the store holds under the game's keys (a hand-edited or
+// damaged save, an old version's values, values of the wrong type) is read into the game
+// manager and played with: the game scene loads, the autopilot plays a little, and every
+// upgrade, coin and offline computation runs on it. Nothing may crash or overflow.
+// Run: build-fuzz/fuzz/saved_values_fuzz -max_len=2048
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "FuzzGame.h"
+#include "game/player/PlayerAIController.h"
+#include "game/progress/GamePoorManager.h"
+
+extern "C" const char* __lsan_default_suppressions() { return "leak:libSDL2-2.0.so\n"; }
+
+namespace {
+
+using engine::PlayerPrefs;
+
+enum class EKind { Int, Float, Text };
+struct SavedKey {
+    const char* key;
+    EKind kind;
+};
+
+// Every key the game reads back, with the type it writes there.
+constexpr SavedKey KEYS[] = {
+    {"PlayerCoinNumber", EKind::Int}, {"BestScore", EKind::Int}, {"lvIndex", EKind::Int},
+    {"bulletNumberPerSecond", EKind::Int}, {"bulletDamage", EKind::Float}, {"SpeedUpCoser", EKind::Int},
+    {"DamageUpCoser", EKind::Int}, {"OnLineUpCoser", EKind::Int}, {"OffLineUpCoser", EKind::Int},
+    {"CurrentLvDieNumner", EKind::Int}, {"soundOn", EKind::Int}, {"VebratingState", EKind::Int},
+    {"OnLineCoinGainDeGreen", EKind::Float}, {"OffLineCoinGainDeGreen", EKind::Float}, {"CarIndex", EKind::Int},
+    {"BackThemsIndex", EKind::Int}, {"CarCost", EKind::Int}, {"TotalLevelNumber", EKind::Int},
+    {"StillLevel", EKind::Int}, {"UnLocakedThemIndex", EKind::Int}, {"CurrentPanelType", EKind::Int},
+    {"DieOrWinData", EKind::Text}, {"CurrentPlayCount", EKind::Int}, {"Language", EKind::Text},
+    {"LevelTempHurt", EKind::Float}, {"MultiDiffcult", EKind::Float}, {"FirstBossOpen", EKind::Int},
+    {"ReadyPhotoTimes", EKind::Int}, {"checkState", EKind::Int}, {"checkBossIndex", EKind::Int},
+    {"bossSelectIndex", EKind::Int}, {"QuitTime", EKind::Text}, {"GapTimer", EKind::Text},
+    {"reduce_diffculty_hp_param", EKind::Float}, {"reduce_diffculty_exp_min", EKind::Float},
+    {"reduce_diffculty_exp_max", EKind::Float},
+    {"Car0", EKind::Int}, {"Car5", EKind::Int}, {"Car12", EKind::Int},
+    {"Them0", EKind::Int}, {"Them7", EKind::Int}, {"Them13", EKind::Int},
+};
+
+constexpr int INTS[] = {0, 1, -1, 2, 3, 12, 13, 14, 20, 24, 25, 100, 1000000, INT_MAX, INT_MIN, INT_MAX / 2, INT_MIN / 2};
+constexpr float FLOATS[] = {0.0f, -0.0f, 1.0f, -1.0f, 0.5f, 1.1f, 1e-45f, 1e-20f, 1e10f, 3e9f, FLT_MAX, -FLT_MAX, -1e10f};
+
+int PickInt(FuzzedDataProvider& in) {
+    return in.ConsumeBool() ? in.PickValueInArray(INTS) : in.ConsumeIntegral<int>();
+}
+
+float PickFloat(FuzzedDataProvider& in) {
+    if (in.ConsumeBool()) return in.PickValueInArray(FLOATS);
+    const float f = in.ConsumeFloatingPoint<float>();
+    return std::isfinite(f) ? f : 0.0f; // the store refuses NaN and infinities on the way in
+}
+
+std::string PickText(FuzzedDataProvider& in) {
+    switch (in.ConsumeIntegralInRange(0, 2)) {
+    case 0: return std::to_string(in.ConsumeIntegral<std::int64_t>());
+    case 1: return std::string(in.ConsumeIntegralInRange<size_t>(0, 40), static_cast<char>('0' + in.ConsumeIntegralInRange(0, 9)));
+    default: return in.ConsumeRandomLengthString(64);
+    }
+}
+
+// Mostly the type the game writes, sometimes another one, sometimes nothing at all.
+void WriteKey(FuzzedDataProvider& in, const SavedKey& k) {
+    const int choice = in.ConsumeIntegralInRange(0, 7);
+    if (choice == 0) return;
+    EKind kind = k.kind;
+    if (choice == 1) kind = static_cast<EKind>(in.ConsumeIntegralInRange(0, 2));
+    switch (kind) {
+    case EKind::Int: PlayerPrefs::SetInt(k.key, PickInt(in)); break;
+    case EKind::Float: PlayerPrefs::SetFloat(k.key, PickFloat(in)); break;
+    case EKind::Text: PlayerPrefs::SetString(k.key, PickText(in)); break;
+    }
+}
+
+// What the panels and the battle ask of the manager between and during levels.
+void PlayEconomy(FuzzedDataProvider& in, game::GamePoorManager& m) {
+    for (int i = 0; i < 4 && in.remaining_bytes() > 0; ++i) {
+        switch (in.ConsumeIntegralInRange(0, 9)) {
+        case 0: m.SpeedUp(in.ConsumeBool()); break;
+        case 1: m.DamageUp(in.ConsumeBool()); break;
+        case 2: m.OnLineCoinGainUp(in.ConsumeBool()); break;
+        case 3: m.OffLineCoinGainUp(in.ConsumeBool()); break;
+        case 4: m.AddCoin(PickInt(in)); break;
+        case 5: m.ReduceCoin(PickInt(in)); break;
+        case 6: (void)game::GamePoorManager::GetNumberToString(PickInt(in)); break;
+        case 7: (void)game::GamePoorManager::OfflineCoinsFor(PickInt(in), PickFloat(in)); break;
+        case 8: m.ChangeWinOrDiePointerData(in.ConsumeBool()); m.CheckMultiDiffcult(); break;
+        default: (void)m.GetHurtDamagePerSecond(); (void)m.CanShowAdUpgradebtn(); (void)m.CanShowInstitialAd(); break;
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    game::PlayerAIController::requested = true;
+    engine::App& app = fuzz::GameApp();
+    FuzzedDataProvider in(data, size);
+    engine::SceneManager::LoadScene("empty");
+    app.RunFrame();
+    PlayerPrefs::DeleteAll();
+    for (const SavedKey& k : KEYS) WriteKey(in, k);
+    fuzz::LoadGameScene(app);
+    fuzz::RunFrames(app, in.ConsumeIntegralInRange(1, 90));
+    if (game::GamePoorManager* m = game::GamePoorManager::_instance.Get()) {
+        PlayEconomy(in, *m);
+        m->CheckShowOffline();
+    }
+    fuzz::RunFrames(app, 3);
+    return 0;
+}

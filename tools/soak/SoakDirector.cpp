@@ -1,0 +1,224 @@
+#include "SoakDirector.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/app/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/SceneContract.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/LevelModel.h"
+#include "game/player/AutopilotMenuPlay.h"
+#include "game/presentation/CarPoolPanelContro.h"
+#include "game/progress/GamePoorManager.h"
+#include "game/ui/screens/DiePanelContro.h"
+#include "game/ui/upgrade/DamageUpController.h"
+#include "game/ui/upgrade/OffLineCoinUpContro.h"
+#include "game/ui/upgrade/OnLineCoinUpContro.h"
+#include "game/ui/upgrade/SpeedUpContro.h"
+
+namespace soak {
+namespace {
+
+using game::EGameState;
+
+// A player looks at a new screen for a moment before pressing; the autopilot presses after
+// REACT_FRAMES, so the shopping and the revival press come first.
+constexpr int SHOP_AFTER_FRAMES = 8;
+constexpr int REVIVAL_PRESS_AFTER_FRAMES = 15;
+// A revival advertisement that never ends (no fill, a lost message) hands the choice back.
+constexpr int REVIVAL_GIVE_UP_FRAMES = 45 * 20;
+
+bool BetweenLevels(EGameState s) { return s == EGameState::GameStart || s == EGameState::GamePre || s == EGameState::ReGame; }
+
+template <class T> T* FindUpgrade(const char* container) {
+    const std::string path = std::string(game::contract::BATTLE_UPGRADE_PANEL_PATH) + "/" + container;
+    engine::GameObject* object = engine::SceneManager::GetActiveScene().FindByPath(path, false);
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+} // namespace
+
+SoakDirector::SoakDirector(SoakDef def, SoakSummary& summary) : def_(def), summary_(summary) {}
+
+void SoakDirector::OnEndFrame() {
+    if (finished_) return;
+    ++summary_.frames;
+    const auto now = std::chrono::steady_clock::now();
+    if (summary_.frames > 1) summary_.intervals.Add(std::chrono::duration<double, std::milli>(now - lastFrameEnd_).count());
+    lastFrameEnd_ = now;
+    if (def_.seconds > 0.0 && std::chrono::duration<double>(now - start_).count() >= def_.seconds) {
+        Finish("time");
+        return;
+    }
+    game::GamePoorManager* manager = game::GamePoorManager::_instance.Get();
+    if (!battle_.Get())
+        if (engine::GameObject* b = engine::GameObject::FindWithTag(game::contract::TAG_BATTLE_CONTROLLER)) {
+            battle_ = b->GetComponent<game::BattleManager>();
+            // A fresh scene's battle counts from zero.
+            lastLevelsLost_ = lastRevivals_ = 0;
+            lastLosed_ = false;
+            lastState_ = EGameState::Delay;
+            revivalPending_ = false;
+            revivalClickInFrames_ = -1;
+        }
+    if (manager) TrackCoins(*manager);
+    if (game::BattleManager* battle = battle_.Get(); battle && manager) WatchBattle(*battle, *manager);
+    if (summary_.frames - lastEndFrame_ > def_.stuckFrames) {
+        const game::BattleManager* battle = battle_.Get();
+        engine::Log::Error("soak: no level ended in ", def_.stuckFrames, " frames; scene ",
+                           engine::SceneManager::GetActiveScene().Name(), ", state ",
+                           battle ? game::EGameStateName(battle->GameState()) : "(no battle)",
+                           battle && battle->isLosed ? ", lost" : "");
+        Finish("stuck");
+    }
+}
+
+void SoakDirector::TrackCoins(const game::GamePoorManager& manager) {
+    const int coins = manager.playerCoinNumber;
+    if (lastCoins_ >= 0) {
+        if (coins > lastCoins_) summary_.coinsEarned += coins - lastCoins_;
+        else summary_.coinsSpent += lastCoins_ - coins;
+    }
+    lastCoins_ = coins;
+}
+
+void SoakDirector::WatchBattle(game::BattleManager& battle, game::GamePoorManager& manager) {
+    const EGameState state = battle.GameState();
+    if (state != lastState_) {
+        if (state == EGameState::GameBattle && !inLevel_) {
+            inLevel_ = true;
+            levelStartFrame_ = summary_.frames;
+            levelRevivals_ = 0;
+        }
+        if (state == EGameState::GameWin) EndLevel(battle, true);
+        if (BetweenLevels(state)) shopInFrames_ = SHOP_AFTER_FRAMES;
+        lastState_ = state;
+    }
+    if (battle.levelsLost != lastLevelsLost_) {
+        lastLevelsLost_ = battle.levelsLost;
+        EndLevel(battle, false);
+    } else if (battle.isLosed && !lastLosed_ && inLevel_) {
+        OfferedRevival(battle);
+    }
+    lastLosed_ = battle.isLosed;
+    if (battle.revivals != lastRevivals_) {
+        summary_.revivalsAccepted += battle.revivals - lastRevivals_;
+        levelRevivals_ += battle.revivals - lastRevivals_;
+        lastRevivals_ = battle.revivals;
+    }
+    HandlePendingRevival(battle);
+    if (shopInFrames_ >= 0 && shopInFrames_-- == 0 && BetweenLevels(battle.GameState())) Shop(manager);
+}
+
+void SoakDirector::EndLevel(const game::BattleManager& battle, bool won) {
+    if (!inLevel_) return;
+    inLevel_ = false;
+    if (revivalPending_) SetAutopilotMenus(true);
+    revivalPending_ = false;
+    (won ? summary_.levelsWon : summary_.levelsLost) += 1;
+    const int total = battle.currentLevelModel ? battle.currentLevelModel->MTotalExp() : 0;
+    summary_.levels.push_back({.levelIndex = battle.currentLevelIndex, .won = won, .revivals = levelRevivals_,
+                               .frames = summary_.frames - levelStartFrame_,
+                               .progress = total > 0 ? static_cast<float>(battle.breakedNumber) / static_cast<float>(total) : 0.0f});
+    lastEndFrame_ = summary_.frames;
+    const int played = summary_.levelsWon + summary_.levelsLost;
+    if (played == 10) summary_.rssAfterLevel10Kb = CurrentRssKb();
+    engine::Log::Info("soak: level ", battle.currentLevelIndex, won ? " won" : " lost", " (", played, " of ", def_.levels, ")");
+    if (played >= def_.levels) Finish("done");
+}
+
+void SoakDirector::OfferedRevival(game::BattleManager& battle) {
+    (void)battle;
+    ++summary_.revivalsOffered;
+    // The first offer, the fourth, the seventh...: one in three.
+    if (summary_.revivalsOffered % 3 == 1) {
+        revivalPending_ = true;
+        revivalClickInFrames_ = REVIVAL_PRESS_AFTER_FRAMES;
+        revivalWaitFrames_ = 0;
+        // The autopilot would decline while the advertisement plays.
+        SetAutopilotMenus(false);
+    } else {
+        ++summary_.revivalsDeclined;
+    }
+}
+
+void SoakDirector::HandlePendingRevival(game::BattleManager& battle) {
+    if (!revivalPending_) return;
+    if (revivalClickInFrames_ >= 0 && revivalClickInFrames_-- == 0) {
+        engine::GameObject* panel = engine::SceneManager::GetActiveScene().FindByPath(game::contract::DIE_PANEL_PATH, false);
+        if (auto* die = panel ? panel->GetComponent<game::DiePanelContro>() : nullptr) die->OnAgainBtnClick();
+        else engine::Log::Warning("soak: no revival panel to press");
+    }
+    if (!battle.isLosed) {
+        revivalPending_ = false;
+        SetAutopilotMenus(true);
+    } else if (++revivalWaitFrames_ > REVIVAL_GIVE_UP_FRAMES) {
+        engine::Log::Warning("soak: the revival advertisement never came back; declining");
+        revivalPending_ = false;
+        ++summary_.revivalsDeclined;
+        SetAutopilotMenus(true);
+    }
+}
+
+void SoakDirector::Shop(game::GamePoorManager& manager) {
+    ++gaps_;
+    if (BuyCheapestUpgrade(manager)) ++summary_.upgradesBought;
+    if (gaps_ % def_.carEveryGaps == 0 && BuyCar(manager)) ++summary_.carsBought;
+}
+
+bool SoakDirector::BuyCheapestUpgrade(game::GamePoorManager& manager) {
+    auto* speed = FindUpgrade<game::SpeedUpContro>(game::contract::UPGRADE_SPEED_CONTAINER);
+    auto* damage = FindUpgrade<game::DamageUpController>(game::contract::UPGRADE_DAMAGE_CONTAINER);
+    auto* online = FindUpgrade<game::OnLineCoinUpContro>(game::contract::UPGRADE_ONLINE_CONTAINER);
+    auto* offline = FindUpgrade<game::OffLineCoinUpContro>(game::contract::UPGRADE_OFFLINE_CONTAINER);
+    const game::UpgradeButtonContro* buttons[] = {speed, damage, online, offline};
+    int best = -1, bestCost = INT_MAX;
+    for (int i = 0; i < 4; ++i)
+        if (buttons[i] && buttons[i]->CurrentCost() < bestCost && manager.CouldPay(buttons[i]->CurrentCost())) {
+            best = i;
+            bestCost = buttons[i]->CurrentCost();
+        }
+    switch (best) {
+    case 0: speed->OnSpeedUpClick(); break;
+    case 1: damage->OnDamageUpClick(); break;
+    case 2: online->OnLineDegreenUp(); break;
+    case 3: offline->OnOffLineUpBtnClick(); break;
+    default: return false;
+    }
+    return true;
+}
+
+bool SoakDirector::BuyCar(game::GamePoorManager& manager) {
+    engine::GameObject* ui = engine::GameObject::Find(game::contract::UI_ROOT_NAME);
+    auto* pool = ui ? ui->GetComponentInChildren<game::CarPoolPanelContro>(true) : nullptr;
+    if (!pool || !manager.CouldPay(manager.CarCost())) return false;
+    const auto unowned = std::find(manager.carPool.begin(), manager.carPool.end(), 0);
+    if (unowned == manager.carPool.end()) return false;
+    // As a player does it: open the collection, pick the car, buy it and drive it.
+    pool->ShowPanel();
+    pool->currentIndex = static_cast<int>(unowned - manager.carPool.begin());
+    pool->BuyBtnClick();
+    const bool bought = manager.carPool[static_cast<size_t>(pool->currentIndex)] == 1;
+    if (bought) pool->OKBtnClick();
+    else pool->HidenPanel();
+    return bought;
+}
+
+void SoakDirector::SetAutopilotMenus(bool on) {
+    if (engine::GameObject* car = engine::GameObject::FindWithTag(game::contract::TAG_PLAYER))
+        if (auto* menus = car->GetComponent<game::AutopilotMenuPlay>()) menus->SetEnabled(on);
+}
+
+void SoakDirector::Finish(const char* reason) {
+    if (finished_) return;
+    finished_ = true;
+    summary_.stopReason = reason;
+    summary_.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    engine::Application::Quit();
+}
+
+} // namespace soak

@@ -1,0 +1,70 @@
+#pragma once
+// What a soak run measured, written as the run's JSON summary.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace soak {
+
+/// One finished level: which level index it was and how it ended.
+struct LevelResult {
+    int levelIndex = 0;
+    bool won = false;
+    int revivals = 0;
+    long long frames = 0; ///< frames from the level's start to its end
+    float progress = 0.0f; ///< weight broken over the level's total weight at the end
+};
+
+/// Wall-clock time between frame ends, in 0.1 ms buckets (constant memory over any run).
+class FrameIntervals {
+public:
+    void Add(double ms);
+    /// The interval below which `percent` of the frames ended (bucket upper bound).
+    double Percentile(double percent) const;
+    nlohmann::json ToJson() const;
+
+private:
+    static constexpr int BUCKETS = 5000; // 0 .. 500 ms, the last open-ended
+    std::vector<long long> buckets_ = std::vector<long long>(BUCKETS, 0);
+    long long count_ = 0;
+    double max_ = 0.0;
+    double sum_ = 0.0;
+};
+
+struct SoakSummary {
+    std::uint32_t seed = 0;
+    int levelsAsked = 0;
+    int levelsWon = 0;
+    int levelsLost = 0;
+    int revivalsOffered = 0;
+    int revivalsAccepted = 0;
+    int revivalsDeclined = 0;
+    long long coinsEarned = 0;
+    long long coinsSpent = 0;
+    int upgradesBought = 0;
+    int carsBought = 0;
+    long long frames = 0;
+    double wallSeconds = 0.0;
+    long peakRssKb = 0;
+    long rssAfterLevel10Kb = 0; ///< 0 when fewer levels ran
+    long rssEndKb = 0;
+    int warnings = 0;
+    int errors = 0;
+    std::vector<std::string> firstProblems; ///< the first warning and error lines, for a look
+    std::string stopReason;                 ///< "done", "stuck", "frame limit"
+    std::vector<LevelResult> levels;
+    FrameIntervals intervals;
+
+    /// The summary, with wins and losses per ten levels for the difficulty curve.
+    nlohmann::json ToJson() const;
+};
+
+/// The resident set size now, from /proc/self/status (0 where unreadable).
+long CurrentRssKb();
+/// The peak resident set size so far.
+long PeakRssKb();
+
+} // namespace soak
