@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the battle's stone art into assets/art/: the stone body, the hidden-kind body and
-the boss body at the four stone sizes, plus the gloss, the boss face ring and the ground.
+the boss body at the four stone sizes, plus the gloss, the boss face ring, the boss's
+face while no photo is chosen, and the ground.
 
 The bodies are drawn light grey so the stone's band colour tints them; the rim and the
 shading stay dark enough to read on any band. Sizes are the circle diameters at 100 pixels
@@ -81,6 +82,30 @@ write("battle_stone_boss_ring", """<svg xmlns="http://www.w3.org/2000/svg" width
   <circle cx="64" cy="64" r="58" fill="none" stroke="#f5c542" stroke-width="9"/>
   <circle cx="64" cy="64" r="62" fill="none" stroke="#8a5a12" stroke-width="2"/>
   <path d="M 22 40 A 50 50 0 0 1 64 12" fill="none" stroke="#fff4c2" stroke-width="3" stroke-linecap="round"/>
+</svg>
+""")
+write("battle_stone_boss_face", """<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">
+  <!-- The boss's own face while no photo is chosen: a grumpy old rock, cracked and scowling. -->
+  <defs>
+    <radialGradient id="rock" cx="0.4" cy="0.35" r="0.75">
+      <stop offset="0" stop-color="#b9a892"/>
+      <stop offset="0.6" stop-color="#8c7a66"/>
+      <stop offset="1" stop-color="#5e4f42"/>
+    </radialGradient>
+  </defs>
+  <circle cx="64" cy="64" r="62" fill="url(#rock)"/>
+  <path d="M 18 40 L 30 46 L 28 58" fill="none" stroke="#4a3d33" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>
+  <path d="M 104 92 L 94 88 L 98 100" fill="none" stroke="#4a3d33" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>
+  <circle cx="96" cy="34" r="5" fill="#6f5e4e"/>
+  <circle cx="30" cy="92" r="4" fill="#6f5e4e"/>
+  <path d="M 30 44 L 56 54" stroke="#2e2530" stroke-width="9" stroke-linecap="round"/>
+  <path d="M 98 44 L 72 54" stroke="#2e2530" stroke-width="9" stroke-linecap="round"/>
+  <path d="M 36 61 L 56 63 A 10 9 0 0 1 36 61 Z" fill="#ffffff"/>
+  <path d="M 92 61 L 72 63 A 10 9 0 0 0 92 61 Z" fill="#ffffff"/>
+  <circle cx="48" cy="66" r="4.5" fill="#2e2530"/>
+  <circle cx="80" cy="66" r="4.5" fill="#2e2530"/>
+  <path d="M 40 100 Q 64 82 88 100" fill="none" stroke="#2e2530" stroke-width="7" stroke-linecap="round"/>
+  <path d="M 64 78 Q 60 84 66 86" fill="none" stroke="#4a3d33" stroke-width="3" stroke-linecap="round"/>
 </svg>
 """)
 write("battle_ground", """<svg xmlns="http://www.w3.org/2000/svg" width="750" height="200" viewBox="0 0 750 200">

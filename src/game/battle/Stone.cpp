@@ -376,6 +376,7 @@ void Stone::ApplyBossFace() {
     if (!manager || !face || !manager->currentSelectedBossTexure) return;
     // The face is this stone's own picture; the template and the other stones keep theirs.
     if (auto* renderer = face->GetComponent<engine::TextureRenderer>()) renderer->SetTextureOverride(manager->currentSelectedBossTexure);
+    if (engine::GameObject* own = Find(contract::STONE_DEFAULT_FACE_PATH)) own->SetActive(false);
 }
 
 void Stone::DestoryThis() {

@@ -122,6 +122,11 @@ engine::GameObject& BuildStoneTemplate(engine::Scene& scene, EStoneSizeType size
         engine::GameObject& face = scene.CreateObject(contract::STONE_SPIN_FACE_NAME, &root.GetTransform());
         face.AddComponent<engine::TextureRenderer>(engine::TextureRendererDef{.size = {1.36f * r, 1.36f * r}, .circleMask = true});
         face.AddComponent<engine::Animator>(FaceController());
+        // Until a photo is chosen the slot shows the boss's own grumpy face; the photo, once
+        // applied, switches it off. A child of the face, so it reacts to hits with it.
+        engine::GameObject& defaultFace = scene.CreateObject(contract::STONE_DEFAULT_FACE_NAME, &face.GetTransform());
+        defaultFace.AddComponent<engine::SpriteRenderer>(
+            engine::SpriteRendererDef{.sprite = "battle_stone_boss_face", .size = {1.36f * r, 1.36f * r}});
         engine::GameObject& ring = scene.CreateObject("Spin-Ring", &face.GetTransform());
         ring.AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sprite = "battle_stone_boss_ring", .size = {1.5f * r, 1.5f * r}});
         ring.AddComponent<engine::Animator>(FaceController());

@@ -71,27 +71,27 @@ engine::GameObject& BuildSelectPanel(kit::Kit& ui, engine::GameObject& cellTempl
     card.Label("Label-Hint", {0, 404}, {.key = "boss.select.hint", .size = 28, .color = PLUM, .depth = 3});
 
     // The gallery: its own object below the card, so the list knows nothing of the panel.
-    engine::GameObject& galleryObject = card.Group("Gallery", {0, 40});
+    engine::GameObject& galleryObject = card.Group("Gallery", {0, 60});
     kit::Kit gallery = card.Into(galleryObject);
-    gallery.Sprite("Sprite-Well", {0, 0}, "ui_panel_dark", {.size = {624, 610}, .depth = 2, .slice = CARD});
+    gallery.Sprite("Sprite-Well", {0, 0}, "ui_panel_dark", {.size = {624, 570}, .depth = 2, .slice = CARD});
     kit::ScrollParts scroll = gallery.Scroll("Scroll View", {0, 0},
-                                             {.clip = {600, 586}, .depth = SELECT_DEPTH + 1, .movement = engine::EScrollMovement::Vertical,
+                                             {.clip = {600, 546}, .depth = SELECT_DEPTH + 1, .movement = engine::EScrollMovement::Vertical,
                                               .grid = {.cell = {CELL, CELL}, .perLine = CELLS_PER_ROW},
-                                              .gridAt = {-CELL, 200}});
+                                              .gridAt = {-CELL, 180}});
     auto& list = galleryObject.AddComponent<GalleryListController>();
     list.grid = &scroll.grid;
     list.itemTemplate = &cellTemplate;
     list.cameraRewardTexture = BossPictures::Get("boss_cell_camera");
     list.disableTexture = BossPictures::Get("boss_cell_locked");
 
-    card.Label("Label-DeleteHint", {0, -288},
+    card.Label("Label-DeleteHint", {0, -256},
                {.key = "boss.delete.hint", .size = 28, .color = WARNING_RED, .depth = 3});
-    card.Toggle("Trogger-UseBall", {-262, -368}, {.off = "ui_toggle_off", .on = "ui_toggle_on", .size = {104, 56}, .depth = 3});
-    card.Label("Label-UseBall", {-80, -368}, {.key = "boss.use_on_fifth", .size = 26, .color = PLUM, .depth = 3,
+    card.Toggle("Trogger-UseBall", {-262, -322}, {.off = "ui_toggle_off", .on = "ui_toggle_on", .size = {104, 56}, .depth = 3});
+    card.Label("Label-UseBall", {-80, -322}, {.key = "boss.use_on_fifth", .size = 26, .color = PLUM, .depth = 3,
                                                .alignment = engine::ETextAlignment::Left,
                                                .overflow = engine::ELabelOverflow::ShrinkContent, .box = {260, 70}});
-    card.Button("Button-Garbegr", {232, -368}, {.art = BossSelectPanel::garbegeNormalIcon, .size = {96, 96}, .depth = 3});
-    engine::UIButton& start = card.Button("Button-Start", {0, -458},
+    card.Button("Button-Garbegr", {232, -322}, {.art = BossSelectPanel::garbegeNormalIcon, .size = {96, 96}, .depth = 3});
+    engine::UIButton& start = card.Button("Button-Start", {0, -424},
                                           {.art = "ui_button_orange", .size = {330, 104}, .depth = 3, .slice = ROUND,
                                            .disabledArt = "ui_button_grey", .caption = Caption("boss.start", 44)});
     kit::Pulse(start.GetGameObject(), 1.0f, 1.06f, {.duration = 0.6f, .method = engine::EEaseMethod::EaseInOut,

@@ -48,7 +48,8 @@ void Dim(kit::Kit& panel, float alpha) {
 kit::Kit Frame(kit::Kit& panel, const char* frameName, const char* titleKey, const char* counterName) {
     kit::Kit frame = panel.Into(panel.Sprite(frameName, {0, 20}, "ui_panel", {.size = {700, 860}, .depth = 1, .slice = {44, 44}}));
     frame.Label("Label-Title", {0, 360}, Heading(titleKey, 56.0f, 3));
-    kit::Kit upper = panel.Into(panel.Group("Container-Upper", {0, 540}));
+    // Just above the frame, clear of the coin counter at the top edge.
+    kit::Kit upper = panel.Into(panel.Group("Container-Upper", {0, 502}));
     kit::Kit badge = upper.Into(upper.Sprite("Sprite", {0, 0}, "ui_button_blue", {.size = {220, 90}, .depth = 2, .slice = {40, 40}}));
     badge.Label(counterName, {0, 4}, {.text = "", .size = 40.0f, .depth = 4, .effect = ETextEffect::Outline,
                                       .effectColor = PLUM, .effectDistance = 3.0f});

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Texture.h"
 #include "engine/text/TextMesh.h"
 #include "game/battle/BattleFixture.h"
 #include "game/battle/StoneTemplates.h"
@@ -346,6 +347,25 @@ TEST_F(BattleTest, AStoneBrokenWhileSlidingInLeavesNoChildOutsideTheWalls) {
 } // namespace
 
 namespace {
+
+TEST_F(BattleTest, ABossShowsItsOwnFaceUntilAPhotoIsApplied) {
+    Make();
+    engine::Scene& scene = battle->GetGameObject().GetScene();
+    auto ownFace = [](engine::GameObject& o) {
+        engine::Transform* t = o.GetTransform().Find(game::contract::STONE_DEFAULT_FACE_PATH);
+        return t ? &t->GetGameObject() : nullptr;
+    };
+    engine::GameObject& plain = scene.Instantiate(*manager->_bossStoneCenterPrefab.Get(), {.placed = true, .position = {0, 1, 0}});
+    plain.GetComponent<Stone>()->ApplyBossFace(); // no photo chosen: the own face stays
+    ASSERT_NE(ownFace(plain), nullptr);
+    EXPECT_TRUE(ownFace(plain)->IsActiveSelf());
+
+    manager->currentSelectedBossTexure = std::make_shared<engine::Texture>(engine::Image{.width = 1, .height = 1, .rgba = {9, 9, 9, 255}});
+    engine::GameObject& photo = scene.Instantiate(*manager->_bossStoneCenterPrefab.Get(), {.placed = true, .position = {1, 1, 0}});
+    photo.GetComponent<Stone>()->ApplyBossFace();
+    EXPECT_FALSE(ownFace(photo)->IsActiveSelf());
+    EXPECT_TRUE(ownFace(plain)->IsActiveSelf()) << "another stone keeps its own face";
+}
 
 TEST_F(BattleTest, ABossFaceReactsByItsSizeAndAStoneWithoutPartsStillPlays) {
     Make();

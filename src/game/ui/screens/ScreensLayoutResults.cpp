@@ -55,7 +55,7 @@ void BuildDiePanel(kit::Kit& ui) {
 void BuildLosePanel(kit::Kit& ui) {
     kit::Kit panel = ui.Panel(LastName(contract::LOSE_PANEL_PATH), {0, 0}, {.depth = 41});
     Backdrop(panel, 0);
-    Card(panel, {0, 20}, {640, 940}, "screens.lose.title", 1);
+    Card(panel, {0, 60}, {640, 860}, "screens.lose.title", 1);
     panel.Label("Label-ScoreCaption", {0, 340}, CardText("screens.lose.score", 32));
     panel.Label(LosePanelController::SCORE_PATH, {0, 270},
                 {.text = "0", .size = 92, .color = Color::FromBytes(255, 122, 40), .depth = 6, .effect = engine::ETextEffect::Outline,
@@ -77,7 +77,7 @@ void BuildLosePanel(kit::Kit& ui) {
     inside.Sprite("Sprite-Ad", {-140, 4}, "screens_ad", {.size = {58, 48}, .depth = 8});
     AddShake(button.GetGameObject());
 
-    panel.Button(LosePanelController::CONTINUE_PATH, {0, -330}, BlueButton("screens.continue", {320, 96}, 6));
+    panel.Button(LosePanelController::CONTINUE_PATH, {0, -290}, BlueButton("screens.continue", {320, 96}, 6));
     auto& lose = panel.Object().AddComponent<LosePanelController>();
     lose.colorTailController = &StarBurst(ui, "Effect-LoseTail", {0, 490});
     lose.gainCoinParticle = &CoinBurst(ui, "Effect-LoseCoins", {0, -130});
