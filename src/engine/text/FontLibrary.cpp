@@ -89,6 +89,7 @@ void FontLibrary::Reset() {
     CloseAll();
     located_ = reported_ = fallbackReported_ = false;
     chain_.clear();
+    measured_.Clear();
 }
 
 const FontLibrary::MappedFile* FontLibrary::Map(const std::filesystem::path& file) {

@@ -12,6 +12,8 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/text/TextSizeCache.h"
+
 struct _TTF_Font;
 
 namespace engine {
@@ -49,6 +51,8 @@ public:
     std::filesystem::path FontFile(bool bold);
     /// The file of chain entry `chainIndex` (empty past the end of the chain).
     std::filesystem::path ChainFile(int chainIndex, bool bold);
+    /// Sizes measured with these fonts; forgotten when the fonts are looked for again.
+    TextSizeCache& MeasuredSizes() { return measured_; }
     /// Looks for the font files again (after SPLITSTONE_FONT or SPLITSTONE_FALLBACK_FONT
     /// changed; tests).
     void Reset();
@@ -88,6 +92,7 @@ private:
     // size, weight, outline and chain entry: the old way, one face per size.
     std::map<std::tuple<int, bool, int, int>, _TTF_Font*> fixed_;
     std::map<std::filesystem::path, MappedFile> files_;
+    TextSizeCache measured_;
     FontLibrary* previous_ = nullptr;
 };
 

@@ -338,14 +338,9 @@ std::pair<int, int> LinesSize(const std::vector<TextLine>& lines, _TTF_Font* met
     if (widest == 0 || h <= 0) return {0, 0};
     return {widest + 2 * grow, h};
 }
-} // namespace
 
-std::optional<std::pair<int, int>> TextRenderer::Measure(std::string_view text, const TextStyle& style, float pixelScale) {
-    if (text.empty()) return std::pair{0, 0};
-    if (!(pixelScale > 0.0f)) pixelScale = 1.0f;
-    const PixelSizes sz = SizesFor(style, pixelScale);
-    // SDL_ttf measures one line exactly as it draws it; wrapped and broken lines are left to drawing.
-    if (sz.wrapPx > 0 || text.find('\n') != std::string_view::npos) return std::nullopt;
+// Measures one line of text with SDL_ttf, as Rasterize would draw it.
+std::optional<std::pair<int, int>> MeasureLine(std::string_view text, const TextStyle& style, const PixelSizes& sz) {
     const std::string str(text);
     Chain plain;
     bool fallback = false;
@@ -369,6 +364,21 @@ std::optional<std::pair<int, int>> TextRenderer::Measure(std::string_view text, 
         if (TTF_SizeUTF8(outlined, str.c_str(), &behind.first, &behind.second) != 0) return std::nullopt;
     }
     return std::pair{std::max(glyphs.first + sz.fx, behind.first), std::max(glyphs.second + sz.fx, behind.second)};
+}
+} // namespace
+
+std::optional<std::pair<int, int>> TextRenderer::Measure(std::string_view text, const TextStyle& style, float pixelScale) {
+    if (text.empty()) return std::pair{0, 0};
+    if (!(pixelScale > 0.0f)) pixelScale = 1.0f;
+    const PixelSizes sz = SizesFor(style, pixelScale);
+    // SDL_ttf measures one line exactly as it draws it; wrapped and broken lines are left to drawing.
+    if (sz.wrapPx > 0 || text.find('\n') != std::string_view::npos) return std::nullopt;
+    TextSizeCache& known = FontLibrary::Current().MeasuredSizes();
+    const TextSizeCache::Shape shape{.px = sz.px, .fx = sz.fx, .effect = static_cast<int>(style.effect), .bold = style.bold};
+    if (auto size = known.Find(text, shape)) return size;
+    auto size = MeasureLine(text, style, sz);
+    if (size) known.Remember(text, shape, *size);
+    return size;
 }
 
 Image TextRenderer::Rasterize(std::string_view text, const TextStyle& style, float pixelScale) {

@@ -112,6 +112,32 @@ TEST_F(TextRenderTest, MeasuringGivesTheSizeThatDrawingGives) {
     EXPECT_EQ(TextRenderer::Measure("", TextStyle{}, 1.0f), std::make_pair(0, 0));
 }
 
+// Sizes are remembered between measures: a text measured again in a shape that differs in one
+// thing only (text, size, weight, effect, width) must not get another shape's size back.
+TEST_F(TextRenderTest, MeasuringAgainGivesEachTextAndShapeItsOwnSize) {
+    const TextStyle outline{.fontSize = 40, .effect = ETextEffect::Outline, .effectDistance = 2};
+    const TextStyle shadow{.fontSize = 40, .effect = ETextEffect::Shadow, .effectDistance = 2};
+    struct Case { const char* text; TextStyle style; float scale; } cases[] = {
+        {"88", outline, 1.0f},
+        {"87", outline, 1.0f},    // the number of a stone that was hit
+        {"888", outline, 1.0f},
+        {"88", outline, 2.0f},
+        {"88", TextStyle{.fontSize = 41, .effect = ETextEffect::Outline, .effectDistance = 2}, 1.0f},
+        {"88", TextStyle{.fontSize = 40, .bold = true, .effect = ETextEffect::Outline, .effectDistance = 2}, 1.0f},
+        {"88", TextStyle{.fontSize = 40, .effect = ETextEffect::Outline, .effectDistance = 4}, 1.0f},
+        {"88", shadow, 1.0f},
+        {"88", TextStyle{.fontSize = 40}, 1.0f},
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Case& c : cases) {
+            const auto measured = TextRenderer::Measure(c.text, c.style, c.scale);
+            const Image drawn = TextRenderer::Rasterize(c.text, c.style, c.scale);
+            ASSERT_TRUE(measured.has_value()) << c.text;
+            EXPECT_EQ(*measured, std::make_pair(drawn.width, drawn.height)) << c.text << " at " << c.style.fontSize << ", pass " << pass;
+        }
+    }
+}
+
 TEST(TextMissingFontTest, NoFontLogsOneErrorAndDrawsNothing) {
     setenv("SPLITSTONE_FONT", "/nonexistent/font.ttc", 1);
     FontLibrary::Current().Reset();
