@@ -9,6 +9,7 @@
 #include "engine/app/PointerScript.h"
 #include "engine/image/ImageDecoder.h"
 #include "engine/os/FileChecks.h"
+#include "engine/ui/Localization.h"
 #include "game/platform/HostActivity.h"
 #include "game/platform/SimulatedHostActivity.h"
 #include "game/player/PlayerAIController.h"
@@ -78,6 +79,17 @@ int main(int argc, char** argv) {
         ->check(InputFile(engine::ImageLimits{}.maxFileBytes));
     std::string shots;
     cli.add_option("--shots", shots, "Walk through the screens headless and write one PNG per screen into DIR");
+    game::TourLook look;
+    cli.add_option("--shots-language", look.language, "Language of the screen walk (default: English)")
+        ->check(CLI::IsMember(engine::Localization::KnownLanguages()));
+    std::string shotsSize;
+    cli.add_option("--shots-size", shotsSize, "Picture size of the screen walk, WxH in pixels (default: 750x1334)")
+        ->check(CLI::Validator(
+            [](std::string& value) -> std::string {
+                int w = 0, h = 0;
+                return game::ParseTourSize(value, w, h) ? std::string() : "'" + value + "' is not WxH (for example 1080x2340)";
+            },
+            "WxH"));
     cli.add_option("--ads", ads, "Ad network case of the simulated host: fill (default), nofill (none loads) or skip "
                                  "(rewarded ads are closed early, no reward)")
         ->check(CLI::IsMember({"fill", "nofill", "skip"}));
@@ -101,6 +113,11 @@ int main(int argc, char** argv) {
     }
 
     engine::ParseLogLevel(logLevel, def.logLevel);
+    if (!shotsSize.empty()) game::ParseTourSize(shotsSize, look.width, look.height); // checked above
+    if ((!look.language.empty() || !shotsSize.empty()) && shots.empty()) {
+        std::fprintf(stderr, "splitstone: --shots-language and --shots-size need --shots\n");
+        return 2;
+    }
     if (!shots.empty()) {
         // The same pictures on every run: headless, a fixed seed, a fresh player kept in
         // memory, the simulated host.
@@ -142,6 +159,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "splitstone: %s\n", app.ErrorText().c_str());
         return 2;
     }
-    if (!shots.empty()) game::StartScreenshotTour(shots, game::GameTourStops());
+    if (!shots.empty()) game::StartScreenshotTour(shots, game::GameTourStops(), look);
     return app.Run();
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "engine/app/App.h"
@@ -52,8 +53,12 @@ void SeedMidGamePlayer() {
     PlayerPrefs::SetInt("UnLocakedThemIndex", 5);
 }
 
-void LoadMain() {
+// The tour's language is the player's saved choice, so every fresh game scene takes it up
+// as a returning player's would.
+void LoadMain(const TourStop& stop, const std::string& language) {
     SeedMidGamePlayer();
+    PlayerPrefs::SetString("Language", language);
+    if (stop.seed) stop.seed();
     SceneManager::LoadScene(contract::SCENE_MAIN);
 }
 
@@ -140,7 +145,6 @@ std::vector<TourStop> GameTourStops() {
                 Localization::SetLanguage("Chinese");
                 screens::OpenTourState("language");
             };
-            chinese.leave = [] { Localization::SetLanguage("English"); };
             return chinese;
         }(),
         BossStop("boss_entrance", contract::BOSS_SHOW_PANEL_PATH, "boss-entrance"),
@@ -170,14 +174,47 @@ std::vector<TourStop> GameTourStops() {
     };
 }
 
+bool ParseTourSize(const std::string& text, int& width, int& height) {
+    // Bounded so a typing slip cannot ask for a picture of gigabytes.
+    constexpr int MAX_SIDE = 8192, MIN_SIDE = 16;
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return false;
+    auto number = [](std::string_view digits, int& out) {
+        if (digits.empty() || digits.size() > 5) return false;
+        int value = 0;
+        for (char c : digits) {
+            if (c < '0' || c > '9') return false;
+            value = value * 10 + (c - '0');
+        }
+        if (value < MIN_SIDE || value > MAX_SIDE) return false;
+        out = value;
+        return true;
+    };
+    int w = 0, h = 0;
+    const std::string_view all(text);
+    if (!number(all.substr(0, x), w) || !number(all.substr(x + 1), h)) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 Routine ScreenshotTour::Walk() {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
+    const std::string language = look.language.empty() ? std::string("English") : look.language;
+    // The picture size stands for the phone's screen: the layout sees it as the screen and
+    // the capture is made at it.
+    if (look.width > 0 && look.height > 0) {
+        Input::State().screenWidth = look.width;
+        Input::State().screenHeight = look.height;
+        if (App* app = App::Current()) app->Render().SetOffscreenSize(look.width, look.height);
+    }
+    Localization::SetLanguage(language);
     for (TourStop& stop : stops) {
         // Every screen but the title starts from a fresh game scene, loaded before the
         // check so the check can look for the screen's objects.
         if (stop.name != "title") {
-            LoadMain();
+            LoadMain(stop, language);
             co_await NextFrame{};
             co_await NextFrame{};
         }
@@ -198,17 +235,19 @@ Routine ScreenshotTour::Walk() {
             Say((folder / (stop.name + ".png")).string());
         }
         if (stop.leave) stop.leave();
+        Localization::SetLanguage(language);
     }
     Say(std::to_string(written), " pictures in ", folder.string());
     if (quitWhenDone) Application::Quit();
 }
 
-ScreenshotTour& StartScreenshotTour(const std::filesystem::path& folder, std::vector<TourStop> stops) {
+ScreenshotTour& StartScreenshotTour(const std::filesystem::path& folder, std::vector<TourStop> stops, TourLook look) {
     GameObject& o = Engine::Current().ActiveScene().CreateObject("ScreenshotTour");
     DontDestroyOnLoad(o);
     auto& tour = o.AddComponent<ScreenshotTour>();
     tour.folder = folder;
     tour.stops = std::move(stops);
+    tour.look = std::move(look);
     return tour;
 }
 

@@ -24,6 +24,17 @@ template <class T> T* At(const char* path) {
 
 constexpr int TOUR_BEST_SCORE = 1250;
 
+// The player's own best and level when the game has them, so the result screens agree with
+// the menu and the level strip of the same player; the fixed values stand in for a fresh one.
+int BestScore() {
+    GamePoorManager* manager = Manager();
+    return manager && manager->bestScore > 0 ? manager->bestScore : TOUR_BEST_SCORE;
+}
+int PlayedLevel() {
+    GamePoorManager* manager = Manager();
+    return manager && manager->CurrentLevelIndex() > 1 ? manager->CurrentLevelIndex() : 7;
+}
+
 } // namespace
 
 bool OpenTourState(std::string_view name) {
@@ -34,7 +45,7 @@ bool OpenTourState(std::string_view name) {
     if (name == "menu") {
         auto* menu = At<MainUpperUIController>(contract::MAIN_UPPER_PANEL_PATH);
         if (!menu) return missing();
-        if (GamePoorManager* manager = Manager()) manager->bestScore = TOUR_BEST_SCORE; // shown, not saved
+        if (GamePoorManager* manager = Manager()) manager->bestScore = BestScore(); // shown, not saved
         menu->MoveIn();
         if (!menu->isShowSettingItems) menu->OnSettingBtnClick();
         return true;
@@ -44,7 +55,7 @@ bool OpenTourState(std::string_view name) {
         if (!header) return missing();
         if (auto* menu = At<MainUpperUIController>(contract::MAIN_UPPER_PANEL_PATH)) menu->MoveOut();
         header->ShowPanel();
-        header->SetLvIndex(7);
+        header->SetLvIndex(PlayedLevel());
         header->UpdateExpSlider(0.45f);
         header->UpdateScore(320);
         if (name == "pause") header->PauseClick();
@@ -66,7 +77,7 @@ bool OpenTourState(std::string_view name) {
         auto* lose = At<LosePanelController>(contract::LOSE_PANEL_PATH);
         if (!lose) return missing();
         lose->ShowPanel();
-        lose->UpdateLosePanel(480, TOUR_BEST_SCORE, 7, 0.62f);
+        lose->UpdateLosePanel(480, BestScore(), PlayedLevel(), 0.62f);
         return true;
     }
     if (name == "win") {
@@ -74,7 +85,7 @@ bool OpenTourState(std::string_view name) {
         if (!win) return missing();
         if (auto* menu = At<MainUpperUIController>(contract::MAIN_UPPER_PANEL_PATH)) menu->HidenMoveIn();
         win->ShowPanel(760, 0);
-        win->UpdatePanel(7);
+        win->UpdatePanel(PlayedLevel());
         return true;
     }
     if (name == "offline") {
