@@ -1,7 +1,10 @@
 // Splitstone: command line, choice of backends and data folder, then the app loop.
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
 
@@ -49,6 +52,16 @@ CLI::Validator OutputFile() {
             return why.empty() ? std::string() : "cannot write '" + value + "': " + why;
         },
         "FILE");
+}
+
+// A new, empty folder under the system's temporary folder; empty when none can be made.
+std::filesystem::path MakeTempFolder(const char* prefix) {
+    std::error_code ec;
+    const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    if (ec) return {};
+    std::string pattern = (base / (std::string(prefix) + "XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
 }
 
 } // namespace
@@ -118,14 +131,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "splitstone: --shots-language and --shots-size need --shots\n");
         return 2;
     }
+    std::filesystem::path shotsData;
     if (!shots.empty()) {
-        // The same pictures on every run: headless, a fixed seed, a fresh player kept in
-        // memory, the simulated host.
+        // The same pictures on every run: headless, a fixed seed, the simulated host and a
+        // fresh player in a data folder of its own (the boss photos need one), removed at
+        // the end; without a temporary folder the player lives in memory and has no photos.
         def.headless = true;
         def.seed = 7;
-        def.useDataFolder = false;
         def.frames = 0;
         host = "simulated";
+        shotsData = MakeTempFolder("splitstone-shots-");
+        def.dataDir = shotsData.string();
+        def.useDataFolder = !shotsData.empty();
     }
     // Before anything logs: the host set-up below already obeys the level.
     engine::Log::SetLevel(def.logLevel);
@@ -154,11 +171,19 @@ int main(int argc, char** argv) {
     def.screenshot = screenshot;
     def.scenes = game::BuildList();
 
-    engine::App app(std::move(def));
-    if (!app.Ok()) {
-        std::fprintf(stderr, "splitstone: %s\n", app.ErrorText().c_str());
-        return 2;
+    int code = 2;
+    {
+        engine::App app(std::move(def));
+        if (app.Ok()) {
+            if (!shots.empty()) game::StartScreenshotTour(shots, game::GameTourStops(), look);
+            code = app.Run();
+        } else {
+            std::fprintf(stderr, "splitstone: %s\n", app.ErrorText().c_str());
+        }
     }
-    if (!shots.empty()) game::StartScreenshotTour(shots, game::GameTourStops(), look);
-    return app.Run();
+    if (!shotsData.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(shotsData, ec);
+    }
+    return code;
 }

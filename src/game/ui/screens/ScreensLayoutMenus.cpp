@@ -30,7 +30,9 @@ MainUpperUIController& BuildMainUpper(kit::Kit& ui) {
     kit::Kit panel = ui.Panel(LastName(contract::MAIN_UPPER_PANEL_PATH), {0, 0},
                               {.depth = 20, .keepToEdge = true, .edge = engine::EAnchorSide::Top});
     panel.Button(MainUpperUIController::SETTING_PATH, {-300, 520}, IconButton("screens_settings", 100, 4));
-    panel.Sprite(MainUpperUIController::BACK_PATH, {-300, 312}, "ui_panel_dark", {.size = {124, 300}, .depth = 1, .slice = {40, 40}});
+    // The back holds the two toggles the menu shows, with even margins (the language button
+    // below them stays hidden in the menu).
+    panel.Sprite(MainUpperUIController::BACK_PATH, {-300, 332}, "ui_panel_dark", {.size = {124, 260}, .depth = 1, .slice = {40, 40}});
     panel.Button(MainUpperUIController::VIBRATION_PATH, {-300, 392}, IconButton(VIBRATION_ON_SPRITE, 96, 4));
     panel.Button(MainUpperUIController::SOUND_PATH, {-300, 272}, IconButton(SOUND_ON_SPRITE, 96, 4));
     panel.Button(MainUpperUIController::LANGUAGE_PATH, {-300, 152}, IconButton("screens_language", 96, 4));

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/SceneContract.h"
+#include "game/battle/BattleManager.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/ui/screens/BattleUpperUIController.h"
 #include "game/ui/screens/DiePanelContro.h"
@@ -84,6 +85,9 @@ bool OpenTourState(std::string_view name) {
         auto* win = At<WinPanelController>(contract::WIN_PANEL_PATH);
         if (!win) return missing();
         if (auto* menu = At<MainUpperUIController>(contract::MAIN_UPPER_PANEL_PATH)) menu->HidenMoveIn();
+        // The battle in its won state, so what leaves the screen after a win (the boss
+        // entrance) has left.
+        if (BattleManager* battle = FindBattle()) battle->SetGameState(EGameState::GameWin);
         win->ShowPanel(760, 0);
         win->UpdatePanel(PlayedLevel());
         return true;
@@ -91,7 +95,9 @@ bool OpenTourState(std::string_view name) {
     if (name == "offline") {
         auto* offline = At<OffLineCoinShowPanel>(contract::OFFLINE_PANEL_PATH);
         if (!offline) return missing();
-        offline->ShowPanel(180);
+        // Three hours away, paid at the player's own offline gain.
+        GamePoorManager* manager = Manager();
+        offline->ShowPanel(GamePoorManager::OfflineCoinsFor(180, manager ? manager->offLineCoinGainDegreen : 1.0f));
         return true;
     }
     if (name == "language") {

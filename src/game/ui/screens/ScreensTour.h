@@ -14,7 +14,7 @@
 //   "revival-boost"  revival offer with the boost
 //   "lose"           lose panel: score 480 of the best, 62 % cleared, bonus offer
 //   "win"            win panel: the level, score 760
-//   "offline"        welcome-back panel offering 180 coins
+//   "offline"        welcome-back panel after three hours away, at the player's offline gain
 //   "pause"          pause screen over the battle header
 //   "language"       language dialog
 
