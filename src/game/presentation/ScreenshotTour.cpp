@@ -187,6 +187,21 @@ TourStop BattleEndStop(const char* name, const char* path, std::function<void(Ba
             }};
 }
 
+// The selection's start button, then the autopilot on the field: stones wearing the chosen
+// face, `frames` after the selection opened.
+TourStop BossBattleStop(const char* name, int frames) {
+    TourStop battle = BossStop(name, contract::BOSS_SELECT_PANEL_PATH, "boss-selection");
+    battle.frames = frames;
+    battle.hold = [](int frame) {
+        constexpr int START = 30;
+        if (frame == START)
+            if (GameObject* panel = SceneManager::GetActiveScene().FindByPath(contract::BOSS_SELECT_PANEL_PATH, false))
+                if (auto* select = panel->GetComponent<BossSelectPanel>()) select->StartBossGame();
+        if (frame >= START) PlayWell(frame - START);
+    };
+    return battle;
+}
+
 } // namespace
 
 std::vector<TourStop> GameTourStops() {
@@ -218,28 +233,21 @@ std::vector<TourStop> GameTourStops() {
         }(),
         BossStop("boss_entrance", contract::BOSS_SHOW_PANEL_PATH, "boss-entrance"),
         BossStop("boss_selection", contract::BOSS_SELECT_PANEL_PATH, "boss-selection"),
-        BossStop("boss_warning", contract::BOSS_SHOW_PANEL_PATH, "boss-warning"),
-        [] {
-            // The selection's start button, then a finger on the field: stones wearing the
-            // chosen face.
-            TourStop battle = BossStop("boss_battle", contract::BOSS_SELECT_PANEL_PATH, "boss-selection");
-            battle.frames = 140;
-            battle.hold = [](int frame) {
-                if (frame == 30)
-                    if (GameObject* panel = SceneManager::GetActiveScene().FindByPath(contract::BOSS_SELECT_PANEL_PATH, false))
-                        if (auto* select = panel->GetComponent<BossSelectPanel>()) select->StartBossGame();
-                if (frame >= 30) PlayWell(frame - 30);
-            };
-            return battle;
-        }(),
+        // The warning as it meets the player, at the start of the boss level, and the
+        // battle a moment later.
+        BossBattleStop("boss_warning", 60),
+        BossBattleStop("boss_battle", 140),
         {.name = "car_collection", .built = [] { return Hidden(UiPath(contract::CAR_POOL_PANEL_NAME)); }, .enter = ShowCars},
         {.name = "theme_collection", .built = [] { return Hidden(UiPath(contract::THEME_POOL_PANEL_NAME)); }, .enter = ShowThemes},
         // Not a store screen, but one a reviewer wants to see.
-        {.name = "theme_unlock", .built = [] { return Hidden(UiPath(contract::UNLOCK_THEME_PANEL_NAME)); }, .enter = [] {
+        // It comes with the tap that leaves a won level, over the win panel once its
+        // fireworks are over.
+        {.name = "theme_unlock", .built = [] { return Hidden(UiPath(contract::UNLOCK_THEME_PANEL_NAME)); },
+         .enter = [] { screens::OpenTourState("win"); }, .frames = 120, .hold = [](int frame) {
+             if (frame != 95) return;
              if (GameObject* panel = SceneManager::GetActiveScene().FindByPath(UiPath(contract::UNLOCK_THEME_PANEL_NAME), false))
                  if (auto* c = panel->GetComponent<UnLockBackThemPanel>()) c->ShowPanel(5);
-         },
-         .frames = 20},
+         }},
     };
 }
 
