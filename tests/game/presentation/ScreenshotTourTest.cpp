@@ -33,6 +33,21 @@ TEST(ScreenshotTourTest, WritesAPictureOfEachBuiltScreenAndNamesTheRest) {
     }
 }
 
+// A phone of another shape: every picture has the asked size, the run still ends cleanly.
+TEST(ScreenshotTourTest, PicturesTakeTheAskedSize) {
+    test::TempFolder out;
+    const auto r = test::RunProcess(SPLITSTONE_BINARY, {"--shots", (out / "shots").string(), "--shots-size", "540x1170",
+                                                        "--shots-language", "Russian"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    for (const char* screen : {"title", "theme_collection"}) {
+        SCOPED_TRACE(screen);
+        const auto picture = engine::ImageDecoder::LoadFile(out / "shots" / (std::string(screen) + ".png"));
+        ASSERT_TRUE(picture.Ok()) << picture.error;
+        EXPECT_EQ(picture.image.width, 540);
+        EXPECT_EQ(picture.image.height, 1170);
+    }
+}
+
 // The size of the pictures is typed by hand: a slip is refused, never a huge or empty picture.
 TEST(ScreenshotTourTest, PictureSizeIsReadAsWidthByHeight) {
     struct Case { const char* text; bool ok; int w, h; };
