@@ -55,6 +55,9 @@ TEST_F(PauseTest, PauseStopsTimeAndATapResumesTheBattle) {
     EXPECT_EQ(Battle().GameState(), game::EGameState::GamePause);
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
     EXPECT_TRUE(Shown(PAUSE_PANEL_PATH));
+    // The dim behind them leaves the title and the toggles solid.
+    for (const char* part : {"/Label-Title", "/Button-Language"})
+        EXPECT_FLOAT_EQ(Find<engine::UIWidget>(std::string(PAUSE_PANEL_PATH) + part)->FinalAlpha(), 1.0f) << part;
     // Anywhere away from the toggles.
     test::Pointer(*app, engine::EPointerPhase::Down, test::At(0, -450));
     test::Pointer(*app, engine::EPointerPhase::Up, test::At(0, -450));

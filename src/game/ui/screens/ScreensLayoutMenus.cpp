@@ -79,11 +79,13 @@ BattleUpperUIController& BuildBattleUpper(kit::Kit& ui) {
 
 PausePanelContro& BuildPause(kit::Kit& ui) {
     kit::Kit panel = ui.Panel(contract::PAUSE_PANEL_NAME, {0, 0}, {.depth = 60});
-    // The whole screen is the resume button.
-    auto& dim = panel.Object().AddComponent<engine::UISprite>("ui_white", COVER.x, COVER.y);
-    dim.color = DIM;
+    // The whole screen is the resume button. Its area draws nothing: the dim is a sprite of
+    // its own below the rest, since a widget's alpha also fades everything under its object
+    // and would leave the title and the toggles see-through.
+    panel.Object().AddComponent<engine::UISprite>("", COVER.x, COVER.y);
     auto& resume = panel.Object().AddComponent<engine::UIButton>();
     resume.hover = resume.pressed = Color{};
+    panel.Sprite("Sprite-Dim", {0, 0}, "ui_white", {.size = COVER, .depth = 0, .color = DIM});
     panel.Label("Label-Title", {0, 220}, Title("screens.pause.title", 84));
     panel.Button(PausePanelContro::VIBRATION_PATH, {-140, 20}, IconButton(VIBRATION_ON_SPRITE, 120, 4));
     panel.Button(PausePanelContro::SOUND_PATH, {0, 20}, IconButton(SOUND_ON_SPRITE, 120, 4));

@@ -14,6 +14,7 @@
 #include "game/ui/screens/OffLineCoinShowPanel.h"
 #include "game/ui/screens/ScreenCalls.h"
 #include "game/ui/screens/WinPanelController.h"
+#include "game/ui/upgrade/BattleUpgradePanelController.h"
 
 namespace game::screens {
 namespace {
@@ -55,6 +56,8 @@ bool OpenTourState(std::string_view name) {
         auto* header = At<BattleUpperUIController>(contract::BATTLE_UPPER_PANEL_PATH);
         if (!header) return missing();
         if (auto* menu = At<MainUpperUIController>(contract::MAIN_UPPER_PANEL_PATH)) menu->MoveOut();
+        // In battle the upgrade panel has gone down.
+        if (auto* upgrades = At<BattleUpgradePanelController>(contract::BATTLE_UPGRADE_PANEL_PATH)) upgrades->MoveOut();
         header->ShowPanel();
         header->SetLvIndex(PlayedLevel());
         header->UpdateExpSlider(0.45f);
