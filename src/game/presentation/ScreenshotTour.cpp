@@ -27,6 +27,7 @@
 #include "game/presentation/UnLockBackThemPanel.h"
 #include "game/player/AutopilotMenuPlay.h"
 #include "game/player/PlayerAIController.h"
+#include "game/player/PlayerController.h"
 #include "game/progress/GamePoorManager.h"
 
 namespace game {
@@ -156,12 +157,17 @@ void PlayFinger(int frame) {
 
 // A battle that should be seen going on, not lost: the autopilot plays it, starting the
 // level from the menu and then firing and stepping aside from low stones as a player would.
+// The stones pass through the car, so the picture shows the battle whatever the tuning makes
+// of its first seconds (the battle's start switches the car's colliders back on, hence every
+// frame).
 void PlayWell(int frame) {
-    if (frame != 0) return;
-    if (GameObject* car = GameObject::FindWithTag(contract::TAG_PLAYER)) {
+    GameObject* car = GameObject::FindWithTag(contract::TAG_PLAYER);
+    if (!car) return;
+    if (frame == 0) {
         if (!car->GetComponent<PlayerAIController>()) car->AddComponent<PlayerAIController>();
         if (!car->GetComponent<AutopilotMenuPlay>()) car->AddComponent<AutopilotMenuPlay>();
     }
+    if (auto* pc = car->GetComponent<PlayerController>()) pc->DisableCollision();
 }
 
 BattleManager* Battle() {
