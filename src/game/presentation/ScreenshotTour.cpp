@@ -148,13 +148,6 @@ void Finger(EPointerPhase phase, Vec2 at) {
     for (EngineSystem* s : std::vector<EngineSystem*>(Engine::Current().Systems())) s->OnPointer(event);
 }
 
-// A finger on the field that sweeps left and right: the menu's drag starts the level, the
-// next drag the battle, and the held finger fires.
-void PlayFinger(int frame) {
-    const float x = 375.0f + 220.0f * std::sin(static_cast<float>(frame) * 0.04f);
-    Finger(frame == 0 ? EPointerPhase::Down : EPointerPhase::Drag, {x, 1000.0f});
-}
-
 // A battle that should be seen going on, not lost: the autopilot plays it, starting the
 // level from the menu and then firing and stepping aside from low stones as a player would.
 // The stones pass through the car, so the picture shows the battle whatever the tuning makes
