@@ -36,12 +36,31 @@ std::string_view SpriteName(SpriteId id) {
     return id < n.names.size() ? std::string_view(n.names[id]) : std::string_view{};
 }
 
+// Each item gets a key of (space, layer, order, index): the index makes every key unique,
+// so a plain sort of the keys gives exactly the stable order, and the items are then moved
+// once, into their places.
 void DrawList::Sort() {
-    std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.space != b.space) return a.space == EDrawSpace::World;
-        if (a.layer != b.layer) return a.layer < b.layer;
-        return a.order < b.order;
-    });
+    const size_t n = items_.size();
+    if (n < 2) return;
+    auto biased = [](int v) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(v) ^ 0x80000000u); };
+    keys_.clear();
+    keys_.reserve(n);
+    bool inOrder = true;
+    for (size_t i = 0; i < n; ++i) {
+        const DrawItem& it = items_[i];
+        const SortKey k{(std::uint64_t{it.space == EDrawSpace::World ? 0u : 1u} << 32) | biased(it.layer),
+                        (biased(it.order) << 32) | static_cast<std::uint64_t>(i)};
+        if (inOrder && i > 0 && (k.major < keys_.back().major || (k.major == keys_.back().major && k.minor < keys_.back().minor)))
+            inOrder = false;
+        keys_.push_back(k);
+    }
+    if (inOrder) return;
+    std::sort(keys_.begin(), keys_.end(),
+              [](const SortKey& a, const SortKey& b) { return a.major != b.major ? a.major < b.major : a.minor < b.minor; });
+    sorted_.clear();
+    sorted_.reserve(n);
+    for (const SortKey& k : keys_) sorted_.push_back(items_[static_cast<size_t>(k.minor & 0xffffffffu)]);
+    items_.swap(sorted_);
 }
 
 } // namespace engine

@@ -92,7 +92,15 @@ public:
     size_t Size() const { return items_.size(); }
 
 private:
+    // Sorting moves small keys, not items: an item is over a hundred bytes, and a busy
+    // frame has hundreds of them.
+    struct SortKey {
+        std::uint64_t major; // space, then layer
+        std::uint64_t minor; // order, then submission index
+    };
     std::vector<DrawItem> items_;
+    std::vector<SortKey> keys_;     // Sort's scratch, kept for its memory
+    std::vector<DrawItem> sorted_;  // Sort's scratch, kept for its memory
     DrawTarget target_;
 };
 
