@@ -191,6 +191,8 @@ void PhysicsWorld::OverlapPointAll(Vec2 world, std::vector<Collider2D*>& out) {
     query.p = ToB2(world);
     query.out = &out;
     impl_->world.QueryAABB(&query, box);
+    for (Collider2D* c : colliders_)
+        if (c->fixture_ && c->QueryOnly() && c->fixture_->TestPoint(query.p)) out.push_back(c);
     Rank(out);
 }
 
@@ -205,6 +207,8 @@ void PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, std::vector<Colli
     box.upperBound = circle.m_p + b2Vec2(radius, radius);
     ShapeQuery query(circle, out);
     impl_->world.QueryAABB(&query, box);
+    for (Collider2D* c : colliders_)
+        if (c->fixture_ && c->QueryOnly()) query.ReportFixture(c->fixture_);
     Rank(out);
 }
 
