@@ -100,6 +100,7 @@ private:
     };
     std::vector<DrawItem> items_;
     std::vector<SortKey> keys_;     // Sort's scratch, kept for its memory
+    std::vector<std::uint64_t> minors_; // Sort's scratch, kept for its memory
     std::vector<DrawItem> sorted_;  // Sort's scratch, kept for its memory
     DrawTarget target_;
 };

@@ -56,30 +56,34 @@ TEST(DrawListTest, ManyEqualItemsStayInSubmissionOrder) {
 }
 
 // Negative and extreme layers and orders, with many ties, come out as a stable sort by
-// (space, layer, order) of the same items would put them.
+// (space, layer, order) of the same items would put them: with a few (space, layer) groups,
+// as frames have, and with more groups than the list deals items into.
 TEST(DrawListTest, MatchesAStableSortAcrossTheWholeRangeOfLayersAndOrders) {
-    const int values[] = {INT_MIN, INT_MIN + 1, -3000, -1, 0, 1, 7, 2000, INT_MAX - 1, INT_MAX};
-    std::mt19937 rng(3);
-    std::uniform_int_distribution<int> pick(0, 9), space(0, 1);
-    std::vector<DrawItem> items;
-    DrawList list;
-    for (int i = 0; i < 400; ++i) {
-        DrawItem item;
-        item.space = space(rng) ? EDrawSpace::Screen : EDrawSpace::World;
-        item.layer = values[pick(rng)];
-        item.order = values[pick(rng)];
-        item.sprite = static_cast<SpriteId>(i);
-        items.push_back(item);
-        list.Add(item);
+    const int values[] = {INT_MIN, -1, 0, INT_MAX, INT_MIN + 1, -3000, 1, 7, 2000, INT_MAX - 1};
+    for (int layers : {4, 10}) { // 8 or 20 groups
+        SCOPED_TRACE(testing::Message() << layers << " layers");
+        std::mt19937 rng(3);
+        std::uniform_int_distribution<int> layer(0, layers - 1), order(0, 9), space(0, 1);
+        std::vector<DrawItem> items;
+        DrawList list;
+        for (int i = 0; i < 400; ++i) {
+            DrawItem item;
+            item.space = space(rng) ? EDrawSpace::Screen : EDrawSpace::World;
+            item.layer = values[layer(rng)];
+            item.order = values[order(rng)];
+            item.sprite = static_cast<SpriteId>(i);
+            items.push_back(item);
+            list.Add(item);
+        }
+        std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+            if (a.space != b.space) return a.space == EDrawSpace::World;
+            if (a.layer != b.layer) return a.layer < b.layer;
+            return a.order < b.order;
+        });
+        list.Sort();
+        ASSERT_EQ(list.Size(), items.size());
+        for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(list.Items()[i].sprite, items[i].sprite) << "at " << i;
     }
-    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.space != b.space) return a.space == EDrawSpace::World;
-        if (a.layer != b.layer) return a.layer < b.layer;
-        return a.order < b.order;
-    });
-    list.Sort();
-    ASSERT_EQ(list.Size(), items.size());
-    for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(list.Items()[i].sprite, items[i].sprite) << "at " << i;
 }
 
 } // namespace
