@@ -40,6 +40,21 @@ template <class To, class From> struct CastFacts {
 template <class To, class From> thread_local CastFact CastFacts<To, From>::facts[SLOTS];
 template <class To, class From> thread_local int CastFacts<To, From>::count = 0;
 
+/// The first cast of a class for a pair: asks dynamic_cast and keeps the answer in `slot`
+/// (the empty slot its probe ended at). Out of line, so the look-up that nearly every cast
+/// takes stays small.
+template <class To, class From>
+[[gnu::noinline]] To* LearnCast(From* from, const std::type_info* type, int slot) {
+    using Facts = CastFacts<std::remove_const_t<To>, std::remove_const_t<From>>;
+    To* to = dynamic_cast<To*>(from);
+    if (Facts::count < Facts::CAPACITY) {
+        const std::ptrdiff_t offset = to ? reinterpret_cast<const char*>(to) - reinterpret_cast<const char*>(from) : 0;
+        Facts::facts[slot] = {type, offset, to != nullptr};
+        ++Facts::count;
+    }
+    return to;
+}
+
 } // namespace detail
 
 /// `dynamic_cast<To*>(from)`, learnt once per concrete class of `from`.
@@ -60,14 +75,7 @@ template <class To, class From> To* ComponentCast(From* from) {
             if (f.type == type) return f.converts ? reinterpret_cast<To*>(raw + f.offset) : nullptr;
             if (!f.type) break;
         }
-        To* to = dynamic_cast<To*>(from);
-        if (Facts::count < Facts::CAPACITY) {
-            const std::ptrdiff_t offset =
-                to ? reinterpret_cast<const char*>(to) - reinterpret_cast<const char*>(raw) : 0;
-            Facts::facts[slot] = {type, offset, to != nullptr};
-            ++Facts::count;
-        }
-        return to;
+        return detail::LearnCast<To>(from, type, slot);
     }
 }
 
