@@ -62,6 +62,21 @@ PhysicsWorld::~PhysicsWorld() {
 
 PhysicsWorld* PhysicsWorld::Current() { return g_world; }
 
+} // namespace engine
+
+// Box2D times each phase of a step for b2World::GetProfile with b2Timer, which reads the
+// wall clock: four times a step, four times an island and twice a time of impact, a few
+// hundred clock reads in a busy battle step. Nothing here reads the profile, so on Linux,
+// where Box2D is the shared library and its calls to b2Timer go through the symbol table,
+// these definitions come first and the timer never reads the clock (the profile reads 0).
+#if defined(__linux__) && !defined(__ANDROID__)
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
+#endif
+
+namespace engine {
+
 void PhysicsWorld::Rank(std::vector<Collider2D*>& found) {
     std::sort(found.begin(), found.end(), [](const Collider2D* a, const Collider2D* b) {
         const float za = a->GetTransform().Position().z, zb = b->GetTransform().Position().z;
