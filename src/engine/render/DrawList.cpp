@@ -41,7 +41,8 @@ std::string_view SpriteName(SpriteId id) {
 // once, into their places. A frame has only a few (space, layer) groups (the world, the
 // widgets' layers), so the items are dealt into their groups first and each group then
 // sorts its (order, index) words alone, one compare each.
-void DrawList::Sort() {
+void DrawList::SortNow() const {
+    sortPending_ = false;
     const size_t n = items_.size();
     if (n < 2) return;
     auto biased = [](int v) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(v) ^ 0x80000000u); };

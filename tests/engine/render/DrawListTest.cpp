@@ -35,6 +35,23 @@ TEST(DrawListTest, SortsBySpaceLayerOrderAndKeepsTiesInSubmissionOrder) {
     // World (order 3 ties in submission order 2, 4, 6, then 10), the raised layer over all
     // world items, then screen items even though their orders are lower.
     EXPECT_EQ(tags, (std::vector<int>{2, 4, 6, 1, 3, 7, 0, 5}));
+
+    // Sorting happens before anything added afterwards, which goes on the end unsorted.
+    list.Clear();
+    for (int tag : {1, 2}) {
+        DrawItem item;
+        item.order = 10 - tag;
+        item.sprite = static_cast<SpriteId>(tag);
+        list.Add(item);
+    }
+    list.Sort();
+    DrawItem late;
+    late.order = -100;
+    late.sprite = 3;
+    list.Add(late);
+    tags.clear();
+    for (const DrawItem& it : list.Items()) tags.push_back(static_cast<int>(it.sprite));
+    EXPECT_EQ(tags, (std::vector<int>{2, 1, 3}));
 }
 
 TEST(DrawListTest, ManyEqualItemsStayInSubmissionOrder) {
