@@ -85,6 +85,11 @@ public:
         if (sortPending_) SortNow();
         items_.push_back(item);
     }
+    /// Adds one item as it is built (default values to start with).
+    DrawItem& Emplace() {
+        if (sortPending_) SortNow();
+        return items_.emplace_back();
+    }
     /// Sorts by space (world first), then layer, then order, keeping submission order for ties.
     /// The work is done when the items are next read or added to: a headless frame that
     /// nobody looks at never pays for it.
