@@ -128,6 +128,14 @@ struct BusyBattle {
         }
         for (size_t i = 0; i < starts.size(); ++i) Fire();
         app->RunFrame(); // the stones' start
+        // A coin's start throws it up and sideways; those of the plain world lie still, so
+        // these are laid still too: on both sides the coins settle on the floor and sleep,
+        // rather than rolling between the walls for the first half minute of one side only.
+        for (game::Coin* coin : coins) {
+            auto* body = coin->GetGameObject().GetComponent<engine::Rigidbody2D>();
+            body->SetVelocity({0.0f, 0.0f});
+            body->SetAngularVelocity(0.0f);
+        }
         engine::Physics2D::SetAutoSimulation(false);
         if (battle->isLosed) std::abort(); // the frame must be a live battle
     }
@@ -258,15 +266,19 @@ void BM_RawBattleFrame(benchmark::State& state) {
         body->CreateFixture(&fd); // (a free stone's slide trigger is out of the world)
         stones.push_back({body, r, 1000000000});
     }
+    // The coins of the game's five kinds: radius 0.2 at the kind's scale, a mass of 0.2.
+    const float coinScale[5] = {1.0f, 1.0f, 1.0f, 1.1f, 1.15f};
     for (int i = 0; i < COINS; ++i) {
         b2BodyDef bd;
         bd.type = b2_dynamicBody;
         bd.position.Set(-3.5f + 0.17f * static_cast<float>(i), GROUND + 0.3f);
+        bd.angularDamping = 0.5f;
+        const float r = 0.2f * coinScale[i % 5];
         b2CircleShape c;
-        c.m_radius = 0.15f;
+        c.m_radius = r;
         b2FixtureDef fd;
         fd.shape = &c;
-        fd.density = 0.2f / (b2_pi * 0.15f * 0.15f);
+        fd.density = 0.2f / (b2_pi * r * r);
         fd.friction = 0.3f;
         fd.restitution = 0.45f;
         fd.filter = Filter(layers::COIN); // through stones and each other, as the game's
@@ -314,4 +326,5 @@ BENCHMARK(BM_BattleThroughput)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv) { return bench::RunWithRatios(argc, argv, {{"BM_BattleFrame", "BM_RawBattleFrame"}}); }
+int main(int argc, char** argv) {
+    return bench::RunWithRatios(argc, argv, {{"BM_BattleFrame", "BM_RawBattleFrame"}}); }

@@ -163,7 +163,8 @@ private:
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<std::unique_ptr<Task>> tasks_;
-    std::vector<Invocation> invocations_;
+    // Each call stays where it is while calls are added and finished ones leave.
+    std::vector<std::unique_ptr<Invocation>> invocations_;
     RoutineId nextRoutineId_ = 1;
     int resumeDepth_ = 0;
     Engine* previous_ = nullptr;

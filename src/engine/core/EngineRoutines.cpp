@@ -107,20 +107,21 @@ void Engine::RunRoutines() {
         if (!t.ownerToken->alive) { t.stopped = true; continue; }
         if (WaitReady(t.stack.back().promise().wait, false)) ResumeTask(t);
     }
+    bool finished = false;
     for (size_t i = 0; i < invocations_.size(); ++i) {
-        Invocation& inv = invocations_[i];
-        if (inv.cancelled) continue;
+        // The call may add invocations; ours stays put, so its name and arguments are read
+        // in place.
+        Invocation& inv = *invocations_[i];
+        if (inv.cancelled) { finished = true; continue; }
         Component* target = inv.target.Get();
-        if (!target || target->destroyed_) { inv.cancelled = true; continue; }
+        if (!target || target->destroyed_) { inv.cancelled = finished = true; continue; }
         if (time_.frameCount <= inv.setFrame || time_.time < inv.due) continue;
         if (inv.repeat > 0.0f) inv.due += inv.repeat;
-        else inv.cancelled = true;
-        const std::string op = inv.operation; // the call may add invocations and move ours
-        const MessageArgs args = inv.args;
-        if (!target->ReceiveMessage(op, args))
-            Log::Warning("Invoke: '", target->GetGameObject().Name(), "' has no operation '", op, "'");
+        else inv.cancelled = finished = true;
+        if (!target->ReceiveMessage(inv.operation, inv.args))
+            Log::Warning("Invoke: '", target->GetGameObject().Name(), "' has no operation '", inv.operation, "'");
     }
-    std::erase_if(invocations_, [](const Invocation& inv) { return inv.cancelled; });
+    if (finished) std::erase_if(invocations_, [](const std::unique_ptr<Invocation>& inv) { return inv->cancelled; });
     SweepRoutines();
 }
 
@@ -135,24 +136,24 @@ void Engine::ResumeEndOfFrameWaits() {
 }
 
 void Engine::ScheduleInvoke(Component& target, std::string_view operation, float delay, float repeat, MessageArgs args) {
-    Invocation inv;
-    inv.target = Ref<Component>(&target);
-    inv.operation = std::string(operation);
-    inv.due = time_.time + std::max(0.0f, delay);
-    inv.repeat = repeat;
-    inv.setFrame = time_.frameCount;
-    inv.args = std::move(args);
+    auto inv = std::make_unique<Invocation>();
+    inv->target = Ref<Component>(&target);
+    inv->operation = std::string(operation);
+    inv->due = time_.time + std::max(0.0f, delay);
+    inv->repeat = repeat;
+    inv->setFrame = time_.frameCount;
+    inv->args = std::move(args);
     invocations_.push_back(std::move(inv));
 }
 
 void Engine::CancelInvoke(const Component& target, std::string_view operation) {
     for (auto& inv : invocations_)
-        if (inv.target.Get() == &target && (operation.empty() || inv.operation == operation)) inv.cancelled = true;
+        if (inv->target.Get() == &target && (operation.empty() || inv->operation == operation)) inv->cancelled = true;
 }
 
 bool Engine::HasInvoke(const Component& target, std::string_view operation) const {
-    return std::any_of(invocations_.begin(), invocations_.end(), [&](const Invocation& inv) {
-        return !inv.cancelled && inv.target.Get() == &target && (operation.empty() || inv.operation == operation);
+    return std::any_of(invocations_.begin(), invocations_.end(), [&](const std::unique_ptr<Invocation>& inv) {
+        return !inv->cancelled && inv->target.Get() == &target && (operation.empty() || inv->operation == operation);
     });
 }
 

@@ -67,6 +67,22 @@ Vec3 Transform::LossyScale() const {
     return s;
 }
 
+// Each quantity is worked out in the same order as by its own accessor, so the numbers
+// are bit for bit the same.
+Transform::Pose Transform::WorldPose() const {
+    Pose out{localPosition_, 0.0f, Vec3::One()};
+    out.rotation += localRotation_;
+    out.scale = {out.scale.x * localScale_.x, out.scale.y * localScale_.y, out.scale.z * localScale_.z};
+    for (const Transform* t = Parent(); t; t = t->Parent()) {
+        Vec3& p = out.position;
+        p = {p.x * t->localScale_.x, p.y * t->localScale_.y, p.z * t->localScale_.z};
+        p = Rotate(p, t->localRotation_) + t->localPosition_;
+        out.rotation += t->localRotation_;
+        out.scale = {out.scale.x * t->localScale_.x, out.scale.y * t->localScale_.y, out.scale.z * t->localScale_.z};
+    }
+    return out;
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     GameObject& self = *owner_;
     if (parent == Parent()) return;

@@ -41,6 +41,14 @@ public:
     void SetRotation(float degrees);
     /// World scale (product of the scales up the tree).
     Vec3 LossyScale() const;
+    /// World position, rotation and scale together.
+    struct Pose {
+        Vec3 position;
+        float rotation;
+        Vec3 scale;
+    };
+    /// Position(), Rotation() and LossyScale() in one walk up the tree (the same numbers).
+    Pose WorldPose() const;
     /// Moves by `delta` in world space.
     void Translate(Vec3 delta) { SetPosition(Position() + delta); }
 

@@ -72,6 +72,7 @@ void Collider2D::SetFilter(const CollisionFilter2D& filter) {
     if (filter == def_.filter) return;
     def_.filter = filter;
     if (fixture_) fixture_->SetFilterData(ToB2Filter(filter));
+    if (ownBody_ && ownBody_->IsEnabled() == QueryOnly()) ownBody_->SetEnabled(!QueryOnly());
 }
 
 Rigidbody2D* Collider2D::AttachedRigidbody() const { return fixture_ ? body_ : nullptr; }
@@ -132,6 +133,7 @@ void Collider2D::Attach() {
         bd.type = b2_staticBody;
         bd.position = ToB2(syncedPos_);
         bd.angle = ToRadians(syncedRot_);
+        bd.enabled = !MeetsNothing();
         ownBody_ = world.CreateBody(&bd);
         target = ownBody_;
     }

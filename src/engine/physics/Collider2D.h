@@ -106,6 +106,11 @@ private:
     const Transform& BodyTransform() const;
     void SyncOwnBody();
     bool HasListener();
+    /// A fixed collider that meets no layer can touch nothing, so its body stays out of
+    /// the broad phase (where every moving shape would otherwise find it as a neighbour
+    /// each step); the point and circle queries test it by itself.
+    bool QueryOnly() const { return ownBody_ && MeetsNothing(); }
+    bool MeetsNothing() const { return def_.filter.category == 0 || def_.filter.mask == 0; }
 
     Collider2DDef def_;
     PhysicsWorld* world_ = nullptr; // set while registered (enabled on an active object)

@@ -62,6 +62,21 @@ PhysicsWorld::~PhysicsWorld() {
 
 PhysicsWorld* PhysicsWorld::Current() { return g_world; }
 
+} // namespace engine
+
+// Box2D times each phase of a step for b2World::GetProfile with b2Timer, which reads the
+// wall clock: four times a step, four times an island and twice a time of impact, a few
+// hundred clock reads in a busy battle step. Nothing here reads the profile, so on Linux,
+// where Box2D is the shared library and its calls to b2Timer go through the symbol table,
+// these definitions come first and the timer never reads the clock (the profile reads 0).
+#if defined(__linux__) && !defined(__ANDROID__)
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
+#endif
+
+namespace engine {
+
 void PhysicsWorld::Rank(std::vector<Collider2D*>& found) {
     std::sort(found.begin(), found.end(), [](const Collider2D* a, const Collider2D* b) {
         const float za = a->GetTransform().Position().z, zb = b->GetTransform().Position().z;
@@ -191,6 +206,8 @@ void PhysicsWorld::OverlapPointAll(Vec2 world, std::vector<Collider2D*>& out) {
     query.p = ToB2(world);
     query.out = &out;
     impl_->world.QueryAABB(&query, box);
+    for (Collider2D* c : colliders_)
+        if (c->fixture_ && c->QueryOnly() && c->fixture_->TestPoint(query.p)) out.push_back(c);
     Rank(out);
 }
 
@@ -205,6 +222,8 @@ void PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, std::vector<Colli
     box.upperBound = circle.m_p + b2Vec2(radius, radius);
     ShapeQuery query(circle, out);
     impl_->world.QueryAABB(&query, box);
+    for (Collider2D* c : colliders_)
+        if (c->fixture_ && c->QueryOnly()) query.ReportFixture(c->fixture_);
     Rank(out);
 }
 

@@ -81,18 +81,46 @@ public:
     /// Sets what the items will be drawn into.
     void SetTarget(const DrawTarget& target) { target_ = target; }
     /// Adds one item.
-    void Add(const DrawItem& item) { items_.push_back(item); }
+    void Add(const DrawItem& item) {
+        if (sortPending_) SortNow();
+        items_.push_back(item);
+    }
+    /// Adds one item as it is built (default values to start with).
+    DrawItem& Emplace() {
+        if (sortPending_) SortNow();
+        return items_.emplace_back();
+    }
     /// Sorts by space (world first), then layer, then order, keeping submission order for ties.
-    void Sort();
+    /// The work is done when the items are next read or added to: a headless frame that
+    /// nobody looks at never pays for it.
+    void Sort() { sortPending_ = items_.size() > 1; }
     /// All items (sorted after Sort).
-    const std::vector<DrawItem>& Items() const { return items_; }
+    const std::vector<DrawItem>& Items() const {
+        if (sortPending_) SortNow();
+        return items_;
+    }
     /// Empties the list, keeping its memory.
-    void Clear() { items_.clear(); }
+    void Clear() {
+        items_.clear();
+        sortPending_ = false;
+    }
     /// Number of items.
     size_t Size() const { return items_.size(); }
 
 private:
-    std::vector<DrawItem> items_;
+    // Sorting moves small keys, not items: an item is over a hundred bytes, and a busy
+    // frame has hundreds of them.
+    struct SortKey {
+        std::uint64_t major; // space, then layer
+        std::uint64_t minor; // order, then submission index
+    };
+    void SortNow() const;
+
+    mutable std::vector<DrawItem> items_;
+    mutable std::vector<SortKey> keys_;          // the sort's scratch, kept for its memory
+    mutable std::vector<std::uint64_t> minors_;  // the sort's scratch, kept for its memory
+    mutable std::vector<DrawItem> sorted_;       // the sort's scratch, kept for its memory
+    mutable bool sortPending_ = false;
     DrawTarget target_;
 };
 

@@ -20,23 +20,21 @@ Vec2 SpriteRenderer::Size() const {
 
 void SpriteRenderer::Submit(DrawList& list) {
     if (!visible_ || !sprite_ || color_.a <= 0.0f) return;
-    const Transform& t = GetTransform();
-    const Vec3 scale = t.LossyScale();
+    const Transform::Pose pose = GetTransform().WorldPose();
     const Vec2 size = Size();
-    DrawItem item;
+    DrawItem& item = list.Emplace();
     item.space = EDrawSpace::World;
     item.order = sortingOrder_;
     item.kind = EDrawKind::Sprite;
     item.sprite = sprite_;
-    item.center = t.Position().XY();
-    item.size = {size.x * scale.x * (flipX_ ? -1.0f : 1.0f), size.y * scale.y * (flipY_ ? -1.0f : 1.0f)};
-    item.rotation = t.Rotation();
+    item.center = pose.position.XY();
+    item.size = {size.x * pose.scale.x * (flipX_ ? -1.0f : 1.0f), size.y * pose.scale.y * (flipY_ ? -1.0f : 1.0f)};
+    item.rotation = pose.rotation;
     item.color = color_;
     if (sliced_) {
         if (const SpriteInfo* info = SpriteLibrary::Find(sprite_))
             for (int i = 0; i < 4; ++i) item.slice[i] = info->slice[static_cast<size_t>(i)] / PIXELS_PER_UNIT;
     }
-    list.Add(item);
 }
 
 } // namespace engine

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -28,6 +32,51 @@ bool StoneManager::IsCollistion(const Stone& stone, const Bullet& bullet) const 
     return IsCollistion({s.x, s.y}, stone.currentStoneRadius, {b.x, b.y});
 }
 
+// Most pairs miss, and a miss changes nothing, so runs of eight bullets are tested
+// together (the compiler does them side by side) and only a run with a hit in it is looked
+// through one bullet at a time. The test is IsCollistion's, so the first hit found is the
+// one a bullet-by-bullet scan would find.
+size_t StoneManager::FirstHit(engine::Vec2 at, float r, size_t from, size_t to) const {
+    const float* xs = bulletX_.data();
+    const float* ys = bulletY_.data();
+    // IsCollistion's arithmetic, step for step, with the stone's numbers worked out once.
+    const float hi = r - 0.4f, lo = 0.4f - r, rr = r * r;
+    size_t j = from;
+#if defined(__SSE2__)
+    // minps(a, b) is a < b ? a : b and maxps(a, b) is a > b ? a : b, which are std::min(b, a)
+    // and std::max(b, a) exactly, so four bullets at a time give the same answers.
+    const __m128 sx = _mm_set1_ps(at.x), sy = _mm_set1_ps(at.y);
+    const __m128 vhi = _mm_set1_ps(hi), vlo = _mm_set1_ps(lo), vrr = _mm_set1_ps(rr);
+    const __m128 yhi = _mm_set1_ps(0.002f), ylo = _mm_set1_ps(-0.002f);
+    for (; j + 8 <= to; j += 8) {
+        int mask = 0;
+        for (size_t k = 0; k < 8; k += 4) {
+            const __m128 dx = _mm_sub_ps(sx, _mm_loadu_ps(xs + j + k));
+            const __m128 dy = _mm_sub_ps(sy, _mm_loadu_ps(ys + j + k));
+            const __m128 ex = _mm_sub_ps(_mm_max_ps(vlo, _mm_min_ps(vhi, dx)), dx);
+            const __m128 ey = _mm_sub_ps(_mm_max_ps(ylo, _mm_min_ps(yhi, dy)), dy);
+            mask |= _mm_movemask_ps(_mm_cmple_ps(_mm_add_ps(_mm_mul_ps(ex, ex), _mm_mul_ps(ey, ey)), vrr));
+        }
+        if (mask) break;
+    }
+#else
+    for (; j + 8 <= to; j += 8) {
+        int any = 0;
+        for (size_t k = 0; k < 8; ++k) {
+            const float dx = at.x - xs[j + k];
+            const float dy = at.y - ys[j + k];
+            const float cx = std::max(std::min(dx, hi), lo);
+            const float cy = std::max(std::min(dy, 0.002f), -0.002f);
+            any |= (cx - dx) * (cx - dx) + (cy - dy) * (cy - dy) <= rr ? 1 : 0;
+        }
+        if (any) break;
+    }
+#endif
+    for (; j < to; ++j)
+        if (IsCollistion(at, r, {xs[j], ys[j]})) return j;
+    return to;
+}
+
 // Positions, not iterators: a hit may remove this stone from the list and the bullet from
 // the bullets in flight, and whatever moves into the position is what the scan sees next.
 // Nothing moves during the scan, so each bullet's place is read once a frame (a world
@@ -39,8 +88,13 @@ void StoneManager::OnUpdate() {
     static const std::vector<Bullet*> none;
     const std::vector<Bullet*>& bullets = pool ? pool->aLiveBullets : none;
     auto readBullets = [&] {
-        bulletPositions_.clear();
-        for (const Bullet* b : bullets) bulletPositions_.push_back(b ? b->GetTransform().Position().XY() : engine::Vec2{});
+        bulletX_.clear();
+        bulletY_.clear();
+        for (const Bullet* b : bullets) {
+            const engine::Vec2 p = b ? b->GetTransform().Position().XY() : engine::Vec2{};
+            bulletX_.push_back(p.x);
+            bulletY_.push_back(p.y);
+        }
     };
     readBullets();
     bool pastEnd = false;
@@ -56,16 +110,19 @@ void StoneManager::OnUpdate() {
         };
         place();
         for (size_t j = 0; stone && j < bullets.size(); ++j) {
-            if (!IsCollistion(at, r, bulletPositions_[j])) continue;
+            j = FirstHit(at, r, j, bullets.size());
+            if (j == bullets.size()) break;
             Bullet* bullet = bullets[j];
             if (!bullet) continue;
             stone->BulletDamage(bullet->GetTransform().Position(), bullet->GetBulletDamage());
             if (manager) manager->SaveBullet(*bullet);
             else if (pool) pool->Recycle(*bullet);
-            if (bullets.size() + 1 == bulletPositions_.size() && (j == bullets.size() || bullets[j] != bullet))
-                bulletPositions_.erase(bulletPositions_.begin() + static_cast<std::ptrdiff_t>(j));
-            else if (bullets.size() != bulletPositions_.size())
+            if (bullets.size() + 1 == bulletX_.size() && (j == bullets.size() || bullets[j] != bullet)) {
+                bulletX_.erase(bulletX_.begin() + static_cast<std::ptrdiff_t>(j));
+                bulletY_.erase(bulletY_.begin() + static_cast<std::ptrdiff_t>(j));
+            } else if (bullets.size() != bulletX_.size()) {
                 readBullets(); // the hit changed the list some other way
+            }
             if (i >= aLiveStones.size()) {
                 pastEnd = true;
                 break;

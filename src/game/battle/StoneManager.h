@@ -53,7 +53,13 @@ public:
     std::vector<engine::Ref<Stone>> aLiveStones;
 
 private:
-    std::vector<engine::Vec2> bulletPositions_; // this frame's places of the bullets in flight, in list order
+    /// The first bullet from `from` on (before `to`) that the stone at `at` of radius `r`
+    /// meets, or `to`.
+    size_t FirstHit(engine::Vec2 at, float r, size_t from, size_t to) const;
+
+    // This frame's places of the bullets in flight, in list order, as two rows of numbers so
+    // that the scan tests a run of bullets at once.
+    std::vector<float> bulletX_, bulletY_;
 };
 
 } // namespace game

@@ -176,6 +176,43 @@ TEST(BodyColliderTest, PointQueriesRankByDepthAndSkipWhatIsOff) {
     EXPECT_EQ(Physics2D::OverlapPoint({-9.0f, 0.0f}), nullptr);
 }
 
+// A fixed collider that meets no layer is kept out of the broad phase: the queries still
+// find it where it is now, ranked with the rest, and a filter that meets something makes
+// it touch again.
+TEST(BodyColliderTest, AFixedColliderThatMeetsNothingIsFoundByQueriesAndTouchesOnceItMeetsSomething) {
+    EventLog log;
+    constexpr CollisionFilter2D NOTHING{.category = 0x0020, .mask = 0};
+    auto app = MakeApp([&](Scene& s) {
+        GameObject& back = Place(s, "Back", {0.0f, 0.0f});
+        back.GetTransform().SetLocalPosition({0.0f, 0.0f, 5.0f});
+        back.AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {4.0f, 4.0f}, .collider = {.isTrigger = true}});
+        GameObject& pad = Place(s, "Pad", {0.0f, 0.0f});
+        pad.GetTransform().SetLocalPosition({0.0f, 0.0f, -1.0f});
+        pad.AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {2.0f, 2.0f}, .collider = {.filter = NOTHING}});
+        Floor(s, -5.0f, &log).GetComponent<BoxCollider2D>()->SetFilter(NOTHING);
+        GameObject& ball = Place(s, "Ball", {8.0f, -4.0f});
+        ball.AddComponent<Rigidbody2D>(Dynamic());
+        ball.AddComponent<CircleCollider2D>();
+    });
+    auto* back = GameObject::Find("Back")->GetComponent<BoxCollider2D>();
+    auto* pad = GameObject::Find("Pad")->GetComponent<BoxCollider2D>();
+    EXPECT_EQ(Physics2D::OverlapPointAll({0.5f, 0.5f}), (std::vector<Collider2D*>{pad, back}));
+    EXPECT_EQ(Physics2D::OverlapCircle({1.4f, 0.0f}, 0.5f), pad);
+    EXPECT_EQ(Physics2D::OverlapCircle({1.6f, 0.0f}, 0.5f), back);
+    pad->GetTransform().SetPosition({5.0f, 5.0f, -1.0f});
+    RunFrames(*app, 5); // the ball falls, but not yet to the floor's top
+    EXPECT_EQ(Physics2D::OverlapPoint({5.0f, 5.0f}), pad) << "moved with its object";
+    EXPECT_EQ(Physics2D::OverlapPoint({0.5f, 0.5f}), back);
+
+    GameObject::Find("Floor")->GetComponent<BoxCollider2D>()->SetFilter(CollisionFilter2D{});
+    RunFrames(*app, 60);
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_NEAR(GameObject::Find("Ball")->GetTransform().Position().y, -4.5f, 0.05f) << "landed on the floor";
+    GameObject::Find("Floor")->GetComponent<BoxCollider2D>()->SetFilter(NOTHING);
+    RunFrames(*app, 15);
+    EXPECT_LT(GameObject::Find("Ball")->GetTransform().Position().y, -4.6f) << "sinks through again";
+}
+
 TEST(BodyColliderTest, NoWorldAndAWorldThatEndsFirstAreBothHarmless) {
     int warnings = 0;
     Log::SetListener([&](ELogLevel level, std::string_view) { warnings += level == ELogLevel::Warning; });

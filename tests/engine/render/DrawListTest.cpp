@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <random>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -32,6 +35,23 @@ TEST(DrawListTest, SortsBySpaceLayerOrderAndKeepsTiesInSubmissionOrder) {
     // World (order 3 ties in submission order 2, 4, 6, then 10), the raised layer over all
     // world items, then screen items even though their orders are lower.
     EXPECT_EQ(tags, (std::vector<int>{2, 4, 6, 1, 3, 7, 0, 5}));
+
+    // Sorting happens before anything added afterwards, which goes on the end unsorted.
+    list.Clear();
+    for (int tag : {1, 2}) {
+        DrawItem item;
+        item.order = 10 - tag;
+        item.sprite = static_cast<SpriteId>(tag);
+        list.Add(item);
+    }
+    list.Sort();
+    DrawItem late;
+    late.order = -100;
+    late.sprite = 3;
+    list.Add(late);
+    tags.clear();
+    for (const DrawItem& it : list.Items()) tags.push_back(static_cast<int>(it.sprite));
+    EXPECT_EQ(tags, (std::vector<int>{2, 1, 3}));
 }
 
 TEST(DrawListTest, ManyEqualItemsStayInSubmissionOrder) {
@@ -49,6 +69,37 @@ TEST(DrawListTest, ManyEqualItemsStayInSubmissionOrder) {
         if (it.order != lastOrder) { lastOrder = it.order; lastTag = -1; }
         EXPECT_GT(static_cast<int>(it.sprite), lastTag);
         lastTag = static_cast<int>(it.sprite);
+    }
+}
+
+// Negative and extreme layers and orders, with many ties, come out as a stable sort by
+// (space, layer, order) of the same items would put them: with a few (space, layer) groups,
+// as frames have, and with more groups than the list deals items into.
+TEST(DrawListTest, MatchesAStableSortAcrossTheWholeRangeOfLayersAndOrders) {
+    const int values[] = {INT_MIN, -1, 0, INT_MAX, INT_MIN + 1, -3000, 1, 7, 2000, INT_MAX - 1};
+    for (int layers : {4, 10}) { // 8 or 20 groups
+        SCOPED_TRACE(testing::Message() << layers << " layers");
+        std::mt19937 rng(3);
+        std::uniform_int_distribution<int> layer(0, layers - 1), order(0, 9), space(0, 1);
+        std::vector<DrawItem> items;
+        DrawList list;
+        for (int i = 0; i < 400; ++i) {
+            DrawItem item;
+            item.space = space(rng) ? EDrawSpace::Screen : EDrawSpace::World;
+            item.layer = values[layer(rng)];
+            item.order = values[order(rng)];
+            item.sprite = static_cast<SpriteId>(i);
+            items.push_back(item);
+            list.Add(item);
+        }
+        std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+            if (a.space != b.space) return a.space == EDrawSpace::World;
+            if (a.layer != b.layer) return a.layer < b.layer;
+            return a.order < b.order;
+        });
+        list.Sort();
+        ASSERT_EQ(list.Size(), items.size());
+        for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(list.Items()[i].sprite, items[i].sprite) << "at " << i;
     }
 }
 

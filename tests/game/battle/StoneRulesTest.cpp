@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -252,6 +254,43 @@ TEST_F(BattleTest, TheScanTestsABulletThatMovedUpOnlyAgainstTheFollowingStones) 
     EXPECT_TRUE(stones->ALiveStones().empty());
     EXPECT_EQ(log.Count(engine::ELogLevel::Debug, "越界检测"), 1);
     EXPECT_GT(stones->comboTimer, 0.0f);
+}
+
+// A long row of bullets, with hits at the edges of the runs of eight the scan tests
+// together and in the short run at the end: a hit takes its bullet out and the next one
+// moves into its place, so that one goes on to the next stone.
+TEST_F(BattleTest, TheScanFindsEveryHitAlongALongRowOfBullets) {
+    Make();
+    engine::Scene& scene = battle->GetGameObject().GetScene();
+    engine::GameObject& bulletTemplate = scene.CreateTemplate("Bullet");
+    bulletTemplate.AddComponent<game::Bullet>();
+    auto& pool = scene.CreateObject("BulletsPool").AddComponent<game::BulletsPool>();
+    pool.bulletObj = &bulletTemplate;
+    pool.pooledAmount = 0;
+    test::RunFrames(*app, 1);
+    Stone& first = MakeStone(EStoneSizeType::E_Huge, 1000, {0.0f, 0.0f, 0.0f});
+    Stone& second = MakeStone(EStoneSizeType::E_Huge, 1000, {0.0f, 0.0f, 0.0f});
+    stones->PauseAllStones();
+    const std::set<int> onStone = {7, 8, 15, 16, 17, 33, 38, 39};
+    std::vector<game::Bullet*> row;
+    for (int id = 0; id < 43; ++id) { // bullet id deals id + 1
+        game::Bullet* b = pool.GetPooledObject();
+        pool.aLiveBullets.push_back(b);
+        const float x = onStone.count(id) ? 0.0f : 3.0f;
+        b->GetTransform().SetPosition({x, 0.0f, 0.0f});
+        b->GetGameObject().SetActive(true);
+        b->SetBulletInfo(game::BulletInfo(nullptr, id + 1, x));
+        row.push_back(b);
+    }
+    stones->OnUpdate();
+    // The first stone takes 7, 15, 17, 33 and 38; 8, 16 and 39 had moved into a taken
+    // bullet's place and reach the second stone.
+    EXPECT_EQ(first.GetStoneModel().CurrentHp(), 1000 - (8 + 16 + 18 + 34 + 39));
+    EXPECT_EQ(second.GetStoneModel().CurrentHp(), 1000 - (9 + 17 + 40));
+    std::vector<game::Bullet*> left;
+    for (int id = 0; id < 43; ++id)
+        if (!onStone.count(id)) left.push_back(row[static_cast<size_t>(id)]);
+    EXPECT_EQ(pool.aLiveBullets, left);
 }
 
 TEST_F(BattleTest, PausedStonesLeaveThePhysicsAndComeBackWithTheirSpeed) {
