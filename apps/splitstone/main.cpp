@@ -81,6 +81,11 @@ int main(int argc, char** argv) {
     cli.add_option("--ads", ads, "Ad network case of the simulated host: fill (default), nofill (none loads) or skip "
                                  "(rewarded ads are closed early, no reward)")
         ->check(CLI::IsMember({"fill", "nofill", "skip"}));
+    std::string renderer = "auto";
+    cli.add_option("--renderer", renderer,
+                   "Window renderer: auto (the GPU, or SDL's software renderer when the GL driver draws on the CPU, "
+                   "e.g. llvmpipe), software or gpu")
+        ->check(CLI::IsMember({"auto", "software", "gpu"}));
     cli.add_flag("--autopilot", game::PlayerAIController::requested,
                  "The game plays itself: it drives the car in battle and passes the menus");
     cli.footer("Keys: drag with the mouse or a finger; Left/Right or A/D move and fire, Space fires;\n"
@@ -101,6 +106,7 @@ int main(int argc, char** argv) {
     }
 
     engine::ParseLogLevel(logLevel, def.logLevel);
+    def.renderer = engine::ParseRendererChoice(renderer).value_or(engine::ERendererChoice::Auto); // checked above
     if (!shots.empty()) {
         // The same pictures on every run: headless, a fixed seed, a fresh player kept in
         // memory, the simulated host.

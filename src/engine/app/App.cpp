@@ -20,6 +20,7 @@
 #include "engine/ui/LanguageTable.h"
 #include "engine/ui/UIRouter.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
 
 namespace engine {
 namespace {
@@ -94,6 +95,7 @@ App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
     engine_->AddSystem(*audio_);
     // The renderer comes before the first size query: a window's pixel size is the
     // renderer's output size once there is one.
+    SdlRenderBackend::SetWindowChoice(def_.renderer);
     render_ = std::make_unique<RenderSystem>(RenderDef{.window = platform_->Window()});
     engine_->AddSystem(*render_);
     {
@@ -273,6 +275,8 @@ void App::WriteReport() {
     r["errors"] = Log::ErrorCount();
     r["prefsPersistent"] = prefs_->IsPersistent();
     r["frameMs"] = frameTimes_.ToJson();
+    // Windowed figures mean little without knowing what drew them.
+    r["renderer"] = render_ && render_->Backend() ? render_->Backend()->Name() : "none";
     report_.Contribute(r);
     std::ofstream out(def_.reportFile, std::ios::binary | std::ios::trunc);
     if (!out) {

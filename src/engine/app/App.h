@@ -14,6 +14,7 @@
 #include "engine/app/Report.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/SdlRenderBackendChoice.h"
 
 namespace engine {
 
@@ -41,6 +42,7 @@ struct AppDef {
     std::filesystem::path reportFile;  ///< JSON report written at exit
     std::filesystem::path screenshot;  ///< PNG of the last frame
     ELogLevel logLevel = ELogLevel::Info; ///< lines below are dropped
+    ERendererChoice renderer = ERendererChoice::Auto; ///< the window's renderer (headless runs ignore it)
     float headlessFrameTime = 1.0f / 45.0f; ///< game frame time of headless runs
     std::vector<SceneDef> scenes;      ///< the build list
 };

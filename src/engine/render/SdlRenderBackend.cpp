@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstring>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteLibrary.h"
@@ -19,6 +21,32 @@ SDL_Rect ToSdl(const Rect& r) {
     return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+ERendererChoice g_windowChoice = ERendererChoice::Auto;
+
+SDL_Renderer* MakeSoftwareRenderer(SDL_Window* window) {
+    // Left to itself SDL backs a software renderer's window surface with a GL texture,
+    // which loads the very driver this renderer is there to avoid.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // By index, so a driver named in SDL_RENDER_DRIVER does not override an explicit choice.
+    int index = -1;
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0) index = i;
+    }
+    return SDL_CreateRenderer(window, index, SDL_RENDERER_SOFTWARE);
+}
+
+// GL_RENDERER of the context the accelerated renderer just made current; empty when it
+// drew through something other than GL.
+std::string CurrentGlRenderer() {
+    if (!SDL_GL_GetCurrentContext()) return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+    const unsigned char* name = get ? get(GL_RENDERER_NAME) : nullptr;
+    return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
+
 Rect Intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -30,10 +58,24 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const SdlRenderBacken
     std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend());
     if (def.window) {
         b->window_ = def.window;
-        b->renderer_ = SDL_CreateRenderer(def.window, -1, SDL_RENDERER_ACCELERATED);
-        if (!b->renderer_) {
-            Log::Warning("no accelerated renderer (", SDL_GetError(), "), drawing in software");
-            b->renderer_ = SDL_CreateRenderer(def.window, -1, SDL_RENDERER_SOFTWARE);
+        const EWindowPlan plan = PlanWindowRenderer(g_windowChoice, ReadDisplayFacts(def.window));
+        if (plan == EWindowPlan::Software) {
+            if (g_windowChoice == ERendererChoice::Auto)
+                Log::Info("no GPU draws on this display (no direct rendering), so SDL's software renderer draws");
+            b->renderer_ = MakeSoftwareRenderer(def.window);
+        } else {
+            b->renderer_ = SDL_CreateRenderer(def.window, -1, SDL_RENDERER_ACCELERATED);
+            if (b->renderer_ && plan == EWindowPlan::AcceleratedChecked) {
+                if (const std::string gl = CurrentGlRenderer(); IsSoftwareRasteriser(gl)) {
+                    Log::Info("the GL driver is a software rasteriser (", gl, "), so SDL's software renderer draws");
+                    SDL_DestroyRenderer(b->renderer_);
+                    b->renderer_ = MakeSoftwareRenderer(def.window);
+                }
+            }
+            if (!b->renderer_) {
+                Log::Warning("no accelerated renderer (", SDL_GetError(), "), drawing in software");
+                b->renderer_ = MakeSoftwareRenderer(def.window);
+            }
         }
     } else {
         b->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, def.width), std::max(1, def.height), 32,
@@ -52,6 +94,10 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const SdlRenderBacken
     SDL_SetRenderDrawBlendMode(b->renderer_, SDL_BLENDMODE_BLEND);
     return b;
 }
+
+void SdlRenderBackend::SetWindowChoice(ERendererChoice choice) { g_windowChoice = choice; }
+
+ERendererChoice SdlRenderBackend::WindowChoice() { return g_windowChoice; }
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [key, c] : cache_)

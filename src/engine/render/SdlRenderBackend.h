@@ -1,7 +1,7 @@
 #pragma once
-/// The SDL2 renderer backend: accelerated when the system has it (SDL_RENDER_DRIVER picks
-/// the driver), software otherwise; or a software renderer on a surface, with no window,
-/// for headless runs and screenshots.
+/// The SDL2 renderer backend: in a window, accelerated or SDL's software renderer as the
+/// renderer choice says (see SdlRenderBackendChoice.h); or a software renderer on a
+/// surface, with no window, for headless runs and screenshots.
 
 #include <memory>
 #include <unordered_map>
@@ -9,6 +9,7 @@
 
 #include "engine/render/ItemMesh.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/SdlRenderBackendChoice.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -30,6 +31,11 @@ class SdlRenderBackend final : public RenderBackend {
 public:
     /// Makes the backend; Create returns nullptr (with a log line) when SDL refuses.
     static std::unique_ptr<SdlRenderBackend> Create(const SdlRenderBackendDef& def);
+    /// The renderer windows made from now on get (the command line sets it once, before
+    /// the window's renderer is made; Auto until then).
+    static void SetWindowChoice(ERendererChoice choice);
+    /// The renderer choice for windows.
+    static ERendererChoice WindowChoice();
     SdlRenderBackend(const SdlRenderBackend&) = delete;
     SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
     ~SdlRenderBackend() override;
