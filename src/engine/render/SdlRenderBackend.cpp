@@ -118,18 +118,45 @@ void SdlRenderBackend::OutputSize(int& w, int& h) const {
 }
 
 SDL_Texture* SdlRenderBackend::Upload(const Texture& texture) {
-    const Image& img = texture.GetImage();
-    if (!img.Valid()) return nullptr;
+    if (!texture.Drawable()) return nullptr;
     Cached& c = cache_[&texture];
     c.lastUsed = frame_;
-    if (c.texture && c.id == texture.Id() && c.revision == texture.Revision()) return c.texture;
-    if (maxTextureSide_ > 0 && (img.width > maxTextureSide_ || img.height > maxTextureSide_)) {
-        if (c.id != texture.Id()) Log::Error("a ", img.width, " x ", img.height, " texture exceeds this renderer's limit of ", maxTextureSide_);
+    if (!c.texture || c.id != texture.Id() || c.revision != texture.Revision()) {
+        if (!Refresh(c, texture)) return nullptr;
+    }
+    // A window's renderer lives as long as the window, so it can be the only keeper of a
+    // picture. Offscreen backends are made again at another capture size and would lose it.
+    if (window_ && texture.PixelsDisposable() && !texture.PixelsReleased() &&
+        frame_ - c.uploadedAt >= texture.DisposeAfterFrames()) {
+        texture.ReleasePixels();
+        c.holdsOnlyCopy = true;
+    }
+    return c.texture;
+}
+
+bool SdlRenderBackend::Refresh(Cached& c, const Texture& texture) {
+    const Image& img = texture.GetImage();
+    const bool known = c.id == texture.Id();
+    const auto refuse = [&] {
+        // Nothing stale may stand in for the picture, and the log line is once per texture.
+        if (c.texture) SDL_DestroyTexture(c.texture);
+        c.texture = nullptr;
+        c.holdsOnlyCopy = false;
         c.id = texture.Id();
         c.revision = texture.Revision();
-        return nullptr;
+        c.life = texture.LifeToken();
+        return false;
+    };
+    if (!img.Valid()) {
+        // Released by another renderer, or lost with the one that held them.
+        if (!known) Log::Error("a ", img.width, " x ", img.height, " texture was drawn after its pixels were released");
+        return refuse();
     }
-    if (c.texture && (c.id != texture.Id() || c.width != img.width || c.height != img.height)) {
+    if (maxTextureSide_ > 0 && (img.width > maxTextureSide_ || img.height > maxTextureSide_)) {
+        if (!known) Log::Error("a ", img.width, " x ", img.height, " texture exceeds this renderer's limit of ", maxTextureSide_);
+        return refuse();
+    }
+    if (c.texture && (!known || c.width != img.width || c.height != img.height)) {
         SDL_DestroyTexture(c.texture);
         c.texture = nullptr;
     }
@@ -137,7 +164,7 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture& texture) {
         c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
         if (!c.texture) {
             Log::Error("cannot make a ", img.width, " x ", img.height, " texture: ", SDL_GetError());
-            return nullptr;
+            return false;
         }
         SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
@@ -147,14 +174,21 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture& texture) {
     SDL_UpdateTexture(c.texture, nullptr, img.rgba.data(), img.width * 4);
     c.id = texture.Id();
     c.revision = texture.Revision();
+    c.life = texture.LifeToken();
+    c.holdsOnlyCopy = false;
+    c.uploadedAt = frame_;
     ++stats_.uploads;
-    return c.texture;
+    return true;
 }
 
 void SdlRenderBackend::Evict() {
+    // A picture this renderer holds the only copy of stays while its texture lives: it
+    // could not be uploaded again. Others go when their texture is gone or long unused.
     for (auto it = cache_.begin(); it != cache_.end();) {
-        if (frame_ - it->second.lastUsed > EVICT_AFTER_FRAMES) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        const Cached& c = it->second;
+        const bool dead = c.life.expired();
+        if (dead || (!c.holdsOnlyCopy && frame_ - c.lastUsed > EVICT_AFTER_FRAMES)) {
+            if (c.texture) SDL_DestroyTexture(c.texture);
             it = cache_.erase(it);
         } else ++it;
     }

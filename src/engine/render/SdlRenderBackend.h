@@ -50,7 +50,8 @@ public:
     /// The SDL renderer (benchmarks compare against raw SDL calls on it).
     SDL_Renderer* Renderer() const { return renderer_; }
     /// The SDL texture showing `texture`, uploading it when new or changed; nullptr when it
-    /// cannot be uploaded.
+    /// cannot be uploaded. A window's backend then drops the CPU pixels of a texture that
+    /// allows it (Texture::SetPixelsDisposable) and keeps the picture while the texture lives.
     SDL_Texture* Upload(const Texture& texture);
 
 private:
@@ -60,10 +61,14 @@ private:
         int width = 0, height = 0;
         SDL_Texture* texture = nullptr;
         int lastUsed = 0;
+        int uploadedAt = 0;             ///< frame of the last upload
+        std::weak_ptr<const void> life; ///< expired once the texture is destroyed
+        bool holdsOnlyCopy = false;     ///< the texture's CPU pixels were released after this upload
     };
     SdlRenderBackend() = default;
     void DrawItemNow(const DrawItem& item, const RenderView& view, SpriteAtlas& atlas);
     void SetClip(const DrawItem& item, const RenderView& view);
+    bool Refresh(Cached& c, const Texture& texture);
     void Evict();
 
     SDL_Window* window_ = nullptr;
