@@ -83,6 +83,8 @@ int main(int argc, char** argv) {
         soak::SoakDirector director(def, summary);
         engine::Engine::Current().AddSystem(director);
         status = game.Run();
+        // The game's own work per frame, next to the intervals the pacing made of it.
+        summary.frameWork = game.GetFrameTimes().ToJson();
         engine::Engine::Current().RemoveSystem(director);
         if (!director.Finished()) summary.stopReason = "the game quit on its own";
     }

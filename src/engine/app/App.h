@@ -112,6 +112,7 @@ private:
     void ApplyInput();
     void FlushAll();
     void WriteReport();
+    void HoldFrameToItsMoment();
 
     AppDef def_;
     std::string error_;
@@ -138,6 +139,9 @@ private:
     FrameTimes frameTimes_{1000.0 / 60.0};
     double startSeconds_ = 0.0;
     double lastFrameSeconds_ = 0.0;
+    double nextPresent_ = 0.0;  // when the next windowed frame is due on screen
+    double heldSeconds_ = 0.0;  // this frame's wait for its moment
+    bool held_ = false;         // this frame waited at its present
     bool shutDown_ = false;
     App* previous_ = nullptr;
 };

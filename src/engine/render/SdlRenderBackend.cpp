@@ -330,7 +330,9 @@ void SdlRenderBackend::DrawItemNow(const DrawItem& item, const RenderView& view,
 }
 
 void SdlRenderBackend::Present() {
-    if (renderer_ && window_) SDL_RenderPresent(renderer_);
+    if (!renderer_ || !window_) return;
+    if (beforePresent_) beforePresent_();
+    SDL_RenderPresent(renderer_);
 }
 
 Image SdlRenderBackend::ReadPixels() {

@@ -3,6 +3,7 @@
 /// renderer choice says (see SdlRenderBackendChoice.h); or a software renderer on a
 /// surface, with no window, for headless runs and screenshots.
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -47,6 +48,9 @@ public:
     Image ReadPixels() override;
     const RenderStats& Stats() const override { return stats_; }
 
+    /// Called right before a window's frame is shown, so the app can hold the frame back to
+    /// its moment: frames then reach the screen at an even pace, whatever each one cost.
+    void SetBeforePresent(std::function<void()> wait) { beforePresent_ = std::move(wait); }
     /// The SDL renderer (benchmarks compare against raw SDL calls on it).
     SDL_Renderer* Renderer() const { return renderer_; }
     /// The SDL texture showing `texture`, uploading it when new or changed; nullptr when it
@@ -83,6 +87,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<SpriteId> newSprites_;
     int clipX_ = 0, clipY_ = 0, clipW_ = -1, clipH_ = -1;
+    std::function<void()> beforePresent_;
 };
 
 } // namespace engine
