@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 constexpr int EVICT_AFTER_FRAMES = 180;
+// Window pixels from which SDL's software renderer stretches a picture without filtering.
+constexpr float UNFILTERED_FROM_PIXELS = 128.0f * 128.0f;
 
 Uint8 Byte(float c) { return static_cast<Uint8>(std::lround(Clamp01(c) * 255.0f)); }
 
@@ -285,8 +287,8 @@ void SdlRenderBackend::DrawItemNow(const DrawItem& item, const RenderView& view,
     // triangle path is quicker for turned quads (measured in render_bench).
     if (IsPlainQuad(shown) && !(software_ && shown.rotation != 0.0f)) {
         const float s = frame.Scale();
-        const SDL_FRect dst{frame.origin.x - std::fabs(shown.size.x) * s * 0.5f, frame.origin.y - std::fabs(shown.size.y) * s * 0.5f,
-                            std::fabs(shown.size.x) * s, std::fabs(shown.size.y) * s};
+        SDL_FRect dst{frame.origin.x - std::fabs(shown.size.x) * s * 0.5f, frame.origin.y - std::fabs(shown.size.y) * s * 0.5f,
+                      std::fabs(shown.size.x) * s, std::fabs(shown.size.y) * s};
         if (!tex && shown.rotation == 0.0f) {
             SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
             SDL_RenderFillRectF(renderer_, &dst);
@@ -295,11 +297,14 @@ void SdlRenderBackend::DrawItemNow(const DrawItem& item, const RenderView& view,
         }
         if (tex) {
             const float u0 = source.x + shown.uv.x * source.w, v0 = source.y + shown.uv.y * source.h;
-            const SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(texW))),
+            SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(texW))),
                                static_cast<int>(std::lround(v0 * static_cast<float>(texH))),
                                static_cast<int>(std::lround(shown.uv.w * source.w * static_cast<float>(texW))),
                                static_cast<int>(std::lround(shown.uv.h * source.h * static_cast<float>(texH)))};
             const int flip = (shown.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (shown.size.y < 0 ? SDL_FLIP_VERTICAL : 0);
+            const bool stretched = std::fabs(dst.w - static_cast<float>(src.w)) > 0.5f || std::fabs(dst.h - static_cast<float>(src.h)) > 0.5f;
+            if (software_ && stretched && flip == 0) CropToOutput(src, dst);
+            SetFiltering(tex, !(stretched && dst.w * dst.h >= UNFILTERED_FROM_PIXELS));
             SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
             SDL_SetTextureAlphaMod(tex, col.a);
             SDL_RenderCopyExF(renderer_, tex, &src, &dst, -static_cast<double>(shown.rotation), nullptr,
@@ -323,10 +328,47 @@ void SdlRenderBackend::DrawItemNow(const DrawItem& item, const RenderView& view,
     if (tex) {
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
+        // Nine-slice panels: their stretched middles are flat art, so a large one goes unfiltered.
+        const float s = frame.Scale();
+        SetFiltering(tex, std::fabs(shown.size.x) * s * std::fabs(shown.size.y) * s < UNFILTERED_FROM_PIXELS);
     }
     SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()), mesh_.indices.data(),
                        static_cast<int>(mesh_.indices.size()));
     ++stats_.drawCalls;
+}
+
+void SdlRenderBackend::CropToOutput(SDL_Rect& src, SDL_FRect& dst) const {
+    // SDL's software renderer stretches a copy that reaches past the target into a scratch
+    // surface of the whole copy first (megabytes for a background drawn to cover the
+    // window, every frame). Only the visible part is copied instead; its source edges round
+    // outwards to whole pixels, which moves the picture by under one source pixel.
+    int outW = 0, outH = 0;
+    OutputSize(outW, outH);
+    const float x0 = std::max(dst.x, 0.0f), y0 = std::max(dst.y, 0.0f);
+    const float x1 = std::min(dst.x + dst.w, static_cast<float>(outW)), y1 = std::min(dst.y + dst.h, static_cast<float>(outH));
+    if (x0 <= dst.x && y0 <= dst.y && x1 >= dst.x + dst.w && y1 >= dst.y + dst.h) return;
+    if (x1 <= x0 || y1 <= y0 || dst.w <= 0.0f || dst.h <= 0.0f) return; // nothing visible: SDL skips it anyway
+    const float kx = static_cast<float>(src.w) / dst.w, ky = static_cast<float>(src.h) / dst.h;
+    const int sx0 = std::max(src.x, static_cast<int>(std::floor(static_cast<float>(src.x) + (x0 - dst.x) * kx + 1e-3f)));
+    const int sy0 = std::max(src.y, static_cast<int>(std::floor(static_cast<float>(src.y) + (y0 - dst.y) * ky + 1e-3f)));
+    const int sx1 = std::min(src.x + src.w, static_cast<int>(std::ceil(static_cast<float>(src.x) + (x1 - dst.x) * kx - 1e-3f)));
+    const int sy1 = std::min(src.y + src.h, static_cast<int>(std::ceil(static_cast<float>(src.y) + (y1 - dst.y) * ky - 1e-3f)));
+    if (sx1 <= sx0 || sy1 <= sy0) return;
+    src = SDL_Rect{sx0, sy0, sx1 - sx0, sy1 - sy0};
+    dst = SDL_FRect{x0, y0, x1 - x0, y1 - y0};
+}
+
+void SdlRenderBackend::SetFiltering(SDL_Texture* tex, bool linear) {
+    // SDL's software renderer filters a stretched, tinted or blended picture through scratch
+    // surfaces of the drawn size, made and cleared on every call: a large panel popping in
+    // then costs several milliseconds a frame. Unfiltered it blends straight into the target,
+    // which for large art in motion or flat panel middles looks the same.
+    if (!software_) return;
+    const SDL_ScaleMode want = linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    SDL_ScaleMode now = SDL_ScaleModeLinear;
+    if (SDL_GetTextureScaleMode(tex, &now) == 0 && now == want) return;
+    SDL_RenderFlush(renderer_); // a queued copy keeps the filtering it was drawn with
+    SDL_SetTextureScaleMode(tex, want);
 }
 
 void SdlRenderBackend::Present() {

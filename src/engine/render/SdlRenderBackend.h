@@ -17,6 +17,8 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace engine {
 
@@ -73,6 +75,8 @@ private:
     void DrawItemNow(const DrawItem& item, const RenderView& view, SpriteAtlas& atlas);
     void SetClip(const DrawItem& item, const RenderView& view);
     bool Refresh(Cached& c, const Texture& texture);
+    void SetFiltering(SDL_Texture* tex, bool linear);
+    void CropToOutput(SDL_Rect& src, SDL_FRect& dst) const;
     void Evict();
 
     SDL_Window* window_ = nullptr;

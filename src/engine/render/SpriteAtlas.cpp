@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/Log.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SvgImage.h"
 
@@ -60,6 +61,7 @@ const AtlasSprite* SpriteAtlas::Get(SpriteId id) {
             pageInfo_.push_back(std::move(fresh));
             page = &pageInfo_.back();
             Place(*page, w, h, x, y);
+            Log::Debug("sprite atlas: shared page ", pageInfo_.size(), " opened after ", sprites_.size(), " sprites");
         }
         Grow(*page);
     } else {

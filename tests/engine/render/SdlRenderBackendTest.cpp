@@ -164,3 +164,36 @@ TEST_F(SdlRenderBackendTest, AtlasPageTakenOverByTheWindowTakesNoMoreSprites) {
     EXPECT_NE(atlas_.Get(blue.sprite)->page, first);
     EXPECT_TRUE(Near(DrawFrame(*windowed_, {red}), 255, 0, 0));
 }
+
+TEST_F(SdlRenderBackendTest, StretchedPictureReachingPastTheEdgeShowsItsOwnPart) {
+    // 75 × 133 pixels: one window pixel per ten design pixels.
+    auto small = SdlRenderBackend::Create({.width = 75, .height = 133});
+    ASSERT_NE(small, nullptr);
+    // Left half red, right half blue, stretched ten times past the right or the left edge.
+    Image img = Solid(8, 8, 255, 0, 0);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 4; x < 8; ++x) {
+            std::uint8_t* p = &img.rgba[static_cast<size_t>((y * 8 + x) * 4)];
+            p[0] = 0; p[2] = 255;
+        }
+    Texture picture(std::move(img));
+    struct Case { float centerX; int pixelX; bool red; };
+    const Case cases[] = {
+        {600, 30, true}, {600, 50, true}, {600, 68, false}, {600, 74, false}, // spans window x 20..100
+        {150, 0, true}, {150, 8, true}, {150, 25, false}, {150, 50, false},   // spans window x -25..55
+    };
+    for (const Case& c : cases) {
+        DrawItem item = Middle(EDrawKind::Texture, {800, 400});
+        item.center.x = c.centerX;
+        item.texture = &picture;
+        DrawList list;
+        list.Add(item);
+        const RenderView view{.mapping = ScreenMapping::ForWindow(75, 133)};
+        small->Draw(list, view, atlas_);
+        const Image out = small->ReadPixels();
+        ASSERT_TRUE(out.Valid());
+        const std::uint8_t* p = &out.rgba[static_cast<size_t>((66 * out.width + c.pixelX) * 4)];
+        EXPECT_EQ(p[0] > 200 && p[2] < 60, c.red) << "centre " << c.centerX << ", pixel " << c.pixelX;
+        EXPECT_EQ(p[2] > 200 && p[0] < 60, !c.red) << "centre " << c.centerX << ", pixel " << c.pixelX;
+    }
+}
