@@ -344,9 +344,12 @@ void SdlRenderBackend::CropToOutput(SDL_Rect& src, SDL_FRect& dst) const {
     // outwards to whole pixels, which moves the picture by under one source pixel.
     int outW = 0, outH = 0;
     OutputSize(outW, outH);
-    const float x0 = std::max(dst.x, 0.0f), y0 = std::max(dst.y, 0.0f);
-    const float x1 = std::min(dst.x + dst.w, static_cast<float>(outW)), y1 = std::min(dst.y + dst.h, static_cast<float>(outH));
-    if (x0 <= dst.x && y0 <= dst.y && x1 >= dst.x + dst.w && y1 >= dst.y + dst.h) return;
+    if (dst.x >= 0.0f && dst.y >= 0.0f && dst.x + dst.w <= static_cast<float>(outW) && dst.y + dst.h <= static_cast<float>(outH)) return;
+    // Whole pixels: SDL truncates a copy's position and size apart, which would lose the
+    // last column or row of a fractional rectangle.
+    const float x0 = std::max(std::floor(dst.x), 0.0f), y0 = std::max(std::floor(dst.y), 0.0f);
+    const float x1 = std::min(std::ceil(dst.x + dst.w), static_cast<float>(outW));
+    const float y1 = std::min(std::ceil(dst.y + dst.h), static_cast<float>(outH));
     if (x1 <= x0 || y1 <= y0 || dst.w <= 0.0f || dst.h <= 0.0f) return; // nothing visible: SDL skips it anyway
     const float kx = static_cast<float>(src.w) / dst.w, ky = static_cast<float>(src.h) / dst.h;
     const int sx0 = std::max(src.x, static_cast<int>(std::floor(static_cast<float>(src.x) + (x0 - dst.x) * kx + 1e-3f)));

@@ -193,7 +193,9 @@ TEST_F(SdlRenderBackendTest, StretchedPictureReachingPastTheEdgeShowsItsOwnPart)
         const Image out = small->ReadPixels();
         ASSERT_TRUE(out.Valid());
         const std::uint8_t* p = &out.rgba[static_cast<size_t>((66 * out.width + c.pixelX) * 4)];
-        EXPECT_EQ(p[0] > 200 && p[2] < 60, c.red) << "centre " << c.centerX << ", pixel " << c.pixelX;
-        EXPECT_EQ(p[2] > 200 && p[0] < 60, !c.red) << "centre " << c.centerX << ", pixel " << c.pixelX;
+        const std::string at = "centre " + std::to_string(c.centerX) + ", pixel " + std::to_string(c.pixelX) + ": " +
+                               std::to_string(p[0]) + " " + std::to_string(p[1]) + " " + std::to_string(p[2]);
+        EXPECT_EQ(p[0] > 200 && p[2] < 60, c.red) << at;
+        EXPECT_EQ(p[2] > 200 && p[0] < 60, !c.red) << at;
     }
 }
