@@ -1,8 +1,9 @@
 // One full volley cycle of 14 bullets: fired from the pool across the cannon mouth, flown
 // frame by frame toward their lanes, tested against a stone each frame and returned on a
 // hit or at the top line; against a plain loop over arrays doing the same arithmetic.
-// The ratio of the two is the price of bullets as pooled scene objects; a third run without
-// the bullets' kinematic bodies separates the scene-object side from the physics side.
+// The ratio of the two is the price of bullets as pooled scene objects. Bullets have no
+// physics body (the stone registry tests them itself), but a battle steps its world every
+// frame all the same; a third run leaves that step out, so the two sides show apart.
 //
 //     ./build/bench/volley_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
@@ -35,17 +36,16 @@ constexpr float EMIT_X = 0.0f, EMIT_Y = -2.2f;
 constexpr engine::Vec2 STONE{0.2f, 4.0f};
 constexpr float STONE_R = 0.6f;
 
-// The game's bullet template, or (withBody false) the same bullet without its body and
-// trigger, to show what the physics side of a bullet costs.
-std::unique_ptr<engine::App> VolleyApp(bool withBody) {
+// The game's bullet template, or (withWorld false) the same bullet built by hand.
+std::unique_ptr<engine::App> VolleyApp(bool withWorld) {
     engine::AppDef def;
     def.headless = true;
     def.useDataFolder = false;
     def.logLevel = engine::ELogLevel::Warning;
-    def.scenes.push_back({"volley", [withBody](engine::Scene& s) {
+    def.scenes.push_back({"volley", [withWorld](engine::Scene& s) {
         s.CreateObject(game::contract::GAME_MANAGER_NAME).AddComponent<game::GamePoorManager>();
         engine::GameObject* bullet = nullptr;
-        if (withBody) {
+        if (withWorld) {
             bullet = &game::BuildBulletTemplate(s);
         } else {
             bullet = &s.CreateTemplate("Bullet");
@@ -63,8 +63,8 @@ std::unique_ptr<engine::App> VolleyApp(bool withBody) {
     return app;
 }
 
-void VolleyCycles(benchmark::State& state, bool withBody) {
-    auto app = VolleyApp(withBody);
+void VolleyCycles(benchmark::State& state, bool withWorld) {
+    auto app = VolleyApp(withWorld);
     engine::Time::State().deltaTime = DT;
     game::BulletManager& manager =
         *engine::GameObject::Find(game::contract::BATTLE_CONTROLLER_NAME)->GetComponent<game::BulletManager>();
@@ -79,9 +79,8 @@ void VolleyCycles(benchmark::State& state, bool withBody) {
             flying.assign(pool.aLiveBullets.begin(), pool.aLiveBullets.end());
             for (game::Bullet* b : flying)
                 if (b->GetGameObject().IsActiveSelf()) b->Update();
-            // Bullets with bodies are in the physics world: it steps with them, as in a battle
-            // (and must, or Box2D's list of moved shapes grows without end).
-            if (withBody) engine::Physics2D::Simulate(0.017f);
+            // The battle's world steps every frame whatever flies.
+            if (withWorld) engine::Physics2D::Simulate(0.017f);
             // The registry's scan by position: a hit removes the bullet from the live list.
             for (size_t j = 0; j < pool.aLiveBullets.size(); ++j) {
                 game::Bullet* b = pool.aLiveBullets[j];
@@ -97,8 +96,8 @@ void VolleyCycles(benchmark::State& state, bool withBody) {
 void BM_VolleyCycle_PooledBullets(benchmark::State& state) { VolleyCycles(state, true); }
 BENCHMARK(BM_VolleyCycle_PooledBullets);
 
-void BM_VolleyCycle_PooledBulletsWithoutBodies(benchmark::State& state) { VolleyCycles(state, false); }
-BENCHMARK(BM_VolleyCycle_PooledBulletsWithoutBodies);
+void BM_VolleyCycle_PooledBulletsWithoutWorldStep(benchmark::State& state) { VolleyCycles(state, false); }
+BENCHMARK(BM_VolleyCycle_PooledBulletsWithoutWorldStep);
 
 void BM_VolleyCycle_PlainLoop(benchmark::State& state) {
     struct Shot { float x, y, speed, lane; };

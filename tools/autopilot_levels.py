@@ -28,7 +28,10 @@ def play(binary, level, frames, seed):
         with sqlite3.connect(store) as db:
             after = db.execute("SELECT value FROM prefs WHERE key='lvIndex'").fetchone()[0]
         log = (pathlib.Path(folder) / "splitstone.log").read_text(encoding="utf-8", errors="replace")
-        losses = log.count('"CurrentLevelIndex":"%d"' % level)
+        # One line per hit on the car; the autopilot declines every revival, so one per lost
+        # attempt (the level's index also shows in several report lines of each attempt, so
+        # counting those would overstate the losses).
+        losses = log.count("battle: the car was hit on level %d," % level)
         return int(after) > level, losses
 
 

@@ -96,6 +96,7 @@ void SoakDirector::WatchBattle(game::BattleManager& battle, game::GamePoorManage
         if (state == EGameState::GameBattle && !inLevel_) {
             inLevel_ = true;
             levelStartFrame_ = summary_.frames;
+            levelStartCoins_ = summary_.coinsEarned;
             levelRevivals_ = 0;
         }
         if (state == EGameState::GameWin) EndLevel(battle, true);
@@ -125,9 +126,15 @@ void SoakDirector::EndLevel(const game::BattleManager& battle, bool won) {
     revivalPending_ = false;
     (won ? summary_.levelsWon : summary_.levelsLost) += 1;
     const int total = battle.currentLevelModel ? battle.currentLevelModel->MTotalExp() : 0;
+    const game::GamePoorManager* manager = game::GamePoorManager::_instance.Get();
     summary_.levels.push_back({.levelIndex = battle.currentLevelIndex, .won = won, .revivals = levelRevivals_,
                                .frames = summary_.frames - levelStartFrame_,
-                               .progress = total > 0 ? static_cast<float>(battle.breakedNumber) / static_cast<float>(total) : 0.0f});
+                               .progress = total > 0 ? static_cast<float>(battle.breakedNumber) / static_cast<float>(total) : 0.0f,
+                               .coins = summary_.coinsEarned - levelStartCoins_,
+                               .hurt = battle.hurtValue,
+                               .hpScale = battle.currentLevelModel ? battle.currentLevelModel->MDiffcultDegreen() : 0.0f,
+                               .fireRate = manager ? manager->bulletNumberPerSecond : 0,
+                               .damage = manager ? manager->bulletDamage : 0.0f});
     lastEndFrame_ = summary_.frames;
     const int played = summary_.levelsWon + summary_.levelsLost;
     if (played == 10) summary_.rssAfterLevel10Kb = CurrentRssKb();

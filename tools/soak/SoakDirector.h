@@ -57,6 +57,7 @@ private:
     int lastCoins_ = -1;
     bool inLevel_ = false;
     long long levelStartFrame_ = 0;
+    long long levelStartCoins_ = 0;
     int levelRevivals_ = 0;
     long long lastEndFrame_ = 0;
     int gaps_ = 0;

@@ -59,7 +59,9 @@ nlohmann::json SoakSummary::ToJson() const {
     }
     nlohmann::json perLevel = nlohmann::json::array();
     for (const LevelResult& l : levels)
-        perLevel.push_back({{"level", l.levelIndex}, {"won", l.won}, {"revivals", l.revivals}, {"frames", l.frames}, {"progress", l.progress}});
+        perLevel.push_back({{"level", l.levelIndex}, {"won", l.won}, {"revivals", l.revivals}, {"frames", l.frames}, {"progress", l.progress},
+                            {"coins", l.coins}, {"hurt", l.hurt}, {"hpScale", l.hpScale},
+                            {"fireRate", l.fireRate}, {"damage", l.damage}});
     return {
         {"seed", seed},
         {"levelsAsked", levelsAsked},

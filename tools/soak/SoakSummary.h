@@ -16,6 +16,11 @@ struct LevelResult {
     int revivals = 0;
     long long frames = 0; ///< frames from the level's start to its end
     float progress = 0.0f; ///< weight broken over the level's total weight at the end
+    long long coins = 0;   ///< coins earned from the level's start to its end
+    float hurt = 0.0f;     ///< hurt per second the attempt's stone HP was drawn for
+    float hpScale = 0.0f;  ///< the attempt's HP scale (tuning × difficulty multiplier)
+    int fireRate = 0;      ///< the saved fire rate the attempt was played with
+    float damage = 0.0f;   ///< the saved bullet damage (each bullet deals its whole part)
 };
 
 /// Wall-clock time between frame ends, in 0.1 ms buckets (constant memory over any run).

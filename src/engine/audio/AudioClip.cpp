@@ -3,10 +3,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/audio/MixerLibrary.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <optional>
 
 #include "engine/core/Log.h"
 
@@ -58,6 +61,41 @@ float OggLength(const std::vector<std::uint8_t>& b, std::string& error) {
     return 0.0f;
 }
 
+// The length of a plain PCM (or float) WAV file read from its chunk headers alone, a few
+// bytes, where SDL would load and copy every sample; nothing for anything else (compressed
+// WAV, a broken header, another format), which goes the long way with its error messages.
+std::optional<float> PcmWavLength(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > AudioClip::MAX_FILE_BYTES) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    std::uint8_t head[12];
+    if (!in.read(reinterpret_cast<char*>(head), 12) || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
+        return std::nullopt;
+    std::uint16_t formatTag = 0, blockAlign = 0;
+    std::uint32_t rate = 0;
+    std::optional<std::uint64_t> dataBytes;
+    std::uint64_t at = 12;
+    while (at + 8 <= size && (!dataBytes || rate == 0)) {
+        std::uint8_t chunk[8];
+        if (!in.seekg(static_cast<std::streamoff>(at)) || !in.read(reinterpret_cast<char*>(chunk), 8)) return std::nullopt;
+        const std::uint32_t length = Le32(chunk + 4);
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            std::uint8_t fmt[16];
+            if (length < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return std::nullopt;
+            formatTag = static_cast<std::uint16_t>(fmt[0] | fmt[1] << 8);
+            rate = Le32(fmt + 4);
+            blockAlign = static_cast<std::uint16_t>(fmt[12] | fmt[13] << 8);
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            dataBytes = std::min<std::uint64_t>(length, size - (at + 8)); // a cut file plays what it has
+        }
+        at += 8 + std::uint64_t{length} + (length & 1u);
+    }
+    const bool pcm = formatTag == 1 || formatTag == 3 || formatTag == 0xFFFE;
+    if (!pcm || !dataBytes || rate == 0 || blockAlign == 0) return std::nullopt;
+    return static_cast<float>(*dataBytes / blockAlign) / static_cast<float>(rate);
+}
+
 // Without a device SDL can still parse a WAV header, which gives the length.
 float WavLength(const std::vector<std::uint8_t>& b, std::string& error) {
     SDL_AudioSpec spec;
@@ -81,21 +119,27 @@ bool IsOgg(const std::vector<std::uint8_t>& b) { return b.size() >= 4 && std::me
 } // namespace
 
 AudioClipPtr AudioClip::Load(const std::filesystem::path& path, std::string name, const AudioFormat& format) {
-    std::string error;
-    const auto bytes = ReadCapped(path, error);
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->name_ = std::move(name);
     clip->channels_ = format.channels;
+    // Without a device only the length is wanted.
+    if (!format.open)
+        if (const auto length = PcmWavLength(path)) {
+            clip->length_ = *length;
+            return clip;
+        }
+    std::string error;
+    const auto bytes = ReadCapped(path, error);
     if (error.empty() && format.open) {
         // The mixer converts to the device format; we keep our own copy so pitch can be
         // resampled from it.
-        Mix_Chunk* loaded = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        Mix_Chunk* loaded = MixerLibrary::Get()->loadWav(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
         if (!loaded) {
             error = Mix_GetError();
         } else {
             clip->samples_.resize(loaded->alen / sizeof(std::int16_t));
             std::memcpy(clip->samples_.data(), loaded->abuf, clip->samples_.size() * sizeof(std::int16_t));
-            Mix_FreeChunk(loaded);
+            MixerLibrary::Get()->freeChunk(loaded);
             const size_t frames = clip->samples_.size() / static_cast<size_t>(std::max(1, format.channels));
             clip->length_ = static_cast<float>(frames) / static_cast<float>(format.frequency);
             clip->MakeChunk();
@@ -120,12 +164,12 @@ AudioClipPtr AudioClip::Silent(std::string name, float seconds) {
 AudioClip::~AudioClip() {
     // Chunks made by Mix_QuickLoad_RAW borrow our samples; freeing one halts any channel
     // still playing it, so this must run before the samples go.
-    if (chunk_) Mix_FreeChunk(chunk_);
+    if (chunk_) MixerLibrary::Get()->freeChunk(chunk_);
 }
 
 void AudioClip::MakeChunk() {
     if (samples_.empty()) return;
-    chunk_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples_.data()), static_cast<Uint32>(samples_.size() * sizeof(std::int16_t)));
+    chunk_ = MixerLibrary::Get()->quickLoadRaw(reinterpret_cast<Uint8*>(samples_.data()), static_cast<Uint32>(samples_.size() * sizeof(std::int16_t)));
 }
 
 AudioClipPtr AudioClip::Pitched(float pitch, const AudioFormat& format) const {

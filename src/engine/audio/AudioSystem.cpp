@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/audio/MixerLibrary.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +23,8 @@ AudioSystem* AudioSystem::Current() { return g_current; }
 AudioSystem::AudioSystem(const AudioDef& def) : previous_(g_current) {
     g_current = this;
     if (!def.device) return;
+    mixer_ = MixerLibrary::Get();
+    if (!mixer_) return; // logged by the loader
     // SDL does not fall back from a driver that fails (ALSA without a card, a bogus
     // SDL_AUDIODRIVER): either step failing means a silent game, never a crash.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -28,7 +32,7 @@ AudioSystem::AudioSystem(const AudioDef& def) : previous_(g_current) {
         return;
     }
     subsystemStarted_ = true;
-    if (Mix_OpenAudio(def.frequency, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (mixer_->openAudio(def.frequency, AUDIO_S16SYS, 2, 1024) != 0) {
         Log::Warning("cannot open the audio device (", Mix_GetError(), "); the game runs without sound");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         subsystemStarted_ = false;
@@ -36,9 +40,9 @@ AudioSystem::AudioSystem(const AudioDef& def) : previous_(g_current) {
     }
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    mixer_->querySpec(&frequency, &format, &channels);
     format_ = AudioFormat{.open = true, .frequency = frequency, .channels = channels};
-    channelOwner_.assign(static_cast<size_t>(Mix_AllocateChannels(std::max(1, def.mixChannels))), 0);
+    channelOwner_.assign(static_cast<size_t>(mixer_->allocateChannels(std::max(1, def.mixChannels))), 0);
     cache_.Reset(format_);
     SDL_AddEventWatch(&AudioSystem::WatchEvents, this);
     watching_ = true;
@@ -62,8 +66,8 @@ void AudioSystem::CloseDevice() {
     if (watching_) SDL_DelEventWatch(&AudioSystem::WatchEvents, this);
     watching_ = false;
     if (format_.open) {
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
+        mixer_->haltChannel(-1);
+        mixer_->closeAudio();
     }
     if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     subsystemStarted_ = false;
@@ -104,8 +108,8 @@ VoiceId AudioSystem::Play(const VoiceDef& def) {
         const auto free = std::find(channelOwner_.begin(), channelOwner_.end(), VoiceId{0});
         if (free != channelOwner_.end()) {
             const int ch = static_cast<int>(free - channelOwner_.begin());
-            Mix_Volume(ch, MixVolume(v.volume));
-            if (Mix_PlayChannel(ch, v.clip->Chunk(), v.loop ? -1 : 0) == ch) {
+            mixer_->volume(ch, MixVolume(v.volume));
+            if (mixer_->playChannel(ch, v.clip->Chunk(), v.loop ? -1 : 0, -1) == ch) {
                 v.channel = ch;
                 *free = v.id;
             }
@@ -117,7 +121,7 @@ VoiceId AudioSystem::Play(const VoiceDef& def) {
 
 void AudioSystem::Release(Voice& v) {
     if (v.channel >= 0 && format_.open) {
-        Mix_HaltChannel(v.channel);
+        mixer_->haltChannel(v.channel);
         channelOwner_[static_cast<size_t>(v.channel)] = 0;
     }
     v.channel = -1;
@@ -135,8 +139,8 @@ void AudioSystem::SetPaused(VoiceId id, bool paused) {
     if (!v || v->paused == paused) return;
     v->paused = paused;
     if (v->channel >= 0 && format_.open) {
-        if (paused) Mix_Pause(v->channel);
-        else Mix_Resume(v->channel);
+        if (paused) mixer_->pause(v->channel);
+        else mixer_->resume(v->channel);
     }
 }
 
@@ -144,7 +148,7 @@ void AudioSystem::SetVolume(VoiceId id, float volume) {
     Voice* v = Find(id);
     if (!v) return;
     v->volume = volume;
-    if (v->channel >= 0 && format_.open) Mix_Volume(v->channel, MixVolume(volume));
+    if (v->channel >= 0 && format_.open) mixer_->volume(v->channel, MixVolume(volume));
 }
 
 bool AudioSystem::IsPlaying(VoiceId id) const {

@@ -16,6 +16,8 @@ union SDL_Event;
 
 namespace engine {
 
+struct MixerLibrary;
+
 /// How to start the sound service.
 struct AudioDef {
     bool device = true;     ///< false: no device at all (headless); clips carry lengths only
@@ -101,6 +103,7 @@ private:
     std::vector<Voice> voices_;
     std::vector<VoiceId> channelOwner_;
     VoiceId nextId_ = 1;
+    const MixerLibrary* mixer_ = nullptr; ///< set once a device is asked for and the mixer loads
     bool subsystemStarted_ = false;
     bool watching_ = false;
     std::atomic<bool> deviceRemoved_{false};

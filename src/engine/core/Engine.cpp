@@ -146,6 +146,7 @@ void Engine::FreeDestroyed() {
             c->NotifyActive(false);
             if (c->awoken_) c->OnDestroy();
             c->destroyed_ = true;
+            ++c->owner_->structureRevision_;
             if (c->IsBehaviour()) Unregister(static_cast<Behaviour&>(*c));
             auto& list = c->owner_->components_;
             for (auto it = list.begin(); it != list.end(); ++it)

@@ -19,6 +19,7 @@ GameObject::~GameObject() {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     components_.push_back(std::move(component));
+    ++structureRevision_;
     if (activeInHierarchy_) components_.back()->NotifyActive(true);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -57,6 +58,9 @@ public:
     GameObject& Child(int i) const { return *children_[static_cast<size_t>(i)]; }
     /// True once Destroy was called on it or a parent.
     bool IsDestroying() const { return destroying_; }
+    /// Changes whenever this object gets a new parent, gains a component or loses one, so a
+    /// look-up along the parent chain can be kept until some object on the chain changes.
+    std::uint32_t StructureRevision() const { return structureRevision_; }
 
     /// Adds a component built from `args`; on a live object it is set up at once.
     template <class T, class... A> T& AddComponent(A&&... args) {
@@ -152,6 +156,7 @@ private:
     std::string tag_ = "Untagged";
     Transform transform_;
     GameObject* parent_ = nullptr;
+    std::uint32_t structureRevision_ = 0;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;

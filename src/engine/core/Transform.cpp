@@ -79,6 +79,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     Scene& from = self.GetScene();
     std::unique_ptr<GameObject> owned = from.DetachFromParent(self);
+    ++self.structureRevision_;
     if (parent) {
         GameObject& p = parent->GetGameObject();
         self.parent_ = &p;

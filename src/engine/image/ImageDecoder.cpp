@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/image/PictureLibrary.h"
+
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -18,14 +20,6 @@ struct SurfaceFree {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
-void InitCodecsOnce() {
-    // IMG_Init does not stack; one call for the process is what SDL_image asks for.
-    static const bool done = [] {
-        IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
-        return true;
-    }();
-    (void)done;
-}
 
 ImageResult Error(std::string why) { return ImageResult{.image = {}, .error = std::move(why)}; }
 
@@ -41,10 +35,11 @@ ImageResult ImageDecoder::Decode(std::span<const std::uint8_t> bytes, const Imag
         return Error("picture declares " + std::to_string(info.width) + "x" + std::to_string(info.height) +
                      " pixels, more than the cap of " + std::to_string(limits.maxPixels));
 
-    InitCodecsOnce();
+    const PictureLibrary* codecs = PictureLibrary::Get();
+    if (!codecs) return Error("no picture codecs");
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return Error(std::string("cannot read the picture: ") + SDL_GetError());
-    SurfacePtr decoded(info.format == EImageFormat::Jpeg ? IMG_LoadTyped_RW(rw, 1, "JPG") : IMG_LoadTyped_RW(rw, 1, "PNG"));
+    SurfacePtr decoded(info.format == EImageFormat::Jpeg ? codecs->loadTyped(rw, 1, "JPG") : codecs->loadTyped(rw, 1, "PNG"));
     if (!decoded) return Error(std::string("cannot decode the picture: ") + IMG_GetError());
     // The header walk and the decoder must agree, or the cap above checked the wrong thing.
     if (decoded->w != info.width || decoded->h != info.height) return Error("picture size differs from its header");

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/image/PictureLibrary.h"
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -55,6 +57,8 @@ EncodedImage Encode(const Image& image, EFormat format, int quality) {
     std::unique_ptr<SDL_Surface, SurfaceFree> surface(SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
     if (!surface) return EncodedImage{.bytes = {}, .error = std::string("cannot wrap the picture: ") + SDL_GetError()};
+    const PictureLibrary* codecs = PictureLibrary::Get();
+    if (!codecs) return EncodedImage{.bytes = {}, .error = "no picture codecs"};
     EncodedImage out;
     Sink sink{.out = &out.bytes, .cursor = 0};
     SDL_RWops* rw = SDL_AllocRW();
@@ -66,8 +70,8 @@ EncodedImage Encode(const Image& image, EFormat format, int quality) {
     rw->close = SinkClose;
     rw->type = SDL_RWOPS_UNKNOWN;
     rw->hidden.unknown.data1 = &sink;
-    const int rc = format == EFormat::Jpg ? IMG_SaveJPG_RW(surface.get(), rw, 1, std::clamp(quality, 1, 100))
-                                          : IMG_SavePNG_RW(surface.get(), rw, 1);
+    const int rc = format == EFormat::Jpg ? codecs->saveJpg(surface.get(), rw, 1, std::clamp(quality, 1, 100))
+                                          : codecs->savePng(surface.get(), rw, 1);
     if (rc != 0 || out.bytes.empty()) {
         out.bytes.clear();
         out.error = std::string("cannot encode the picture: ") + IMG_GetError();

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/image/PictureLibrary.h"
+
 #include <chrono>
 
 #include "engine/core/Input.h"
@@ -98,13 +100,18 @@ bool RenderSystem::SaveScreenshot(const std::filesystem::path& file) {
         Log::Error("no screenshot: nothing could be drawn");
         return false;
     }
+    const PictureLibrary* codecs = PictureLibrary::Get();
+    if (!codecs) {
+        Log::Error("no screenshot: pictures cannot be written");
+        return false;
+    }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), img.width, img.height, 32, img.width * 4,
                                                         SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         Log::Error("no screenshot: ", SDL_GetError());
         return false;
     }
-    const bool ok = IMG_SavePNG(s, file.string().c_str()) == 0;
+    const bool ok = codecs->savePngFile(s, file.string().c_str()) == 0;
     SDL_FreeSurface(s);
     if (!ok) Log::Error("cannot write the screenshot ", file.string(), ": ", IMG_GetError());
     else Log::Info("screenshot written to ", file.string());

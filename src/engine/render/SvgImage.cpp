@@ -1,14 +1,12 @@
 #include "engine/render/SvgImage.h"
 
-#include <cairo.h>
-#include <librsvg/rsvg.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/render/SvgLibrary.h"
 
 namespace engine {
 namespace {
@@ -22,14 +20,44 @@ std::string Message(const GError* error) {
     while (!m.empty() && (m.back() == '\n' || m.back() == ' ')) m.pop_back();
     return m;
 }
+
+// The root <svg ...> tag, without its closing '>'; empty when there is none.
+std::string_view RootTag(std::string_view text) {
+    const size_t open = text.find("<svg");
+    if (open == std::string_view::npos) return {};
+    const size_t close = text.find('>', open);
+    return text.substr(open, close == std::string_view::npos ? std::string_view::npos : close - open);
+}
+
+// The quoted value of ` name=` in `tag`; nothing when absent or not quoted.
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
+    for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        const size_t eq = at + name.size();
+        const bool starts = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t' || tag[at - 1] == '\r');
+        if (!starts || eq + 1 >= tag.size() || tag[eq] != '=' || (tag[eq + 1] != '"' && tag[eq + 1] != '\'')) continue;
+        const size_t end = tag.find(tag[eq + 1], eq + 2);
+        if (end == std::string_view::npos) return std::nullopt;
+        return tag.substr(eq + 2, end - eq - 2);
+    }
+    return std::nullopt;
+}
+
+// A length in pixels: a plain number or one in "px".
+std::optional<float> Pixels(std::string_view value) {
+    const std::string v(value);
+    char* end = nullptr;
+    const float f = std::strtof(v.c_str(), &end);
+    if (end == v.c_str()) return std::nullopt;
+    const std::string_view unit(end);
+    if (!unit.empty() && unit != "px") return std::nullopt;
+    return f;
+}
 } // namespace
 
 std::array<float, 4> ParseSvgSlice(std::string_view text, std::string_view name) {
     std::array<float, 4> out{0, 0, 0, 0};
-    const size_t open = text.find("<svg");
-    if (open == std::string_view::npos) return out;
-    const size_t close = text.find('>', open);
-    const std::string_view tag = text.substr(open, close == std::string_view::npos ? std::string_view::npos : close - open);
+    const std::string_view tag = RootTag(text);
+    if (tag.empty()) return out;
     const size_t at = tag.find("data-slice=");
     if (at == std::string_view::npos) return out;
     size_t start = at + 11;
@@ -59,6 +87,27 @@ std::array<float, 4> ParseSvgSlice(std::string_view text, std::string_view name)
     return v;
 }
 
+std::optional<Vec2> ParseSvgSize(std::string_view text) {
+    const std::string_view tag = RootTag(text);
+    if (tag.empty()) return std::nullopt;
+    const auto w = Attribute(tag, "width"), h = Attribute(tag, "height");
+    if (w && h) {
+        const auto pw = Pixels(*w), ph = Pixels(*h);
+        if (pw && ph) return Vec2{*pw, *ph};
+        return std::nullopt; // units the drawing library has to resolve
+    }
+    // Without both, one unit of the view box is one pixel.
+    const auto box = Attribute(tag, "viewBox");
+    if (!box) return std::nullopt;
+    std::string values(*box);
+    for (char& c : values)
+        if (c == ',') c = ' ';
+    std::istringstream in(values);
+    float x = 0, y = 0, bw = 0, bh = 0;
+    if (!(in >> x >> y >> bw >> bh)) return std::nullopt;
+    return Vec2{bw, bh};
+}
+
 std::unique_ptr<SvgImage> SvgImage::FromFile(const std::filesystem::path& path) {
     std::error_code ec;
     const auto bytes = std::filesystem::file_size(path, ec);
@@ -81,36 +130,48 @@ std::unique_ptr<SvgImage> SvgImage::FromFile(const std::filesystem::path& path) 
 }
 
 std::unique_ptr<SvgImage> SvgImage::FromText(std::string_view text, std::string_view name) {
-    GError* error = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
-    if (!handle) {
-        Log::Error("art '", name, "' is not a usable SVG: ", Message(error));
-        if (error) g_error_free(error);
-        return nullptr;
-    }
     std::unique_ptr<SvgImage> img(new SvgImage());
-    img->handle_ = handle;
-    rsvg_handle_set_dpi(handle, 96.0);
-    gdouble w = 0, h = 0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h)) {
-        // No absolute width/height: fall back to the view box, one unit per pixel.
-        gboolean hasW = FALSE, hasH = FALSE, hasBox = FALSE;
-        RsvgLength lw{}, lh{};
-        RsvgRectangle box{};
-        rsvg_handle_get_intrinsic_dimensions(handle, &hasW, &lw, &hasH, &lh, &hasBox, &box);
-        if (hasBox) { w = box.width; h = box.height; }
+    img->text_ = std::string(text);
+    img->name_ = std::string(name);
+    std::optional<Vec2> size = ParseSvgSize(text);
+    if (!size && !RootTag(text).empty()) {
+        // A size in units only the drawing library knows: it parses the document now.
+        if (RsvgHandle* handle = img->Handle()) {
+            gdouble w = 0, h = 0;
+            if (SvgLibrary::Get()->intrinsicSize(handle, &w, &h)) size = Vec2{static_cast<float>(w), static_cast<float>(h)};
+        } else {
+            return nullptr; // the parse failure is logged
+        }
     }
+    const float w = size ? size->x : 0.0f, h = size ? size->y : 0.0f;
     if (!(w > 0 && h > 0) || w > MAX_RASTER_SIDE || h > MAX_RASTER_SIDE) {
         Log::Error("art '", name, "' has no usable size (", w, " x ", h, ")");
         return nullptr;
     }
-    img->size_ = {static_cast<float>(w), static_cast<float>(h)};
+    img->size_ = {w, h};
     img->slice_ = ParseSvgSlice(text, name);
     return img;
 }
 
+RsvgHandle* SvgImage::Handle() const {
+    std::call_once(parsed_, [this] {
+        const SvgLibrary* svg = SvgLibrary::Get();
+        if (!svg) return;
+        GError* error = nullptr;
+        handle_ = svg->newFromData(reinterpret_cast<const guint8*>(text_.data()), text_.size(), &error);
+        if (!handle_) {
+            Log::Error("art '", name_, "' is not a usable SVG: ", Message(error));
+            if (error) svg->freeError(error);
+            return;
+        }
+        svg->setDpi(handle_, 96.0);
+    });
+    return handle_;
+}
+
 SvgImage::~SvgImage() {
-    if (handle_) g_object_unref(handle_);
+    if (handle_)
+        if (const SvgLibrary* svg = SvgLibrary::Get()) svg->unref(handle_);
 }
 
 int SvgImage::PixelsFor(float designPixels, float scale) {
@@ -126,22 +187,31 @@ Image SvgImage::Rasterize(float scale) const {
         Log::Error("art of ", size_.x, " x ", size_.y, " is too large at scale ", scale);
         return out;
     }
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    RsvgHandle* handle = Handle();
+    const SvgLibrary* svg = SvgLibrary::Get();
+    if (!handle || !svg) return out;
+    cairo_surface_t* surface = svg->createSurface(CAIRO_FORMAT_ARGB32, w, h);
+    if (svg->surfaceStatus(surface) != CAIRO_STATUS_SUCCESS) {
         Log::Error("cannot make a ", w, " x ", h, " drawing surface");
-        cairo_surface_destroy(surface);
+        svg->destroySurface(surface);
         return out;
     }
-    cairo_t* cr = cairo_create(surface);
+    cairo_t* cr = svg->createContext(surface);
     const RsvgRectangle viewport{0, 0, size_.x * scale, size_.y * scale};
     GError* error = nullptr;
-    const bool drawn = rsvg_handle_render_document(handle_, cr, &viewport, &error);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
+    // One document draws on one thread at a time (a librsvg handle is not shared-safe).
+    bool drawn = false;
+    {
+        static std::mutex drawing;
+        std::lock_guard lock(drawing);
+        drawn = svg->renderDocument(handle, cr, &viewport, &error);
+    }
+    svg->destroyContext(cr);
+    svg->flushSurface(surface);
     if (!drawn) {
-        Log::Error("art cannot be drawn: ", Message(error));
-        if (error) g_error_free(error);
-        cairo_surface_destroy(surface);
+        Log::Error("art '", name_, "' cannot be drawn: ", Message(error));
+        if (error) svg->freeError(error);
+        svg->destroySurface(surface);
         return out;
     }
 
@@ -150,8 +220,8 @@ Image SvgImage::Rasterize(float scale) const {
     out.width = w;
     out.height = h;
     out.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4u);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = svg->surfaceData(surface);
+    const int stride = svg->surfaceStride(surface);
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
         std::uint8_t* dst = out.rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(w) * 4u;
@@ -168,7 +238,7 @@ Image SvgImage::Rasterize(float scale) const {
             dst[3] = static_cast<std::uint8_t>(a);
         }
     }
-    cairo_surface_destroy(surface);
+    svg->destroySurface(surface);
     return out;
 }
 

@@ -1,12 +1,16 @@
 #pragma once
-/// One SVG document of ours, parsed once and rasterised at any pixel scale. The root
-/// element may carry nine-slice borders as `data-slice="left top right bottom"` in the
-/// document's own pixels (its width/height units); those borders stay unscaled when a
-/// sliced sprite is stretched.
+/// One SVG document of ours, rasterised at any pixel scale. Its size and borders are read
+/// from the root element when it is loaded; the drawing library parses the whole document
+/// only when it is first drawn, so a run that draws no art (headless, no pictures) never
+/// loads that library. The root element may carry nine-slice borders as
+/// `data-slice="left top right bottom"` in the document's own pixels (its width/height
+/// units); those borders stay unscaled when a sliced sprite is stretched.
 
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,10 +24,11 @@ namespace engine {
 /// A parsed SVG document (RAII owner of the librsvg handle).
 class SvgImage {
 public:
-    /// Parses the file at `path`; nullptr with one error line naming `path` when it is
-    /// missing, unreadable, larger than 4 MiB or not a usable SVG.
+    /// Loads the file at `path`; nullptr with one error line naming `path` when it is
+    /// missing, unreadable, larger than 4 MiB or has no usable size. A document that fails
+    /// to parse further in is reported, once, when it is first drawn.
     static std::unique_ptr<SvgImage> FromFile(const std::filesystem::path& path);
-    /// Parses `text`; `name` only labels the error line.
+    /// Loads `text`; `name` only labels the error lines.
     static std::unique_ptr<SvgImage> FromText(std::string_view text, std::string_view name);
 
     SvgImage(const SvgImage&) = delete;
@@ -39,16 +44,27 @@ public:
 
     /// The picture at `scale` pixels per design pixel: ceil(size × scale) pixels, straight
     /// alpha (cairo's premultiplied output is undone). An empty image when it cannot draw.
+    /// Safe to call from several threads.
     Image Rasterize(float scale) const;
     /// The pixel size Rasterize(scale) gives.
     static int PixelsFor(float designPixels, float scale);
 
 private:
     SvgImage() = default;
-    RsvgHandle* handle_ = nullptr;
+    /// The drawing library's parse of the document, made on first use; nullptr when it fails.
+    RsvgHandle* Handle() const;
+    std::string text_;
+    std::string name_;
     Vec2 size_{};
     std::array<float, 4> slice_{0, 0, 0, 0};
+    mutable std::once_flag parsed_;
+    mutable RsvgHandle* handle_ = nullptr;
 };
+
+/// The root `<svg ...>` tag's size in pixels: its width and height when both are plain
+/// numbers (or "px"), else its view box; nothing when neither says (units such as "mm" or
+/// "%" are left to the drawing library).
+std::optional<Vec2> ParseSvgSize(std::string_view text);
 
 /// Reads `data-slice="l t r b"` from the root `<svg ...>` tag of `text`; zeros when absent
 /// or malformed (a malformed value also logs a warning naming `name`).

@@ -19,10 +19,22 @@ namespace {
 // Diagnostics only: a count of work done, read by benchmarks.
 std::uint64_t g_rasterized = 0;
 
+// Leaves the bytes a vector grows by as they are: a mask copied in whole from SDL_ttf's
+// surface need not be cleared first (a changing HP number spent a sixth of its time so).
+template <class T> struct Uncleared : std::allocator<T> {
+    template <class U> struct rebind {
+        using other = Uncleared<U>;
+    };
+    Uncleared() = default;
+    template <class U> Uncleared(const Uncleared<U>&) noexcept {}
+    template <class U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+    template <class U, class... A> void construct(U* p, A&&... a) { ::new (static_cast<void*>(p)) U(std::forward<A>(a)...); }
+};
+
 // White glyph coverage of one face, as an alpha mask; empty when SDL_ttf draws nothing.
 struct Mask {
     int w = 0, h = 0;
-    std::vector<std::uint8_t> alpha;
+    std::vector<std::uint8_t, Uncleared<std::uint8_t>> alpha;
     // Per row, the columns from the first to one past the last covered pixel (first ≥ last:
     // an empty row). A line's height leaves room for accents and descenders, so many rows of
     // a number are empty and the composition skips them.
@@ -100,7 +112,7 @@ Mask RenderMask(TTF_Font* face, const std::string& text, int wrapPx, ETextAlignm
     if (!glyphs) return m;
     m.w = glyphs->w;
     m.h = glyphs->h;
-    m.alpha.resize(static_cast<size_t>(m.w) * static_cast<size_t>(m.h));
+    m.alpha.resize(static_cast<size_t>(m.w) * static_cast<size_t>(m.h)); // every row is copied below
     const Coverage coverage(glyphs);
     const auto w = static_cast<size_t>(m.w);
     SDL_LockSurface(glyphs);

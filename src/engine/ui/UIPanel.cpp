@@ -16,24 +16,40 @@ Rect IntersectRects(const Rect& a, const Rect& b) {
 
 UIPanel* UIPanel::Of(const GameObject& object) { return object.GetComponentInParent<UIPanel>(); }
 
+const UIPanel::Links& UIPanel::Linked() const {
+    const GameObject& own = GetGameObject();
+    if (links_.watch.Unchanged(own)) return links_;
+    links_.panels.clear();
+    links_.alphas.clear();
+    for (const GameObject* o = &own; o; o = o->Parent()) {
+        const UIPanel* p = o->GetComponent<UIPanel>();
+        if (p) links_.panels.push_back(p);
+        if (o == &own) continue;
+        if (p) links_.alphas.push_back(&p->alpha);
+        if (const UIWidget* w = o->GetComponent<UIWidget>()) links_.alphas.push_back(&w->color.a);
+    }
+    links_.root = UIRoot::RootTransformOf(GetTransform());
+    links_.watch.Record(own);
+    return links_;
+}
+
 float UIPanel::FinalAlpha() const {
     float a = alpha;
-    for (const GameObject* o = GetGameObject().Parent(); o; o = o->Parent()) {
-        if (const UIPanel* p = o->GetComponent<UIPanel>()) a *= p->alpha;
-        if (const UIWidget* w = o->GetComponent<UIWidget>()) a *= w->color.a;
-    }
+    for (const float* f : Linked().alphas) a *= *f;
     return a;
 }
 
 Vec2 UIPanel::ClipCenterInRoot() const { return UIRoot::ToRoot(GetTransform(), Vec3(clipCenter + clipOffset)); }
 
 bool UIPanel::ScreenClip(Rect& out) const {
+    const Links& links = Linked();
     bool any = false;
-    for (const GameObject* o = &GetGameObject(); o; o = o->Parent()) {
-        const UIPanel* p = o->GetComponent<UIPanel>();
-        if (!p || !p->clipping) continue;
-        const Vec2 c = UIRoot::RootToScreen(p->ClipCenterInRoot());
-        const Vec2 s = UIRoot::ScaleInRoot(p->GetTransform());
+    for (const UIPanel* p : links.panels) {
+        if (!p->clipping) continue;
+        const Transform& t = p->GetTransform();
+        const Vec3 world = t.TransformPoint(Vec3(p->clipCenter + p->clipOffset));
+        const Vec2 c = UIRoot::RootToScreen(links.root ? links.root->InverseTransformPoint(world).XY() : world.XY());
+        const Vec2 s = UIRoot::PlacementIn(t, links.root).scale;
         const Rect r{c.x - p->clipSize.x * s.x * 0.5f, c.y - p->clipSize.y * s.y * 0.5f, p->clipSize.x * s.x,
                      p->clipSize.y * s.y};
         out = any ? IntersectRects(out, r) : r;

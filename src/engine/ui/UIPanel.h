@@ -2,6 +2,9 @@
 /// A group of widgets: its alpha multiplies everything below it, its depth sorts it among
 /// the other panels, and it can clip its widgets to a rectangle (scroll views).
 
+#include <vector>
+
+#include "engine/core/ChainWatch.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
@@ -27,6 +30,18 @@ public:
     Vec2 ClipCenterInRoot() const;
     /// The nearest panel on `object` or above it, or nullptr.
     static UIPanel* Of(const GameObject& object);
+
+private:
+    /// The panels from this one up and the root, kept until the parent chain changes
+    /// (every widget of the panel asks for the clip every frame).
+    struct Links {
+        ChainWatch watch;
+        std::vector<const UIPanel*> panels; ///< this panel first
+        std::vector<const float*> alphas;   ///< the panel and widget alphas above, nearest first
+        const Transform* root = nullptr;
+    };
+    const Links& Linked() const;
+    mutable Links links_;
 };
 
 /// Intersection of two rectangles (an empty rectangle when they do not overlap).

@@ -6,14 +6,17 @@
 
 namespace engine {
 namespace {
-const Transform* RootOf(const Transform& t) {
+const Transform* RootOf(const Transform& t) { return UIRoot::RootTransformOf(t); }
+} // namespace
+
+const Transform* UIRoot::RootTransformOf(const Transform& t) {
     const UIRoot* root = t.GetGameObject().GetComponentInParent<UIRoot>();
     return root ? &root->GetTransform() : nullptr;
 }
-} // namespace
 
-UIPlacement UIRoot::PlacementOf(const Transform& t) {
-    const Transform* root = RootOf(t);
+UIPlacement UIRoot::PlacementOf(const Transform& t) { return PlacementIn(t, RootOf(t)); }
+
+UIPlacement UIRoot::PlacementIn(const Transform& t, const Transform* root) {
     const Vec3 world = t.Position();
     const Vec3 s = t.LossyScale();
     if (!root) return {world.XY(), s.XY(), t.Rotation()};

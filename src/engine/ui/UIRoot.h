@@ -21,6 +21,10 @@ class UIRoot : public Cloneable<UIRoot, Component> {
 public:
     /// Position, scale and rotation of `t` in root space, with one look-up of the root.
     static UIPlacement PlacementOf(const Transform& t);
+    /// Like PlacementOf, with the root's transform already known (nullptr: no root).
+    static UIPlacement PlacementIn(const Transform& t, const Transform* root);
+    /// The transform of `t`'s root, or nullptr outside any root.
+    static const Transform* RootTransformOf(const Transform& t);
     /// A point of `t`'s local space in root space (design pixels, centre origin, y up).
     /// Objects outside any root treat the world origin as the root.
     static Vec2 ToRoot(const Transform& t, Vec3 local = {});

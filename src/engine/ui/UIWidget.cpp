@@ -19,22 +19,32 @@ Rect ToScreen(const Rect& r) {
 }
 } // namespace
 
-Rect UIWidget::RootRect() const { return RectAt(UIRoot::PlacementOf(GetTransform()), width, height, pivot); }
+const UIWidget::Links& UIWidget::Linked() const {
+    const GameObject& own = GetGameObject();
+    if (links_.watch.Unchanged(own)) return links_;
+    links_.panel = UIPanel::Of(own);
+    links_.root = UIRoot::RootTransformOf(GetTransform());
+    links_.alphas.clear();
+    if (const UIPanel* p = own.GetComponent<UIPanel>()) links_.alphas.push_back(&p->alpha);
+    for (const GameObject* o = own.Parent(); o; o = o->Parent()) {
+        if (const UIWidget* w = o->GetComponent<UIWidget>()) links_.alphas.push_back(&w->color.a);
+        if (const UIPanel* p = o->GetComponent<UIPanel>()) links_.alphas.push_back(&p->alpha);
+    }
+    links_.watch.Record(own);
+    return links_;
+}
+
+Rect UIWidget::RootRect() const { return RectAt(UIRoot::PlacementIn(GetTransform(), Linked().root), width, height, pivot); }
 
 Rect UIWidget::ScreenRect() const { return ToScreen(RootRect()); }
 
 float UIWidget::FinalAlpha() const {
-    const GameObject& own = GetGameObject();
     float a = color.a;
-    if (const UIPanel* p = own.GetComponent<UIPanel>()) a *= p->alpha;
-    for (const GameObject* o = own.Parent(); o; o = o->Parent()) {
-        if (const UIWidget* w = o->GetComponent<UIWidget>()) a *= w->color.a;
-        if (const UIPanel* p = o->GetComponent<UIPanel>()) a *= p->alpha;
-    }
+    for (const float* f : Linked().alphas) a *= *f;
     return a;
 }
 
-UIPanel* UIWidget::Panel() const { return UIPanel::Of(GetGameObject()); }
+UIPanel* UIWidget::Panel() const { return Linked().panel; }
 
 int UIWidget::PanelDepth() const {
     const UIPanel* p = Panel();
@@ -60,9 +70,10 @@ void UIWidget::Submit(DrawList& list) {
     Prepare(list.Target());
     const float alpha = FinalAlpha();
     if (alpha <= 0.0f) return;
-    const UIPlacement at = UIRoot::PlacementOf(GetTransform());
+    const Links& links = Linked();
+    const UIPlacement at = UIRoot::PlacementIn(GetTransform(), links.root);
     const Rect r = ToScreen(RectAt(at, width, height, pivot));
-    const UIPanel* panel = Panel();
+    const UIPanel* panel = links.panel;
     DrawItem base;
     base.space = EDrawSpace::Screen;
     base.order = (panel ? panel->depth : 0) * 1000 + depth;

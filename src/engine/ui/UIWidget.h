@@ -2,6 +2,9 @@
 /// Base of every widget: a rectangle with a depth, a colour and a pivot, drawn in screen
 /// space over the world.
 
+#include <vector>
+
+#include "engine/core/ChainWatch.h"
 #include "engine/core/Math.h"
 #include "engine/render/Renderable.h"
 
@@ -50,6 +53,18 @@ protected:
     /// Called before the rectangle is measured for drawing into `target` (labels size
     /// themselves here).
     virtual void Prepare(const DrawTarget& /*target*/) {}
+
+private:
+    /// What the widget finds above it. Every frame draws and hit-tests each widget, so this
+    /// is looked up once and kept until an object on the parent chain changes.
+    struct Links {
+        ChainWatch watch;
+        UIPanel* panel = nullptr;
+        const Transform* root = nullptr;
+        std::vector<const float*> alphas; ///< the panel and widget alphas above, nearest first
+    };
+    const Links& Linked() const;
+    mutable Links links_;
 };
 
 } // namespace engine

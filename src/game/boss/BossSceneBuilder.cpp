@@ -5,7 +5,6 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UITexture.h"
 #include "game/SceneContract.h"
-#include "game/boss/BossPictures.h"
 #include "game/boss/BossSelectPanel.h"
 #include "game/boss/BossShowPanel.h"
 #include "game/boss/BossWarningSpinContro.h"
@@ -81,8 +80,8 @@ engine::GameObject& BuildSelectPanel(kit::Kit& ui, engine::GameObject& cellTempl
     auto& list = galleryObject.AddComponent<GalleryListController>();
     list.grid = &scroll.grid;
     list.itemTemplate = &cellTemplate;
-    list.cameraRewardTexture = BossPictures::Get("boss_cell_camera");
-    list.disableTexture = BossPictures::Get("boss_cell_locked");
+    list.cameraRewardArt = "boss_cell_camera";
+    list.disableArt = "boss_cell_locked";
 
     card.Label("Label-DeleteHint", {0, -256},
                {.key = "boss.delete.hint", .size = 28, .color = WARNING_RED, .depth = 3});

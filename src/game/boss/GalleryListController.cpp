@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/UIFind.h"
 #include "engine/ui/UIGrid.h"
+#include "game/boss/BossPictures.h"
 #include "game/boss/GalleryItemContro.h"
 #include "game/boss/PhotoFolder.h"
 #include "game/progress/GamePoorManager.h"
@@ -82,11 +83,13 @@ void GalleryListController::AddReadyPhotoItem() {
 }
 
 void GalleryListController::AddCameraItem() {
+    if (!cameraRewardTexture && !cameraRewardArt.empty()) cameraRewardTexture = BossPictures::Get(cameraRewardArt);
     if (GalleryItemContro* cell = AddItem("Camera"))
         cell->SetItemModel(GalleryItemModel(EGalleryItemState::RewardCamera, cameraRewardTexture));
 }
 
 void GalleryListController::AddLockItem(int number) {
+    if (!disableTexture && !disableArt.empty()) disableTexture = BossPictures::Get(disableArt);
     for (int i = 0; i < number; ++i)
         if (GalleryItemContro* cell = AddItem("Lock"))
             cell->SetItemModel(GalleryItemModel(EGalleryItemState::Locked, disableTexture));

@@ -5,6 +5,8 @@
 // template. The list reports the photo count ("OnSetUnLockedItemCount") and the end of
 // delete mode ("DeleteFinished") upwards to the panel.
 
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Texture.h"
@@ -22,6 +24,9 @@ public:
     engine::Ref<engine::UIGrid> grid;
     engine::TexturePtr cameraRewardTexture; ///< picture of the camera-reward cell
     engine::TexturePtr disableTexture;      ///< picture of the locked cell
+    /// Art drawn into the two pictures above when the list first needs them (so building the
+    /// scene draws no art a run may never show).
+    std::string cameraRewardArt, disableArt;
     /// The cell template (empty: the manager's `_galleryItemPrefab`).
     engine::Ref<engine::GameObject> itemTemplate;
 

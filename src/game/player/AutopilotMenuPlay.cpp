@@ -92,9 +92,14 @@ void AutopilotMenuPlay::PassUpgradeTutorial(BattleManager& bm) {
 
 void AutopilotMenuPlay::PlayLoss(BattleManager& bm) {
     // The autopilot never watches advertisements: it declines the revival, then continues
-    // from the lose panel, which reloads the game scene.
+    // from the lose panel, which reloads the game scene. It declines with the revival
+    // panel's own button, as a finger would: going round the panel would leave its countdown
+    // running, and the countdown would decline the same loss a second time.
     if (!declined_) {
         declined_ = true;
+        if (engine::GameObject* panel = engine::GameObject::Find(contract::DIE_PANEL_PATH))
+            for (const auto& c : panel->Components())
+                if (c->ReceiveMessage("OnContinueClick")) return;
         bm.ShowOverPage();
         return;
     }

@@ -1,8 +1,10 @@
-// Widgets find their panel, alpha and clip through look-ups that learn each class once; a
-// widget moved to another panel, or given a panel later, must follow at once.
+// Widgets keep their panel, root, alpha and clip until their parent chain changes; a widget
+// moved to another panel, given a panel, or losing one must follow at once, and so must a
+// widget whose panel moves.
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
@@ -52,4 +54,12 @@ TEST(WidgetReparentTest, AWidgetMovedToAnotherPanelClipsFadesAndSortsWithIt) {
     own.depth = 9;
     own.alpha = 0.25f;
     check("its own panel", {0.5f * 0.25f, true, 9003, false});
+    // A move further up changes the chain without touching the widget's own object.
+    open->GetComponent<UIPanel>()->alpha = 0.8f;
+    faded->GetTransform().SetParent(&open->GetTransform());
+    check("its parent moved into another panel", {0.5f * 0.25f * 0.8f, true, 9003, false});
+    // A panel that goes hands its widgets to the nearest one above.
+    Destroy(own);
+    test::RunFrames(*app, 1);
+    check("its own panel removed", {0.5f * 0.8f, true, 2003, false});
 }

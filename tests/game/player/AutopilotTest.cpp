@@ -151,4 +151,22 @@ TEST_F(AutopilotRun, FromAFirstStartItWinsTheFirstLevelWithoutInput) {
     EXPECT_FALSE(Battle().isLosed);
 }
 
+// Found by the soak: the autopilot declined a revival behind the revival panel's back, so the
+// panel's countdown declined the same loss again, counting two deaths for one hit.
+TEST_F(AutopilotRun, ItDeclinesARevivalOnceThroughThePanel) {
+    Start({}, /*autopilot=*/true, /*seed=*/1);
+    int frames = 0;
+    while (Battle().gameState != game::EGameState::GameBattle && frames < 45 * 30) {
+        app->RunFrame();
+        ++frames;
+    }
+    ASSERT_EQ(Battle().gameState, game::EGameState::GameBattle);
+    const int deaths = Manager().curreltLvDieNumber;
+    Battle().Lose(); // as a stone reaching the car
+    // Past the autopilot's decline and past the panel's own countdown, before the reload.
+    Run(80);
+    EXPECT_EQ(Manager().curreltLvDieNumber, deaths + 1);
+    EXPECT_EQ(Battle().revivalTime, 1);
+}
+
 } // namespace

@@ -32,6 +32,7 @@ const engine::MessageMap& DiePanelContro::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
         {"ShowDiePanel", engine::Op(&DiePanelContro::ShowDiePanelArgs)},
         {"HidenDiePanel", engine::Op(&DiePanelContro::HidenDiePanel)},
+        {"OnContinueClick", engine::Op(&DiePanelContro::OnContinueClick)},
         {"RevivalAdFinished", engine::Op(&DiePanelContro::RevivalAdFinished)},
         {"RevivalAdClosed", engine::Op(&DiePanelContro::RevivalAdClosed)},
     });
