@@ -5,10 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "engine/anim/AnimationSystem.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSystem.h"
@@ -41,13 +37,6 @@ App* App::Current() { return g_app; }
 
 App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
     g_app = this;
-#if defined(__GLIBC__)
-    // Pictures are big and come and go (labels, atlas pages handed to the renderer). Left to
-    // itself glibc raises its mmap threshold past the first big block freed, and from then on
-    // freed pictures stay in the heap: the process keeps their pages. A fixed threshold
-    // gives every big block back to the system when it is freed.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
     fonts_ = std::make_unique<FontLibrary>(); // opens nothing until text is first measured
     InstallQuitSignalHandlers(); // first: a stop request during start-up still quits cleanly
     Log::SetLevel(def_.logLevel);

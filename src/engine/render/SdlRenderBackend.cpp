@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -12,6 +16,7 @@
 namespace engine {
 namespace {
 constexpr int EVICT_AFTER_FRAMES = 180;
+constexpr size_t TRIM_AFTER_BYTES = 1u << 20;
 // Window pixels from which SDL's software renderer stretches a picture without filtering.
 constexpr float UNFILTERED_FROM_PIXELS = 128.0f * 128.0f;
 
@@ -130,6 +135,7 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture& texture) {
     // picture. Offscreen backends are made again at another capture size and would lose it.
     if (window_ && texture.PixelsDisposable() && !texture.PixelsReleased() &&
         frame_ - c.uploadedAt >= texture.DisposeAfterFrames()) {
+        releasedBytes_ += texture.GetImage().rgba.size();
         texture.ReleasePixels();
         c.holdsOnlyCopy = true;
     }
@@ -214,6 +220,15 @@ void SdlRenderBackend::Draw(const DrawList& list, const RenderView& view, Sprite
 
     for (const DrawItem& item : list.Items()) DrawItemNow(item, view, atlas);
     if (frame_ % 60 == 0) Evict();
+#if defined(__GLIBC__)
+    // Freed pictures sit in the middle of the heap, between blocks that stay, where glibc
+    // keeps their pages; once megabytes were handed over they go back to the system. Rare:
+    // an atlas page or a background, not every changed label.
+    if (releasedBytes_ >= TRIM_AFTER_BYTES) {
+        malloc_trim(0);
+        releasedBytes_ = 0;
+    }
+#endif
 }
 
 void SdlRenderBackend::SetClip(const DrawItem& item, const RenderView& view) {

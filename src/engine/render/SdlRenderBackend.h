@@ -92,6 +92,7 @@ private:
     std::vector<SpriteId> newSprites_;
     int clipX_ = 0, clipY_ = 0, clipW_ = -1, clipH_ = -1;
     std::function<void()> beforePresent_;
+    size_t releasedBytes_ = 0; ///< CPU pixels dropped since the heap was last trimmed
 };
 
 } // namespace engine
