@@ -1,7 +1,10 @@
 // Splitstone: command line, choice of backends and data folder, then the app loop.
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
 
@@ -9,6 +12,7 @@
 #include "engine/app/PointerScript.h"
 #include "engine/image/ImageDecoder.h"
 #include "engine/os/FileChecks.h"
+#include "engine/ui/Localization.h"
 #include "game/platform/HostActivity.h"
 #include "game/platform/SimulatedHostActivity.h"
 #include "game/player/PlayerAIController.h"
@@ -50,6 +54,16 @@ CLI::Validator OutputFile() {
         "FILE");
 }
 
+// A new, empty folder under the system's temporary folder; empty when none can be made.
+std::filesystem::path MakeTempFolder(const char* prefix) {
+    std::error_code ec;
+    const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    if (ec) return {};
+    std::string pattern = (base / (std::string(prefix) + "XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -78,6 +92,17 @@ int main(int argc, char** argv) {
         ->check(InputFile(engine::ImageLimits{}.maxFileBytes));
     std::string shots;
     cli.add_option("--shots", shots, "Walk through the screens headless and write one PNG per screen into DIR");
+    game::TourLook look;
+    cli.add_option("--shots-language", look.language, "Language of the screen walk (default: English)")
+        ->check(CLI::IsMember(engine::Localization::KnownLanguages()));
+    std::string shotsSize;
+    cli.add_option("--shots-size", shotsSize, "Picture size of the screen walk, WxH in pixels (default: 750x1334)")
+        ->check(CLI::Validator(
+            [](std::string& value) -> std::string {
+                int w = 0, h = 0;
+                return game::ParseTourSize(value, w, h) ? std::string() : "'" + value + "' is not WxH (for example 1080x2340)";
+            },
+            "WxH"));
     cli.add_option("--ads", ads, "Ad network case of the simulated host: fill (default), nofill (none loads) or skip "
                                  "(rewarded ads are closed early, no reward)")
         ->check(CLI::IsMember({"fill", "nofill", "skip"}));
@@ -107,14 +132,23 @@ int main(int argc, char** argv) {
 
     engine::ParseLogLevel(logLevel, def.logLevel);
     def.renderer = engine::ParseRendererChoice(renderer).value_or(engine::ERendererChoice::Auto); // checked above
+    if (!shotsSize.empty()) game::ParseTourSize(shotsSize, look.width, look.height); // checked above
+    if ((!look.language.empty() || !shotsSize.empty()) && shots.empty()) {
+        std::fprintf(stderr, "splitstone: --shots-language and --shots-size need --shots\n");
+        return 2;
+    }
+    std::filesystem::path shotsData;
     if (!shots.empty()) {
-        // The same pictures on every run: headless, a fixed seed, a fresh player kept in
-        // memory, the simulated host.
+        // The same pictures on every run: headless, a fixed seed, the simulated host and a
+        // fresh player in a data folder of its own (the boss photos need one), removed at
+        // the end; without a temporary folder the player lives in memory and has no photos.
         def.headless = true;
         def.seed = 7;
-        def.useDataFolder = false;
         def.frames = 0;
         host = "simulated";
+        shotsData = MakeTempFolder("splitstone-shots-");
+        def.dataDir = shotsData.string();
+        def.useDataFolder = !shotsData.empty();
     }
     // Before anything logs: the host set-up below already obeys the level.
     engine::Log::SetLevel(def.logLevel);
@@ -143,11 +177,19 @@ int main(int argc, char** argv) {
     def.screenshot = screenshot;
     def.scenes = game::BuildList();
 
-    engine::App app(std::move(def));
-    if (!app.Ok()) {
-        std::fprintf(stderr, "splitstone: %s\n", app.ErrorText().c_str());
-        return 2;
+    int code = 2;
+    {
+        engine::App app(std::move(def));
+        if (app.Ok()) {
+            if (!shots.empty()) game::StartScreenshotTour(shots, game::GameTourStops(), look);
+            code = app.Run();
+        } else {
+            std::fprintf(stderr, "splitstone: %s\n", app.ErrorText().c_str());
+        }
     }
-    if (!shots.empty()) game::StartScreenshotTour(shots, game::GameTourStops());
-    return app.Run();
+    if (!shotsData.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(shotsData, ec);
+    }
+    return code;
 }

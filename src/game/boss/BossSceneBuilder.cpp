@@ -125,22 +125,25 @@ void BuildCameraPanel(kit::Kit& ui) {
 }
 
 void BuildShowPanel(kit::Kit& ui) {
-    kit::Kit panel = ui.Panel("Panel-BossShow", {0, 0}, {.depth = SHOW_DEPTH});
+    // It keeps to the top edge with the menu it belongs to.
+    kit::Kit panel = ui.Panel("Panel-BossShow", {0, 0}, {.depth = SHOW_DEPTH, .keepToEdge = true, .edge = engine::EAnchorSide::Top});
     // The dimming backdrop of the first-time guide; the menu's drag still starts a level.
     panel.Sprite(BossShowPanel::BG_PATH, {0, 0}, "ui_white", {.size = {1600, 3000}, .depth = 0, .color = Color::FromBytes(20, 14, 40, 110)});
-    engine::UIButton& hit = panel.Button(BossShowPanel::HIT_BOSS_PATH, {-268, 236},
+    // On the right, under the collections: the settings group drops down on the left and
+    // would cover it.
+    engine::UIButton& hit = panel.Button(BossShowPanel::HIT_BOSS_PATH, {268, 236},
                                          {.art = "boss_entrance", .size = {150, 150}, .depth = 3,
                                           .caption = Caption("boss.entrance", 30), .captionAt = {0, -86}});
     kit::Kit button = panel.Into(hit);
     button.Texture("Spin-Face", {0, 6}, {84, 84}, 4).circleMask = true;
     kit::Pulse(hit.GetGameObject(), 1.0f, 1.07f, {.duration = 0.8f, .method = engine::EEaseMethod::EaseInOut,
                                                   .style = engine::ETweenStyle::PingPong, .play = true});
-    engine::GameObject& hand = panel.Group(BossShowPanel::HAND_PATH, {-200, 170});
+    engine::GameObject& hand = panel.Group(BossShowPanel::HAND_PATH, {200, 170});
     panel.Into(hand).Sprite("Sprite-Hand", {0, 0}, "boss_hand", {.size = {110, 130}, .depth = 6});
-    kit::Slide(hand, {0, 0}, {-22, 22}, {.duration = 0.5f, .method = engine::EEaseMethod::EaseInOut,
+    kit::Slide(hand, {0, 0}, {22, 22}, {.duration = 0.5f, .method = engine::EEaseMethod::EaseInOut,
                                         .style = engine::ETweenStyle::PingPong, .play = true});
-    // On screen at the end of the slide, off to the left at its start.
-    kit::Slide(panel.Object(), {-300, 0}, {0, 0}, {.duration = 0.35f});
+    // On screen at the end of the slide, off to the right at its start.
+    kit::Slide(panel.Object(), {300, 0}, {0, 0}, {.duration = 0.35f});
     panel.Object().AddComponent<BossShowPanel>();
 }
 

@@ -175,7 +175,11 @@ GameObject& BuildUnlockThemePanel(Scene& scene, GameObject& uiRoot, BattleSkinMa
     panel.Object().AddComponent<UISprite>("", 900.0f, 2000.0f);
     panel.Object().AddComponent<UIButton>();
     Dim(panel, 0.55f);
-    panel.Label("Label-Title", {0, 450}, Heading("presentation.theme_unlocked", 60.0f, 4));
+    // Long in some languages ("Neues Thema freigeschaltet!"): it shrinks to the screen's width.
+    kit::LabelDef title = Heading("presentation.theme_unlocked", 60.0f, 4);
+    title.overflow = engine::ELabelOverflow::ShrinkContent;
+    title.box = {700, 80};
+    panel.Label("Label-Title", {0, 450}, title);
     kit::Kit them = panel.Into(panel.Group("Panel-Them", {0, 20}));
     them.Sprite("Sprite-Frame", {0, 0}, "ui_panel", {.size = {340, 640}, .depth = 2, .slice = {40, 40}});
     them.Sprite("Sprite-Them", {0, 0}, ThemePicture(1), {.size = {290, 580}, .depth = 3});

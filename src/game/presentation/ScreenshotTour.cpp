@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "engine/app/App.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/core/Input.h"
@@ -17,11 +19,15 @@
 #include "game/SceneContract.h"
 #include "game/ui/screens/ScreensTour.h"
 #include "game/ui/upgrade/UpgradeTour.h"
+#include "game/battle/BattleManager.h"
 #include "game/boss/BossSelectPanel.h"
 #include "game/boss/BossTour.h"
 #include "game/presentation/BackThemsPoolContro.h"
 #include "game/presentation/CarPoolPanelContro.h"
 #include "game/presentation/UnLockBackThemPanel.h"
+#include "game/player/AutopilotMenuPlay.h"
+#include "game/player/PlayerAIController.h"
+#include "game/player/PlayerController.h"
 #include "game/progress/GamePoorManager.h"
 
 namespace game {
@@ -39,9 +45,11 @@ template <class... A> void Say(const A&... parts) {
     std::fflush(stdout);
 }
 
-// A player some way into the game: coins to spend, a few cars and themes, level 12.
+// A player some way into the game, on level 12: coins saved up, a few cars and themes, and
+// the upgrades eleven won levels pay for (each price is the one its number of buys leads to).
 void SeedMidGamePlayer() {
     PlayerPrefs::SetInt("PlayerCoinNumber", 12840);
+    PlayerPrefs::SetInt("BestScore", 1480);
     PlayerPrefs::SetInt("lvIndex", 11);
     PlayerPrefs::SetInt("TotalLevelNumber", 12);
     PlayerPrefs::SetInt("CarCost", 800);
@@ -50,10 +58,39 @@ void SeedMidGamePlayer() {
     PlayerPrefs::SetInt("CarIndex", 5);
     PlayerPrefs::SetInt("BackThemsIndex", 4);
     PlayerPrefs::SetInt("UnLocakedThemIndex", 5);
+    PlayerPrefs::SetInt("bulletNumberPerSecond", 9);   // six buys
+    PlayerPrefs::SetInt("SpeedUpCoser", 7);
+    PlayerPrefs::SetFloat("bulletDamage", 1.7f);       // seven buys
+    PlayerPrefs::SetInt("DamageUpCoser", 15);
+    PlayerPrefs::SetFloat("OnLineCoinGainDeGreen", 1.3f); // three buys
+    PlayerPrefs::SetInt("OnLineUpCoser", 7);
+    PlayerPrefs::SetFloat("OffLineCoinGainDeGreen", 1.2f); // two buys
+    PlayerPrefs::SetInt("OffLineUpCoser", 5);
 }
 
-void LoadMain() {
+// A new player who has just won level 1 (the upgrade tutorial comes now) or, with `level`
+// 1, one who has just started: the first car and theme, the coins one level brings.
+void SeedNewPlayer(int level) {
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("lvIndex", level);
+    PlayerPrefs::SetInt("TotalLevelNumber", level - 1);
+    PlayerPrefs::SetInt("PlayerCoinNumber", level > 1 ? 46 : 10);
+    PlayerPrefs::SetInt("BestScore", level > 1 ? 210 : 0);
+    PlayerPrefs::SetInt("Car0", 1);
+    PlayerPrefs::SetInt("Them0", 1);
+}
+
+// The tour's language is the player's saved choice, so every fresh game scene takes it up
+// as a returning player's would. Each stop starts from the same player, whatever the stop
+// before it changed.
+void LoadMain(const TourStop& stop, const std::string& language) {
+    // The clock is the app's, not the scene's: a stop that paused the game (the pause screen,
+    // a revival offer) would leave the next scene frozen.
+    Time::SetTimeScale(1.0f);
+    PlayerPrefs::DeleteAll();
     SeedMidGamePlayer();
+    if (stop.seed) stop.seed();
+    PlayerPrefs::SetString("Language", language);
     SceneManager::LoadScene(contract::SCENE_MAIN);
 }
 
@@ -89,9 +126,9 @@ TourStop ScreenStop(const char* name, const char* path, const char* state) {
 }
 
 // The upgrade panel and the tutorials, through the upgrade subsystem's entry point.
-TourStop UpgradeStop(const char* name, std::string path, const char* state) {
+TourStop UpgradeStop(const char* name, std::string path, const char* state, std::function<void()> seed = {}) {
     const std::string which = state;
-    return {.name = name, .built = [path] { return Hidden(path); },
+    return {.name = name, .seed = std::move(seed), .built = [path] { return Hidden(path); },
             .enter = [which] { upgrade::OpenTourState(which); }, .frames = 30};
 }
 
@@ -111,11 +148,57 @@ void Finger(EPointerPhase phase, Vec2 at) {
     for (EngineSystem* s : std::vector<EngineSystem*>(Engine::Current().Systems())) s->OnPointer(event);
 }
 
-// A finger on the field that sweeps left and right: the menu's drag starts the level, the
-// next drag the battle, and the held finger fires.
-void PlayFinger(int frame) {
-    const float x = 375.0f + 220.0f * std::sin(static_cast<float>(frame) * 0.04f);
-    Finger(frame == 0 ? EPointerPhase::Down : EPointerPhase::Drag, {x, 1000.0f});
+// A battle that should be seen going on, not lost: the autopilot plays it, starting the
+// level from the menu and then firing and stepping aside from low stones as a player would.
+// The stones pass through the car, so the picture shows the battle whatever the tuning makes
+// of its first seconds (the battle's start switches the car's colliders back on, hence every
+// frame).
+void PlayWell(int frame) {
+    GameObject* car = GameObject::FindWithTag(contract::TAG_PLAYER);
+    if (!car) return;
+    if (frame == 0) {
+        if (!car->GetComponent<PlayerAIController>()) car->AddComponent<PlayerAIController>();
+        if (!car->GetComponent<AutopilotMenuPlay>()) car->AddComponent<AutopilotMenuPlay>();
+    }
+    if (auto* pc = car->GetComponent<PlayerController>()) pc->DisableCollision();
+}
+
+BattleManager* Battle() {
+    GameObject* o = GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER);
+    return o ? o->GetComponent<BattleManager>() : nullptr;
+}
+
+// A result screen as the player meets it: a few seconds of battle played by the autopilot,
+// then the battle's own end (`end`), then time for the panel's late buttons to come up.
+constexpr int PLAY_FRAMES = 150, AFTER_END_FRAMES = 110;
+TourStop BattleEndStop(const char* name, const char* path, std::function<void(BattleManager&)> end) {
+    const std::string at = path;
+    return {.name = name, .built = [at] { return Hidden(at) && Battle() != nullptr; }, .enter = {},
+            .frames = PLAY_FRAMES + AFTER_END_FRAMES, .hold = [end](int frame) {
+                if (frame < PLAY_FRAMES) PlayWell(frame);
+                if (frame != PLAY_FRAMES) return;
+                // The hands leave the car, so the panel is seen as the player leaves it.
+                if (GameObject* car = GameObject::FindWithTag(contract::TAG_PLAYER)) {
+                    if (auto* menus = car->GetComponent<AutopilotMenuPlay>()) menus->SetEnabled(false);
+                    if (auto* pilot = car->GetComponent<PlayerAIController>()) pilot->SetEnabled(false);
+                }
+                if (BattleManager* battle = Battle()) end(*battle);
+            }};
+}
+
+// The selection's start button, then the autopilot on the field: stones wearing the chosen
+// face, `frames` after the selection opened.
+TourStop BossBattleStop(const char* name, int frames) {
+    TourStop battle = BossStop(name, contract::BOSS_SELECT_PANEL_PATH, "boss-selection");
+    battle.frames = frames;
+    battle.hold = [](int frame) {
+        constexpr int START = 30;
+        if (frame == START)
+            if (GameObject* panel = SceneManager::GetActiveScene().FindByPath(contract::BOSS_SELECT_PANEL_PATH, false))
+                if (auto* select = panel->GetComponent<BossSelectPanel>()) select->StartBossGame();
+        if (frame >= START) PlayWell(frame - START);
+    };
+    return battle;
 }
 
 } // namespace
@@ -125,13 +208,18 @@ std::vector<TourStop> GameTourStops() {
         {.name = "title", .built = [] { return true; }, .enter = [] { SceneManager::LoadScene(contract::SCENE_TITLE); }, .frames = 60},
         ScreenStop("main_menu", contract::MAIN_UPPER_PANEL_PATH, "menu"),
         {.name = "battle", .built = [] { return GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER) != nullptr; },
-         .enter = {}, .frames = 240, .hold = PlayFinger},
-        ScreenStop("revival_panel", contract::DIE_PANEL_PATH, "revival"),
-        ScreenStop("lose_panel", contract::LOSE_PANEL_PATH, "lose"),
+         .enter = {}, .frames = 200, .hold = PlayWell},
+        // The car hit: the offer of a revival. The lose panel comes when it is declined; its
+        // figures stand for a longer run than the tour plays.
+        BattleEndStop("revival_panel", contract::DIE_PANEL_PATH, [](BattleManager& battle) { battle.Lose(); }),
+        BattleEndStop("lose_panel", contract::LOSE_PANEL_PATH, [](BattleManager& battle) {
+            battle.ShowOverPage();
+            screens::OpenTourState("lose");
+        }),
         ScreenStop("win_panel", contract::WIN_PANEL_PATH, "win"),
         UpgradeStop("upgrade_panel", contract::BATTLE_UPGRADE_PANEL_PATH, "upgrade"),
-        UpgradeStop("guide_card", UiPath(contract::GUIDE_MANAGER_NAME), "guide-card"),
-        UpgradeStop("upgrade_tutorial", contract::UPGRADE_GUIDE_PATH, "guide-upgrade"),
+        UpgradeStop("guide_card", UiPath(contract::GUIDE_MANAGER_NAME), "guide-card", [] { SeedNewPlayer(1); }),
+        UpgradeStop("upgrade_tutorial", contract::UPGRADE_GUIDE_PATH, "guide-upgrade", [] { SeedNewPlayer(2); }),
         ScreenStop("offline_reward_panel", contract::OFFLINE_PANEL_PATH, "offline"),
         ScreenStop("pause_screen", contract::PAUSE_PANEL_PATH, "pause"),
         [] {
@@ -140,44 +228,69 @@ std::vector<TourStop> GameTourStops() {
                 Localization::SetLanguage("Chinese");
                 screens::OpenTourState("language");
             };
-            chinese.leave = [] { Localization::SetLanguage("English"); };
             return chinese;
         }(),
         BossStop("boss_entrance", contract::BOSS_SHOW_PANEL_PATH, "boss-entrance"),
         BossStop("boss_selection", contract::BOSS_SELECT_PANEL_PATH, "boss-selection"),
-        BossStop("boss_warning", contract::BOSS_SHOW_PANEL_PATH, "boss-warning"),
-        [] {
-            // The selection's start button, then a finger on the field: stones wearing the
-            // chosen face.
-            TourStop battle = BossStop("boss_battle", contract::BOSS_SELECT_PANEL_PATH, "boss-selection");
-            battle.frames = 150;
-            battle.hold = [](int frame) {
-                if (frame == 30)
-                    if (GameObject* panel = SceneManager::GetActiveScene().FindByPath(contract::BOSS_SELECT_PANEL_PATH, false))
-                        if (auto* select = panel->GetComponent<BossSelectPanel>()) select->StartBossGame();
-                if (frame >= 30) PlayFinger(frame - 30);
-            };
-            return battle;
-        }(),
+        // The warning as it meets the player, at the start of the boss level, and the
+        // battle a moment later.
+        BossBattleStop("boss_warning", 60),
+        BossBattleStop("boss_battle", 140),
         {.name = "car_collection", .built = [] { return Hidden(UiPath(contract::CAR_POOL_PANEL_NAME)); }, .enter = ShowCars},
         {.name = "theme_collection", .built = [] { return Hidden(UiPath(contract::THEME_POOL_PANEL_NAME)); }, .enter = ShowThemes},
         // Not a store screen, but one a reviewer wants to see.
-        {.name = "theme_unlock", .built = [] { return Hidden(UiPath(contract::UNLOCK_THEME_PANEL_NAME)); }, .enter = [] {
+        // It comes with the tap that leaves a won level, over the win panel once its
+        // fireworks are over.
+        {.name = "theme_unlock", .built = [] { return Hidden(UiPath(contract::UNLOCK_THEME_PANEL_NAME)); },
+         .enter = [] { screens::OpenTourState("win"); }, .frames = 120, .hold = [](int frame) {
+             if (frame != 95) return;
              if (GameObject* panel = SceneManager::GetActiveScene().FindByPath(UiPath(contract::UNLOCK_THEME_PANEL_NAME), false))
                  if (auto* c = panel->GetComponent<UnLockBackThemPanel>()) c->ShowPanel(5);
-         },
-         .frames = 20},
+         }},
     };
+}
+
+bool ParseTourSize(const std::string& text, int& width, int& height) {
+    // Bounded so a typing slip cannot ask for a picture of gigabytes.
+    constexpr int MAX_SIDE = 8192, MIN_SIDE = 16;
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return false;
+    auto number = [](std::string_view digits, int& out) {
+        if (digits.empty() || digits.size() > 5) return false;
+        int value = 0;
+        for (char c : digits) {
+            if (c < '0' || c > '9') return false;
+            value = value * 10 + (c - '0');
+        }
+        if (value < MIN_SIDE || value > MAX_SIDE) return false;
+        out = value;
+        return true;
+    };
+    int w = 0, h = 0;
+    const std::string_view all(text);
+    if (!number(all.substr(0, x), w) || !number(all.substr(x + 1), h)) return false;
+    width = w;
+    height = h;
+    return true;
 }
 
 Routine ScreenshotTour::Walk() {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
+    const std::string language = look.language.empty() ? std::string("English") : look.language;
+    // The picture size stands for the phone's screen: the layout sees it as the screen and
+    // the capture is made at it.
+    if (look.width > 0 && look.height > 0) {
+        Input::State().screenWidth = look.width;
+        Input::State().screenHeight = look.height;
+        if (App* app = App::Current()) app->Render().SetOffscreenSize(look.width, look.height);
+    }
+    Localization::SetLanguage(language);
     for (TourStop& stop : stops) {
         // Every screen but the title starts from a fresh game scene, loaded before the
         // check so the check can look for the screen's objects.
         if (stop.name != "title") {
-            LoadMain();
+            LoadMain(stop, language);
             co_await NextFrame{};
             co_await NextFrame{};
         }
@@ -198,17 +311,19 @@ Routine ScreenshotTour::Walk() {
             Say((folder / (stop.name + ".png")).string());
         }
         if (stop.leave) stop.leave();
+        Localization::SetLanguage(language);
     }
     Say(std::to_string(written), " pictures in ", folder.string());
     if (quitWhenDone) Application::Quit();
 }
 
-ScreenshotTour& StartScreenshotTour(const std::filesystem::path& folder, std::vector<TourStop> stops) {
+ScreenshotTour& StartScreenshotTour(const std::filesystem::path& folder, std::vector<TourStop> stops, TourLook look) {
     GameObject& o = Engine::Current().ActiveScene().CreateObject("ScreenshotTour");
     DontDestroyOnLoad(o);
     auto& tour = o.AddComponent<ScreenshotTour>();
     tour.folder = folder;
     tour.stops = std::move(stops);
+    tour.look = std::move(look);
     return tour;
 }
 

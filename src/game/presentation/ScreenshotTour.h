@@ -17,12 +17,22 @@ namespace game {
 /// One screen of the walk.
 struct TourStop {
     std::string name{};               ///< the picture's name, without ".png"
+    std::function<void()> seed{};     ///< changes the saved player before the game scene loads
     std::function<bool()> built{};    ///< false: the screen is not in the game yet (skipped)
     std::function<void()> enter{};    ///< brings the screen up
     int frames = 45;                  ///< frames to let it settle before the picture
     std::function<void(int)> hold{};  ///< called on each of those frames (a finger that plays)
     std::function<void()> leave{};    ///< after the picture (puts back what `enter` changed)
 };
+
+/// How the walk looks: the language of its texts and the size of its pictures.
+struct TourLook {
+    std::string language{};           ///< a language name of the game (empty: English)
+    int width = 0, height = 0;        ///< picture size in pixels (0: the design size, 750 × 1334)
+};
+
+/// Reads "WxH" (for example "1080x2340"); false for anything else.
+bool ParseTourSize(const std::string& text, int& width, int& height);
 
 /// Runs the walk from a surviving object; see StartScreenshotTour.
 class ScreenshotTour : public engine::Cloneable<ScreenshotTour, engine::Behaviour> {
@@ -31,6 +41,7 @@ public:
     std::vector<TourStop> stops;      ///< in order
     int written = 0;                  ///< pictures written so far
     bool quitWhenDone = true;         ///< asks the app to quit after the last stop
+    TourLook look;                    ///< language and picture size
 
     void Start() override { StartCoroutine(Walk()); }
 
@@ -44,6 +55,6 @@ private:
 std::vector<TourStop> GameTourStops();
 
 /// Puts a tour of `stops` into the running engine (it survives the scene loads it makes).
-ScreenshotTour& StartScreenshotTour(const std::filesystem::path& folder, std::vector<TourStop> stops);
+ScreenshotTour& StartScreenshotTour(const std::filesystem::path& folder, std::vector<TourStop> stops, TourLook look = {});
 
 } // namespace game

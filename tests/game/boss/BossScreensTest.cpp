@@ -155,7 +155,7 @@ TEST_F(BossScreensTest, TheEntranceSlidesAwayDuringALevelAndBackOnTheMenu) {
     EXPECT_FLOAT_EQ(onScreen, 0.0f);
     battle->SetGameState(game::EGameState::GameBattle);
     test::RunFrames(*app, 30);
-    EXPECT_FLOAT_EQ(entrance->GetTransform().LocalPosition().x, -300.0f) << "off the left edge while a level is played";
+    EXPECT_FLOAT_EQ(entrance->GetTransform().LocalPosition().x, 300.0f) << "off the right edge while a level is played";
     battle->SetGameState(game::EGameState::GameStart);
     test::RunFrames(*app, 30);
     EXPECT_FLOAT_EQ(entrance->GetTransform().LocalPosition().x, 0.0f);

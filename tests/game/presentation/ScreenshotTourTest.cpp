@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/image/ImageDecoder.h"
+#include "game/presentation/ScreenshotTour.h"
 #include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 
@@ -29,5 +30,36 @@ TEST(ScreenshotTourTest, WritesAPictureOfEachBuiltScreenAndNamesTheRest) {
         const bool pictured = std::filesystem::exists(out / "shots" / (std::string(screen) + ".png"));
         const bool named = r.output.find(std::string("shots: ") + screen + " is not built yet, skipped") != std::string::npos;
         EXPECT_NE(pictured, named);
+    }
+}
+
+// A phone of another shape: every picture has the asked size, the run still ends cleanly.
+TEST(ScreenshotTourTest, PicturesTakeTheAskedSize) {
+    test::TempFolder out;
+    const auto r = test::RunProcess(SPLITSTONE_BINARY, {"--shots", (out / "shots").string(), "--shots-size", "540x1170",
+                                                        "--shots-language", "Russian"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    for (const char* screen : {"title", "theme_collection"}) {
+        SCOPED_TRACE(screen);
+        const auto picture = engine::ImageDecoder::LoadFile(out / "shots" / (std::string(screen) + ".png"));
+        ASSERT_TRUE(picture.Ok()) << picture.error;
+        EXPECT_EQ(picture.image.width, 540);
+        EXPECT_EQ(picture.image.height, 1170);
+    }
+}
+
+// The size of the pictures is typed by hand: a slip is refused, never a huge or empty picture.
+TEST(ScreenshotTourTest, PictureSizeIsReadAsWidthByHeight) {
+    struct Case { const char* text; bool ok; int w, h; };
+    for (const Case& c : {Case{"1080x2340", true, 1080, 2340}, Case{"768X1024", true, 768, 1024},
+                          Case{"16x8192", true, 16, 8192}, Case{"15x100", false, 0, 0}, Case{"100x8193", false, 0, 0},
+                          Case{"1080", false, 0, 0}, Case{"x2340", false, 0, 0}, Case{"1080x", false, 0, 0},
+                          Case{"-750x1334", false, 0, 0}, Case{"750x1334x2", false, 0, 0}, Case{" 750x1334", false, 0, 0},
+                          Case{"99999999999x1", false, 0, 0}}) {
+        SCOPED_TRACE(c.text);
+        int w = 0, h = 0;
+        EXPECT_EQ(game::ParseTourSize(c.text, w, h), c.ok);
+        EXPECT_EQ(w, c.w);
+        EXPECT_EQ(h, c.h);
     }
 }

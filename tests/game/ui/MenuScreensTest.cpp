@@ -7,6 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "game/ui/screens/LanguageSettingPanel.h"
 #include "game/ui/screens/SettingToggles.h"
+#include "game/ui/upgrade/UpgradeTour.h"
 #include "ScreensFixture.h"
 
 namespace {
@@ -54,6 +55,9 @@ TEST_F(PauseTest, PauseStopsTimeAndATapResumesTheBattle) {
     EXPECT_EQ(Battle().GameState(), game::EGameState::GamePause);
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
     EXPECT_TRUE(Shown(PAUSE_PANEL_PATH));
+    // The dim behind them leaves the title and the toggles solid.
+    for (const char* part : {"/Label-Title", "/Button-Language"})
+        EXPECT_FLOAT_EQ(Find<engine::UIWidget>(std::string(PAUSE_PANEL_PATH) + part)->FinalAlpha(), 1.0f) << part;
     // Anywhere away from the toggles.
     test::Pointer(*app, engine::EPointerPhase::Down, test::At(0, -450));
     test::Pointer(*app, engine::EPointerPhase::Up, test::At(0, -450));
@@ -104,6 +108,34 @@ TEST_F(MainMenuTest, SettingsOpenTheTogglesAndVibrationOnSendsOneSample) {
     Click(sound);
     EXPECT_EQ(Find<engine::UIButton>(sound)->NormalSprite(), game::screens::SOUND_OFF_SPRITE);
     EXPECT_EQ(Manager().SoundOn(), 0);
+}
+
+// Two widgets that are up at the same time each keep their own place: the open settings
+// group and the boss entrance with its first-time hand, the first hint card and the score.
+TEST_F(MainMenuTest, WidgetsUpTogetherDoNotCoverEachOther) {
+    auto rect = [](const std::string& path) {
+        auto* widget = Find<engine::UIWidget>(path);
+        EXPECT_NE(widget, nullptr) << path;
+        return widget ? widget->ScreenRect() : engine::Rect{};
+    };
+    auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+    };
+    const std::string boss = game::contract::BOSS_SHOW_PANEL_PATH;
+    Start(game::contract::SCENE_MAIN, [] { engine::PlayerPrefs::SetInt("lvIndex", 11); });
+    Click(std::string(MAIN_UPPER_PANEL_PATH) + "/Button-Setting");
+    Frames(30);
+    ASSERT_TRUE(Shown(boss + "/HandParent")) << "the entrance's first-time hand is up";
+    const engine::Rect settings = rect(std::string(MAIN_UPPER_PANEL_PATH) + "/Sprite-Back");
+    EXPECT_TRUE(apart(settings, rect(boss + "/Button-HitBoss")));
+    EXPECT_TRUE(apart(settings, rect(boss + "/HandParent/Sprite-Hand")));
+
+    Start(game::contract::SCENE_MAIN);
+    ASSERT_TRUE(game::upgrade::OpenTourState("guide-card"));
+    Frames(30);
+    const std::string card = std::string(game::contract::UI_ROOT_NAME) + "/" + game::contract::GUIDE_MANAGER_NAME + "/" +
+                             game::contract::GUIDE_PANEL_NAMES[0] + "/Sprite-Back";
+    EXPECT_TRUE(apart(rect(card), rect(std::string(game::contract::BATTLE_UPPER_PANEL_PATH) + "/Label-Score")));
 }
 
 } // namespace

@@ -41,7 +41,8 @@ void BuildCards(kit::Kit& ui) {
     kit::Kit cards = ui.Into(holder);
     GuideManager& guide = holder.AddComponent<GuideManager>();
     for (int i = 0; i < 5; ++i) {
-        kit::Kit card = cards.Panel(contract::GUIDE_PANEL_NAMES[i], {0.0f, 250.0f}, {.depth = CARD_DEPTH});
+        // Below the battle's score, which stays readable while the card is up.
+        kit::Kit card = cards.Panel(contract::GUIDE_PANEL_NAMES[i], {0.0f, 170.0f}, {.depth = CARD_DEPTH});
         card.Sprite("Sprite-Back", {0, 0}, "ui_panel", {.size = {660.0f, 340.0f}, .slice = {44, 44}});
         card.Sprite("Sprite-Art", {-220.0f, 40.0f}, CARDS[i].art, {.size = {140.0f, 140.0f}, .depth = 1});
         if (i == 0) MakeHand(card, "Texture-HandRight", {-168.0f, -66.0f}, 2);

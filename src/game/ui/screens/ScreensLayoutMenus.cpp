@@ -30,7 +30,9 @@ MainUpperUIController& BuildMainUpper(kit::Kit& ui) {
     kit::Kit panel = ui.Panel(LastName(contract::MAIN_UPPER_PANEL_PATH), {0, 0},
                               {.depth = 20, .keepToEdge = true, .edge = engine::EAnchorSide::Top});
     panel.Button(MainUpperUIController::SETTING_PATH, {-300, 520}, IconButton("screens_settings", 100, 4));
-    panel.Sprite(MainUpperUIController::BACK_PATH, {-300, 312}, "ui_panel_dark", {.size = {124, 300}, .depth = 1, .slice = {40, 40}});
+    // The back holds the two toggles the menu shows, with even margins (the language button
+    // below them stays hidden in the menu).
+    panel.Sprite(MainUpperUIController::BACK_PATH, {-300, 332}, "ui_panel_dark", {.size = {124, 260}, .depth = 1, .slice = {40, 40}});
     panel.Button(MainUpperUIController::VIBRATION_PATH, {-300, 392}, IconButton(VIBRATION_ON_SPRITE, 96, 4));
     panel.Button(MainUpperUIController::SOUND_PATH, {-300, 272}, IconButton(SOUND_ON_SPRITE, 96, 4));
     panel.Button(MainUpperUIController::LANGUAGE_PATH, {-300, 152}, IconButton("screens_language", 96, 4));
@@ -77,11 +79,13 @@ BattleUpperUIController& BuildBattleUpper(kit::Kit& ui) {
 
 PausePanelContro& BuildPause(kit::Kit& ui) {
     kit::Kit panel = ui.Panel(contract::PAUSE_PANEL_NAME, {0, 0}, {.depth = 60});
-    // The whole screen is the resume button.
-    auto& dim = panel.Object().AddComponent<engine::UISprite>("ui_white", COVER.x, COVER.y);
-    dim.color = DIM;
+    // The whole screen is the resume button. Its area draws nothing: the dim is a sprite of
+    // its own below the rest, since a widget's alpha also fades everything under its object
+    // and would leave the title and the toggles see-through.
+    panel.Object().AddComponent<engine::UISprite>("", COVER.x, COVER.y);
     auto& resume = panel.Object().AddComponent<engine::UIButton>();
     resume.hover = resume.pressed = Color{};
+    panel.Sprite("Sprite-Dim", {0, 0}, "ui_white", {.size = COVER, .depth = 0, .color = DIM});
     panel.Label("Label-Title", {0, 220}, Title("screens.pause.title", 84));
     panel.Button(PausePanelContro::VIBRATION_PATH, {-140, 20}, IconButton(VIBRATION_ON_SPRITE, 120, 4));
     panel.Button(PausePanelContro::SOUND_PATH, {0, 20}, IconButton(SOUND_ON_SPRITE, 120, 4));

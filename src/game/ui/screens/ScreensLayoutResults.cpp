@@ -87,7 +87,8 @@ void BuildLosePanel(kit::Kit& ui) {
 void BuildWinPanel(kit::Kit& ui) {
     // The win panel shares the screen with the upgrade panel below it: no backdrop, top half.
     kit::Kit panel = ui.Panel(LastName(contract::WIN_PANEL_PATH), {0, 0}, {.depth = 35});
-    Card(panel, {0, 215}, {640, 400}, "screens.win.title", 1);
+    // The card ends a margin below the bar: the panel has no buttons of its own.
+    Card(panel, {0, 250}, {640, 330}, "screens.win.title", 1);
     kit::Kit win = panel.Into(panel.Group("Win", {0, 215}));
     win.Label("Label-LevelInfo", {0, 110}, {.key = "screens.win.level", .params = {{"level", "1"}}, .size = 40, .color = PLUM, .depth = 6,
                                            .bold = true});

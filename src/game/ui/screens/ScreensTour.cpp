@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/SceneContract.h"
+#include "game/battle/BattleManager.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/ui/screens/BattleUpperUIController.h"
 #include "game/ui/screens/DiePanelContro.h"
@@ -13,6 +14,7 @@
 #include "game/ui/screens/OffLineCoinShowPanel.h"
 #include "game/ui/screens/ScreenCalls.h"
 #include "game/ui/screens/WinPanelController.h"
+#include "game/ui/upgrade/BattleUpgradePanelController.h"
 
 namespace game::screens {
 namespace {
@@ -24,6 +26,17 @@ template <class T> T* At(const char* path) {
 
 constexpr int TOUR_BEST_SCORE = 1250;
 
+// The player's own best and level when the game has them, so the result screens agree with
+// the menu and the level strip of the same player; the fixed values stand in for a fresh one.
+int BestScore() {
+    GamePoorManager* manager = Manager();
+    return manager && manager->bestScore > 0 ? manager->bestScore : TOUR_BEST_SCORE;
+}
+int PlayedLevel() {
+    GamePoorManager* manager = Manager();
+    return manager && manager->CurrentLevelIndex() > 1 ? manager->CurrentLevelIndex() : 7;
+}
+
 } // namespace
 
 bool OpenTourState(std::string_view name) {
@@ -34,7 +47,7 @@ bool OpenTourState(std::string_view name) {
     if (name == "menu") {
         auto* menu = At<MainUpperUIController>(contract::MAIN_UPPER_PANEL_PATH);
         if (!menu) return missing();
-        if (GamePoorManager* manager = Manager()) manager->bestScore = TOUR_BEST_SCORE; // shown, not saved
+        if (GamePoorManager* manager = Manager()) manager->bestScore = BestScore(); // shown, not saved
         menu->MoveIn();
         if (!menu->isShowSettingItems) menu->OnSettingBtnClick();
         return true;
@@ -43,8 +56,10 @@ bool OpenTourState(std::string_view name) {
         auto* header = At<BattleUpperUIController>(contract::BATTLE_UPPER_PANEL_PATH);
         if (!header) return missing();
         if (auto* menu = At<MainUpperUIController>(contract::MAIN_UPPER_PANEL_PATH)) menu->MoveOut();
+        // In battle the upgrade panel has gone down.
+        if (auto* upgrades = At<BattleUpgradePanelController>(contract::BATTLE_UPGRADE_PANEL_PATH)) upgrades->MoveOut();
         header->ShowPanel();
-        header->SetLvIndex(7);
+        header->SetLvIndex(PlayedLevel());
         header->UpdateExpSlider(0.45f);
         header->UpdateScore(320);
         if (name == "pause") header->PauseClick();
@@ -66,21 +81,26 @@ bool OpenTourState(std::string_view name) {
         auto* lose = At<LosePanelController>(contract::LOSE_PANEL_PATH);
         if (!lose) return missing();
         lose->ShowPanel();
-        lose->UpdateLosePanel(480, TOUR_BEST_SCORE, 7, 0.62f);
+        lose->UpdateLosePanel(480, BestScore(), PlayedLevel(), 0.62f);
         return true;
     }
     if (name == "win") {
         auto* win = At<WinPanelController>(contract::WIN_PANEL_PATH);
         if (!win) return missing();
         if (auto* menu = At<MainUpperUIController>(contract::MAIN_UPPER_PANEL_PATH)) menu->HidenMoveIn();
+        // The battle in its won state, so what leaves the screen after a win (the boss
+        // entrance) has left.
+        if (BattleManager* battle = FindBattle()) battle->SetGameState(EGameState::GameWin);
         win->ShowPanel(760, 0);
-        win->UpdatePanel(7);
+        win->UpdatePanel(PlayedLevel());
         return true;
     }
     if (name == "offline") {
         auto* offline = At<OffLineCoinShowPanel>(contract::OFFLINE_PANEL_PATH);
         if (!offline) return missing();
-        offline->ShowPanel(180);
+        // Three hours away, paid at the player's own offline gain.
+        GamePoorManager* manager = Manager();
+        offline->ShowPanel(GamePoorManager::OfflineCoinsFor(180, manager ? manager->offLineCoinGainDegreen : 1.0f));
         return true;
     }
     if (name == "language") {

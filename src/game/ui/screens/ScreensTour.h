@@ -5,14 +5,16 @@
 // host has a revival advertisement loaded (`--host simulated`, after its 0.5 s load);
 // with no host they show the "no video" state and close themselves after one second.
 //
-//   "menu"           main menu top: best score 1250, the settings group open
-//   "header"         battle header: level 7, 45 % of the level, score 320
+// Best score and level are the running player's (1250 and level 7 for a fresh one).
+//
+//   "menu"           main menu top: the best score, the settings group open
+//   "header"         battle header: the level, 45 % of it, score 320
 //   "run"            the "drag to play" prompt over the menu
 //   "revival"        revival offer without the fire-rate boost
 //   "revival-boost"  revival offer with the boost
-//   "lose"           lose panel: score 480 of best 1250, 62 % cleared, bonus offer
-//   "win"            win panel: level 7, score 760
-//   "offline"        welcome-back panel offering 180 coins
+//   "lose"           lose panel: score 480 of the best, 62 % cleared, bonus offer
+//   "win"            win panel: the level, score 760
+//   "offline"        welcome-back panel after three hours away, at the player's offline gain
 //   "pause"          pause screen over the battle header
 //   "language"       language dialog
 
