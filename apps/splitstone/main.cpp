@@ -106,6 +106,11 @@ int main(int argc, char** argv) {
     cli.add_option("--ads", ads, "Ad network case of the simulated host: fill (default), nofill (none loads) or skip "
                                  "(rewarded ads are closed early, no reward)")
         ->check(CLI::IsMember({"fill", "nofill", "skip"}));
+    std::string renderer = "auto";
+    cli.add_option("--renderer", renderer,
+                   "Window renderer: auto (the GPU, or SDL's software renderer when the GL driver draws on the CPU, "
+                   "e.g. llvmpipe), software or gpu")
+        ->check(CLI::IsMember({"auto", "software", "gpu"}));
     cli.add_flag("--autopilot", game::PlayerAIController::requested,
                  "The game plays itself: it drives the car in battle and passes the menus");
     cli.footer("Keys: drag with the mouse or a finger; Left/Right or A/D move and fire, Space fires;\n"
@@ -126,6 +131,7 @@ int main(int argc, char** argv) {
     }
 
     engine::ParseLogLevel(logLevel, def.logLevel);
+    def.renderer = engine::ParseRendererChoice(renderer).value_or(engine::ERendererChoice::Auto); // checked above
     if (!shotsSize.empty()) game::ParseTourSize(shotsSize, look.width, look.height); // checked above
     if ((!look.language.empty() || !shotsSize.empty()) && shots.empty()) {
         std::fprintf(stderr, "splitstone: --shots-language and --shots-size need --shots\n");

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/LevelModel.h"
@@ -48,7 +49,10 @@ void SoakDirector::OnEndFrame() {
     if (finished_) return;
     ++summary_.frames;
     const auto now = std::chrono::steady_clock::now();
-    if (summary_.frames > 1) summary_.intervals.Add(std::chrono::duration<double, std::milli>(now - lastFrameEnd_).count());
+    if (summary_.frames > 1) {
+        const int fps = engine::Time::TargetFrameRate();
+        summary_.intervals.Add(std::chrono::duration<double, std::milli>(now - lastFrameEnd_).count(), 1000.0 / (fps > 0 ? fps : 60));
+    }
     lastFrameEnd_ = now;
     if (def_.seconds > 0.0 && std::chrono::duration<double>(now - start_).count() >= def_.seconds) {
         Finish("time");

@@ -8,8 +8,11 @@
 
 namespace soak {
 
-void FrameIntervals::Add(double ms) {
+void FrameIntervals::Add(double ms, double budgetMs) {
     if (!(ms >= 0.0)) ms = 0.0;
+    budgetMs_ = budgetMs;
+    over_ += ms > budgetMs;
+    overBy2_ += ms > budgetMs + 2.0;
     ++buckets_[static_cast<size_t>(std::min<double>(BUCKETS - 1, std::floor(ms * 10.0)))];
     ++count_;
     sum_ += ms;
@@ -35,7 +38,7 @@ nlohmann::json FrameIntervals::ToJson() const {
     }
     return {{"count", count_}, {"mean", sum_ / static_cast<double>(count_)}, {"p1", Percentile(1)}, {"p50", Percentile(50)},
             {"p90", Percentile(90)}, {"p99", Percentile(99)}, {"p999", Percentile(99.9)}, {"max", max_},
-            {"histogramMs", histogram}};
+            {"budgetMs", budgetMs_}, {"overBudget", over_}, {"overBudgetBy2Ms", overBy2_}, {"histogramMs", histogram}};
 }
 
 nlohmann::json SoakSummary::ToJson() const {
@@ -80,6 +83,7 @@ nlohmann::json SoakSummary::ToJson() const {
         {"firstProblems", firstProblems},
         {"stopReason", stopReason},
         {"frameIntervalMs", intervals.ToJson()},
+        {"frameWorkMs", frameWork},
         {"perTenLevels", bands},
         {"levels", perLevel},
     };

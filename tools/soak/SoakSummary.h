@@ -26,7 +26,8 @@ struct LevelResult {
 /// Wall-clock time between frame ends, in 0.1 ms buckets (constant memory over any run).
 class FrameIntervals {
 public:
-    void Add(double ms);
+    /// One interval of a frame meant to take `budgetMs` (the game's target frame rate).
+    void Add(double ms, double budgetMs);
     /// The interval below which `percent` of the frames ended (bucket upper bound).
     double Percentile(double percent) const;
     nlohmann::json ToJson() const;
@@ -37,6 +38,9 @@ private:
     long long count_ = 0;
     double max_ = 0.0;
     double sum_ = 0.0;
+    double budgetMs_ = 0.0;
+    long long over_ = 0;      // longer than the budget
+    long long overBy2_ = 0;   // more than 2 ms longer: what a player starts to notice
 };
 
 struct SoakSummary {
@@ -62,6 +66,7 @@ struct SoakSummary {
     std::string stopReason;                 ///< "done", "stuck", "frame limit"
     std::vector<LevelResult> levels;
     FrameIntervals intervals;
+    nlohmann::json frameWork; ///< the app's per-frame work times (FrameTimes)
 
     /// The summary, with wins and losses per ten levels for the difficulty curve.
     nlohmann::json ToJson() const;

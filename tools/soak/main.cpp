@@ -39,6 +39,9 @@ int main(int argc, char** argv) {
     cli.add_option("--remote-config", remoteConfig, "Remote tuning for the simulated host (JSON object), to try other defaults");
     bool window = false;
     cli.add_flag("--window", window, "Play in a window at the game's own frame rate instead of headless (frame budget runs)");
+    std::string renderer = "auto";
+    cli.add_option("--renderer", renderer, "Window renderer: auto, software or gpu (as the game's --renderer)")
+        ->check(CLI::IsMember({"auto", "software", "gpu"}));
     cli.add_option("--seconds", def.seconds, "Stop after this many seconds of wall time (0: after the levels)");
     cli.add_option("--log-level", logLevel, "debug, info, warning, error or off")
         ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
 
     engine::AppDef app;
     app.headless = !window;
+    app.renderer = engine::ParseRendererChoice(renderer).value_or(engine::ERendererChoice::Auto);
     app.seed = seed;
     app.useDataFolder = !dataDir.empty();
     app.dataDir = dataDir;
@@ -79,6 +83,8 @@ int main(int argc, char** argv) {
         soak::SoakDirector director(def, summary);
         engine::Engine::Current().AddSystem(director);
         status = game.Run();
+        // The game's own work per frame, next to the intervals the pacing made of it.
+        summary.frameWork = game.GetFrameTimes().ToJson();
         engine::Engine::Current().RemoveSystem(director);
         if (!director.Finished()) summary.stopReason = "the game quit on its own";
     }

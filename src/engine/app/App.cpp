@@ -20,6 +20,7 @@
 #include "engine/ui/LanguageTable.h"
 #include "engine/ui/UIRouter.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
 
 namespace engine {
 namespace {
@@ -94,8 +95,11 @@ App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
     engine_->AddSystem(*audio_);
     // The renderer comes before the first size query: a window's pixel size is the
     // renderer's output size once there is one.
+    SdlRenderBackend::SetWindowChoice(def_.renderer);
     render_ = std::make_unique<RenderSystem>(RenderDef{.window = platform_->Window()});
     engine_->AddSystem(*render_);
+    if (auto* window = dynamic_cast<SdlRenderBackend*>(render_->Backend()); window && !def_.headless)
+        window->SetBeforePresent([this] { HoldFrameToItsMoment(); });
     {
         int w = 0, h = 0;
         platform_->PixelSize(w, h);
@@ -164,6 +168,8 @@ void App::RunFrame() {
 
     // 1. time
     const double now = platform_->Seconds();
+    heldSeconds_ = 0.0;
+    held_ = false;
     const float real = def_.headless ? def_.headlessFrameTime : static_cast<float>(now - lastFrameSeconds_);
     lastFrameSeconds_ = now;
     e.AdvanceTime(real);
@@ -194,15 +200,38 @@ void App::RunFrame() {
         e.ApplyPendingLoad();
     }
     ++framesRun_;
-    // The frame's own work, without the wait for the next one below.
+    // The frame's own work, without the waits for its moment.
     frameTimes_.SetBudgetMs(1000.0 / (time.targetFrameRate > 0 ? time.targetFrameRate : 60));
-    frameTimes_.Add((platform_->Seconds() - now) * 1000.0);
+    frameTimes_.Add((platform_->Seconds() - now - heldSeconds_) * 1000.0);
 
-    // Windowed runs pace themselves to the target frame rate; headless runs go flat out.
-    if (!def_.headless && time.targetFrameRate > 0) {
+    // Windowed runs pace themselves to the target frame rate, at the present when a frame
+    // was shown (HoldFrameToItsMoment); headless runs go flat out.
+    if (!def_.headless && !held_ && time.targetFrameRate > 0) {
         const double frame = 1.0 / time.targetFrameRate;
         platform_->WaitUntil(now + frame - 0.0005);
     }
+}
+
+void App::HoldFrameToItsMoment() {
+    // Waiting before the present rather than after the frame puts frames on the screen at
+    // an even pace: a frame that costs 5 ms more than the last one is not shown 5 ms later.
+    const int fps = engine_->GetTime().targetFrameRate;
+    if (fps <= 0) return;
+    held_ = true;
+    const double frame = 1.0 / fps;
+    const double start = platform_->Seconds();
+    double due = nextPresent_;
+    // More than a frame late (a level loading, a stall): a new schedule from now, rather
+    // than a rush of frames to catch up.
+    if (due <= 0.0 || start > due + frame) due = start;
+    // A sleeper wakes a little late, so the last half millisecond is waited on the CPU
+    // (more costs a busy machine more than it gains).
+    constexpr double SPIN_SECONDS = 0.0005;
+    if (due - start > SPIN_SECONDS) platform_->WaitUntil(due - SPIN_SECONDS);
+    double t = platform_->Seconds();
+    while (t < due) t = platform_->Seconds();
+    nextPresent_ = due + frame;
+    heldSeconds_ = t - start;
 }
 
 void App::ApplyInput() {
@@ -273,6 +302,8 @@ void App::WriteReport() {
     r["errors"] = Log::ErrorCount();
     r["prefsPersistent"] = prefs_->IsPersistent();
     r["frameMs"] = frameTimes_.ToJson();
+    // Windowed figures mean little without knowing what drew them.
+    r["renderer"] = render_ && render_->Backend() ? render_->Backend()->Name() : "none";
     report_.Contribute(r);
     std::ofstream out(def_.reportFile, std::ios::binary | std::ios::trunc);
     if (!out) {

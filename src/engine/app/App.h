@@ -14,6 +14,7 @@
 #include "engine/app/Report.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/SdlRenderBackendChoice.h"
 
 namespace engine {
 
@@ -41,6 +42,7 @@ struct AppDef {
     std::filesystem::path reportFile;  ///< JSON report written at exit
     std::filesystem::path screenshot;  ///< PNG of the last frame
     ELogLevel logLevel = ELogLevel::Info; ///< lines below are dropped
+    ERendererChoice renderer = ERendererChoice::Auto; ///< the window's renderer (headless runs ignore it)
     float headlessFrameTime = 1.0f / 45.0f; ///< game frame time of headless runs
     std::vector<SceneDef> scenes;      ///< the build list
 };
@@ -110,6 +112,7 @@ private:
     void ApplyInput();
     void FlushAll();
     void WriteReport();
+    void HoldFrameToItsMoment();
 
     AppDef def_;
     std::string error_;
@@ -136,6 +139,9 @@ private:
     FrameTimes frameTimes_{1000.0 / 60.0};
     double startSeconds_ = 0.0;
     double lastFrameSeconds_ = 0.0;
+    double nextPresent_ = 0.0;  // when the next windowed frame is due on screen
+    double heldSeconds_ = 0.0;  // this frame's wait for its moment
+    bool held_ = false;         // this frame waited at its present
     bool shutDown_ = false;
     App* previous_ = nullptr;
 };

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/Log.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SvgImage.h"
 
 namespace engine {
 namespace {
 constexpr int GROW_STEP = 128;
+constexpr int SETTLE_FRAMES = 90;
 } // namespace
 
 void SpriteAtlas::SetScale(float scale) {
@@ -45,16 +47,21 @@ const AtlasSprite* SpriteAtlas::Get(SpriteId id) {
     Page* page = nullptr;
     int x = 0, y = 0;
     if (w <= def_.pageSize / 2 && h <= def_.pageSize / 2) {
+        // A page whose pixels the window's renderer took over is closed: it cannot be drawn on.
         for (Page& p : pageInfo_)
-            if (p.shared && Place(p, w, h, x, y)) { page = &p; break; }
+            if (p.shared && !p.texture->PixelsReleased() && Place(p, w, h, x, y)) { page = &p; break; }
         if (!page) {
             Page fresh;
             Image blank;
             blank.width = def_.pageSize;
             fresh.texture = std::make_shared<Texture>(std::move(blank));
+            // Only once no new sprite arrived for a while, so the bursts of a screen that
+            // opens share a page rather than each closing one half empty.
+            fresh.texture->SetPixelsDisposable(true, SETTLE_FRAMES);
             pageInfo_.push_back(std::move(fresh));
             page = &pageInfo_.back();
             Place(*page, w, h, x, y);
+            Log::Debug("sprite atlas: shared page ", pageInfo_.size(), " opened after ", sprites_.size(), " sprites");
         }
         Grow(*page);
     } else {
@@ -66,6 +73,7 @@ const AtlasSprite* SpriteAtlas::Get(SpriteId id) {
         blank.height = h;
         blank.rgba.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4u, 0);
         own.texture = std::make_shared<Texture>(std::move(blank));
+        own.texture->SetPixelsDisposable(true); // written once, just below
         pageInfo_.push_back(std::move(own));
         page = &pageInfo_.back();
     }
@@ -85,8 +93,8 @@ const AtlasSprite* SpriteAtlas::Get(SpriteId id) {
 
 void SpriteAtlas::Grow(Page& page) {
     // A page is only as tall as its shelves (in steps, so a few new sprites do not copy it
-    // each time): most scenes fill a fraction of one, and its pixels are held twice, here
-    // and in the renderer.
+    // each time): most scenes fill a fraction of one, and until a window's renderer takes
+    // them over its pixels are held twice, here and in the renderer.
     const int oldHeight = page.texture->Height();
     if (page.nextY <= oldHeight) return;
     const int newHeight = std::min(def_.pageSize, (page.nextY + GROW_STEP - 1) / GROW_STEP * GROW_STEP);

@@ -2,6 +2,8 @@
 /// Pictures in memory. An Image is CPU pixels; a Texture is an Image that renderers draw.
 /// Producers (text, photos, the art pipeline) make Textures without knowing the backend;
 /// the backend uploads a texture on first use and again whenever its revision changes.
+/// A producer that never reads its pixels back may let a window's backend drop the CPU copy
+/// once it is uploaded (SetPixelsDisposable): the picture then lives in the renderer only.
 
 #include <atomic>
 #include <cstdint>
@@ -26,7 +28,8 @@ class Texture {
 public:
     /// A texture showing `image`.
     explicit Texture(Image image) : image_(std::move(image)), id_(NextId()) {}
-    /// A copy of the pixels under a new identity (backends cache by identity).
+    /// A copy of the pixels under a new identity (backends cache by identity); a copy of a
+    /// texture whose pixels were released has none (nothing can draw it).
     Texture(const Texture& other) : image_(other.image_), id_(NextId()) {}
     /// Takes the pixels of `other`; this texture keeps its identity and uploads again.
     Texture& operator=(const Texture& other) {
@@ -36,10 +39,35 @@ public:
     /// The pixels.
     const Image& GetImage() const { return image_; }
     /// Replaces the pixels; the backend uploads them again before the next draw.
-    void SetImage(Image image) { image_ = std::move(image); ++revision_; }
+    void SetImage(Image image) { image_ = std::move(image); released_ = false; ++revision_; }
     /// The pixels for editing in place (atlases fill pages this way); counts as a change,
-    /// so the backend uploads them again before the next draw.
+    /// so the backend uploads them again before the next draw. Never after ReleasePixels:
+    /// there is nothing left to edit.
     Image& EditImage() { ++revision_; return image_; }
+    /// Lets a window's backend drop the CPU pixels once it has drawn them unchanged for
+    /// `afterFrames` frames. Only for producers that never read the pixels back and, once
+    /// PixelsReleased says so, replace the whole picture with SetImage instead of editing it.
+    void SetPixelsDisposable(bool on, int afterFrames = 0) {
+        disposable_ = on;
+        disposeAfterFrames_ = afterFrames > 0 ? afterFrames : 0;
+    }
+    /// Whether a window's backend may drop the CPU pixels.
+    bool PixelsDisposable() const { return disposable_; }
+    /// Frames a picture is drawn unchanged before a window's backend drops its pixels.
+    int DisposeAfterFrames() const { return disposeAfterFrames_; }
+    /// Drops the CPU pixels, keeping the size: the picture itself is unchanged, it is only
+    /// held by the renderer that uploaded it (hence const). The backend calls this.
+    void ReleasePixels() const {
+        image_.rgba = {};
+        released_ = true;
+    }
+    /// True when ReleasePixels dropped the pixels (and no SetImage brought new ones).
+    bool PixelsReleased() const { return released_; }
+    /// Something a renderer can draw: pixels, or a size whose pixels a renderer holds.
+    bool Drawable() const { return image_.Valid() || (released_ && image_.width > 0 && image_.height > 0); }
+    /// Expires when this texture is destroyed, so a backend can tell a dead texture from one
+    /// that is only not drawn for a while.
+    std::weak_ptr<const void> LifeToken() const { return life_; }
     /// Bumped by every SetImage and EditImage.
     std::uint64_t Revision() const { return revision_; }
     /// Width in pixels.
@@ -55,9 +83,13 @@ private:
         static std::atomic<std::uint64_t> next{1};
         return next.fetch_add(1, std::memory_order_relaxed);
     }
-    Image image_;
+    mutable Image image_;
     std::uint64_t revision_ = 1;
     std::uint64_t id_;
+    bool disposable_ = false;
+    int disposeAfterFrames_ = 0;
+    mutable bool released_ = false;
+    std::shared_ptr<const void> life_ = std::make_shared<char>(0);
 };
 
 /// Shared ownership of a texture.

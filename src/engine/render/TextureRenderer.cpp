@@ -15,7 +15,7 @@ void TextureRenderer::SetSharedMaterial(MaterialPtr material) {
 void TextureRenderer::Submit(DrawList& list) {
     const TexturePtr& tex = MainTexture();
     const Color color = color_ * material_->color;
-    if (!visible_ || !tex || !tex->GetImage().Valid() || color.a <= 0.0f) return;
+    if (!visible_ || !tex || !tex->Drawable() || color.a <= 0.0f) return;
     const Transform& t = GetTransform();
     const Vec3 scale = t.LossyScale();
     DrawItem item;

@@ -36,6 +36,8 @@ const Texture* TextBlock::Picture(float pixelScale) {
         texture_->SetImage(std::move(img)); // the backend re-uploads on the new revision
     } else {
         texture_ = std::make_shared<Texture>(std::move(img));
+        // Every change rasterises a whole new picture, so a window may keep the only copy.
+        texture_->SetPixelsDisposable(true);
     }
     return texture_.get();
 }
@@ -54,6 +56,7 @@ const Texture* TextBlock::ForTarget(const DrawTarget& target) {
     } else if (!texture_) {
         // Never drawn: an empty picture holds the place until a frame is put in pixels.
         texture_ = std::make_shared<Texture>(Image{});
+        texture_->SetPixelsDisposable(true);
     }
     return texture_.get();
 }
