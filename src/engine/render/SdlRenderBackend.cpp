@@ -131,9 +131,11 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture& texture) {
     if (!c.texture || c.id != texture.Id() || c.revision != texture.Revision()) {
         if (!Refresh(c, texture)) return nullptr;
     }
-    // A window's renderer lives as long as the window, so it can be the only keeper of a
-    // picture. Offscreen backends are made again at another capture size and would lose it.
-    if (window_ && texture.PixelsDisposable() && !texture.PixelsReleased() &&
+    // A window's software renderer lives as long as the window and keeps its textures in
+    // this process, so it can be the only keeper of a picture. A GPU renderer can lose its
+    // textures with its device (a phone's GL context goes with the app's surface), and
+    // offscreen backends are made again at another capture size: both keep the pixels.
+    if (window_ && software_ && texture.PixelsDisposable() && !texture.PixelsReleased() &&
         frame_ - c.uploadedAt >= texture.DisposeAfterFrames()) {
         releasedBytes_ += texture.GetImage().rgba.size();
         texture.ReleasePixels();

@@ -2,8 +2,9 @@
 /// Pictures in memory. An Image is CPU pixels; a Texture is an Image that renderers draw.
 /// Producers (text, photos, the art pipeline) make Textures without knowing the backend;
 /// the backend uploads a texture on first use and again whenever its revision changes.
-/// A producer that never reads its pixels back may let a window's backend drop the CPU copy
-/// once it is uploaded (SetPixelsDisposable): the picture then lives in the renderer only.
+/// A producer that never reads its pixels back may let a window's software renderer drop
+/// the CPU copy once it is uploaded (SetPixelsDisposable): the picture then lives in the
+/// renderer only.
 
 #include <atomic>
 #include <cstdint>
