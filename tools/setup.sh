@@ -10,6 +10,7 @@ SPLITSTONE_PACKAGES=(
   libcli11-dev fonts-noto-cjk fonts-noto-core libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
   clang libclang-rt-dev
+  xvfb  # xvfb-run: the window runs of the README's measuring and soak commands
 )
 
 splitstone_missing_packages() {
