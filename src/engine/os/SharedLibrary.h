@@ -44,7 +44,9 @@ std::unique_ptr<SharedLibrary> OpenLibraryFor(const char* what, const char* with
 void LogMissingFunction(const char* what, const char* without, const SharedLibrary& library);
 
 /// `Api`'s functions, loaded on the first call and kept for the rest of the run; nullptr
-/// (logged once) when they cannot be loaded.
+/// (logged once) when they cannot be loaded. Process-wide on purpose: a loaded library is
+/// the process's (the system loader shares it between every app in the process), and the
+/// table holds nothing but addresses in it.
 template <class Api> const Api* LoadLibraryOnce(const char* what, const char* without, std::initializer_list<const char*> names) {
     struct Loaded {
         std::unique_ptr<SharedLibrary> library;
