@@ -159,6 +159,7 @@ RsvgHandle* SvgImage::Handle() const {
         if (!svg) return;
         GError* error = nullptr;
         handle_ = svg->newFromData(reinterpret_cast<const guint8*>(text_.data()), text_.size(), &error);
+        std::string().swap(text_); // the library keeps its own parse; the text is not read again
         if (!handle_) {
             Log::Error("art '", name_, "' is not a usable SVG: ", Message(error));
             if (error) svg->freeError(error);

@@ -53,7 +53,7 @@ private:
     SvgImage() = default;
     /// The drawing library's parse of the document, made on first use; nullptr when it fails.
     RsvgHandle* Handle() const;
-    std::string text_;
+    mutable std::string text_; ///< the document until the drawing library has parsed it
     std::string name_;
     Vec2 size_{};
     std::array<float, 4> slice_{0, 0, 0, 0};

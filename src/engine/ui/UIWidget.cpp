@@ -68,9 +68,10 @@ bool UIWidget::HitTest(Vec2 q) const {
 
 void UIWidget::Submit(DrawList& list) {
     Prepare(list.Target());
-    const float alpha = FinalAlpha();
+    const Links& links = Linked(); // one check of the parent chain for the whole submission
+    float alpha = color.a;
+    for (const float* f : links.alphas) alpha *= *f;
     if (alpha <= 0.0f) return;
-    const Links& links = Linked();
     const UIPlacement at = UIRoot::PlacementIn(GetTransform(), links.root);
     const Rect r = ToScreen(RectAt(at, width, height, pivot));
     const UIPanel* panel = links.panel;
