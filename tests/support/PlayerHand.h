@@ -1,0 +1,104 @@
+#pragma once
+// A player's hand on a running app: taps, drags and swipes that go through the pointer
+// router, aimed only at widgets a player could touch. A tap on a widget that is hidden,
+// disabled or covered by another one fails the test instead of reaching it anyway, so a
+// journey written with these proves the player can get there.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "engine/app/App.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UIRouter.h"
+#include "engine/ui/UIWidget.h"
+#include "support/UiTest.h"
+
+namespace test {
+
+class PlayerHand {
+public:
+    explicit PlayerHand(engine::App& app) : app_(app) {}
+
+    /// The middle of the widget at `path` in design pixels, when a press there would reach
+    /// it (it is shown, takes input and nothing lies on top of it); otherwise a failure that
+    /// says what is in the way.
+    ::testing::AssertionResult Reachable(std::string_view path, engine::Vec2* at = nullptr) const {
+        engine::GameObject* o = engine::GameObject::Find(path);
+        if (!o) return ::testing::AssertionFailure() << "no object at '" << path << "'";
+        if (!o->IsActiveInHierarchy()) return ::testing::AssertionFailure() << "'" << path << "' is not shown";
+        auto* widget = o->GetComponent<engine::UIWidget>();
+        if (!widget) return ::testing::AssertionFailure() << "'" << path << "' is not a widget";
+        const engine::Rect r = widget->ScreenRect();
+        const engine::Vec2 p{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+        engine::GameObject* top = engine::UIRouter::WidgetAt(p);
+        if (!Within(top, o))
+            return ::testing::AssertionFailure()
+                   << "a press on '" << path << "' lands on '" << (top ? top->Name() : std::string("nothing")) << "'";
+        if (at) *at = p;
+        return ::testing::AssertionSuccess();
+    }
+
+    /// Taps the widget at `path` (press, a frame, release, a frame) when a player could.
+    ::testing::AssertionResult Tap(std::string_view path) {
+        engine::Vec2 p{};
+        auto reachable = Reachable(path, &p);
+        if (!reachable) return reachable;
+        TapAt(p);
+        return ::testing::AssertionSuccess();
+    }
+
+    /// Taps at design pixel `p`, whatever is there.
+    void TapAt(engine::Vec2 p) {
+        Pointer(app_, engine::EPointerPhase::Down, p);
+        app_.RunFrame();
+        Pointer(app_, engine::EPointerPhase::Up, p);
+        app_.RunFrame();
+    }
+
+    /// Presses at `from`, moves to `to` over `frames` frames (one drag event each), and
+    /// releases there unless `hold` is set.
+    void Drag(engine::Vec2 from, engine::Vec2 to, int frames = 10, bool hold = false) {
+        Pointer(app_, engine::EPointerPhase::Down, from);
+        app_.RunFrame();
+        for (int i = 1; i <= frames; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(frames);
+            Pointer(app_, engine::EPointerPhase::Drag, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+            app_.RunFrame();
+        }
+        if (!hold) Release(to);
+    }
+
+    /// Lifts the finger at `p`.
+    void Release(engine::Vec2 p) {
+        Pointer(app_, engine::EPointerPhase::Up, p);
+        app_.RunFrame();
+    }
+
+    /// A horizontal swipe of `dx` design pixels starting in the middle of the widget at
+    /// `path`, when a player could press there.
+    ::testing::AssertionResult Swipe(std::string_view path, float dx, int frames = 8) {
+        engine::Vec2 p{};
+        auto reachable = Reachable(path, &p);
+        if (!reachable) return reachable;
+        Drag(p, {p.x + dx, p.y}, frames);
+        return ::testing::AssertionSuccess();
+    }
+
+    /// Runs `n` frames with the hand off the screen.
+    void Wait(int n) {
+        for (int i = 0; i < n; ++i) app_.RunFrame();
+    }
+
+private:
+    static bool Within(const engine::GameObject* o, const engine::GameObject* ancestor) {
+        for (; o; o = o->Parent())
+            if (o == ancestor) return true;
+        return false;
+    }
+
+    engine::App& app_;
+};
+
+} // namespace test
