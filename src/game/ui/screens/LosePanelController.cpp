@@ -158,7 +158,10 @@ void LosePanelController::RevivalAdClosed(const std::string& msg) {
         engine::Log::Debug("激励视屏关闭返回值为空");
         return;
     }
-    if (result.IsFor(PLACEMENT)) ShowBonus(false);
+    if (!result.IsFor(PLACEMENT)) return;
+    // A closed advertisement ends its request: a finished message after it pays nothing.
+    coinAd_.Cancel();
+    ShowBonus(false);
 }
 
 void LosePanelController::ShowBonus(bool on) {

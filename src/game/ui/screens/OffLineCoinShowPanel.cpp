@@ -121,7 +121,10 @@ void OffLineCoinShowPanel::DoubleAdClosed(const std::string& msg) {
         engine::Log::Debug("离线双倍金币激励视屏关闭返回值为空");
         return;
     }
-    if (result.IsFor(PLACEMENT)) screens::SetActive(doubleWatchAdBtn ? &doubleWatchAdBtn->GetGameObject() : nullptr, false);
+    if (!result.IsFor(PLACEMENT)) return;
+    // A closed advertisement ends its request: a finished message after it doubles nothing.
+    doubleAd_.Cancel();
+    screens::SetActive(doubleWatchAdBtn ? &doubleWatchAdBtn->GetGameObject() : nullptr, false);
 }
 
 void OffLineCoinShowPanel::HidenPanel() {

@@ -1,0 +1,123 @@
+// Rewarded advertisements as a player meets them on the game scene: taps on what is on
+// screen, the host answering as a device (or the simulated network) does, and what the
+// player then sees and what is stored.
+
+#include <memory>
+#include <string>
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/platform/SimulatedHostActivity.h"
+#include "ScreensFixture.h"
+#include "support/PlayerHand.h"
+
+namespace {
+
+using game::contract::BATTLE_UPGRADE_PANEL_PATH;
+using game::contract::DIE_PANEL_PATH;
+using game::contract::LOSE_PANEL_PATH;
+using game::contract::OFFLINE_PANEL_PATH;
+
+constexpr int SECOND = 45; // headless frames are 1/45 s
+constexpr int SLIDE_FRAMES = 20;
+
+std::string Under(const char* panel, const std::string& child) { return std::string(panel) + "/" + child; }
+
+class AdJourneyTest : public test::ScreensTest {
+protected:
+    /// A player past the tutorials, whose fire rate allows the upgrade offer.
+    static void SeedVeteran() {
+        engine::PlayerPrefs::SetInt("lvIndex", 8);
+        engine::PlayerPrefs::SetInt("bulletNumberPerSecond", 7);
+        engine::PlayerPrefs::SetInt("PlayerCoinNumber", 0);
+    }
+    game::SimulatedHostActivity& UseSim(game::ESimAds ads) {
+        auto sim = std::make_shared<game::SimulatedHostActivity>(game::SimulatedHostDef{.ads = ads});
+        otherHost = sim;
+        return *sim;
+    }
+    test::PlayerHand& Hand() {
+        if (!hand_) hand_ = std::make_unique<test::PlayerHand>(*app);
+        return *hand_;
+    }
+    /// Starts the level with a drag across the field, then keeps the finger off the screen
+    /// until a stone runs into the car.
+    void PlayUntilHit() {
+        if (Battle().GameState() == game::EGameState::GameStart) Hand().Drag({375.0f, 1000.0f}, {475.0f, 1000.0f});
+        for (int i = 0; i < 60 * SECOND && !Battle().isLosed; ++i) Frames(1);
+        ASSERT_TRUE(Battle().isLosed) << "no stone reached the car in a minute";
+        Frames(SLIDE_FRAMES);
+    }
+    /// The again button of whichever revival offer is up ("" when none is).
+    static std::string AgainButton() {
+        for (const char* offer : {"Again-Reward", "Again-RewardNoMulti"})
+            if (Shown(Under(DIE_PANEL_PATH, offer))) return Under(DIE_PANEL_PATH, std::string(offer) + "/Button-Again");
+        return {};
+    }
+    static int StoredCoins() { return engine::PlayerPrefs::GetInt("PlayerCoinNumber", -1); }
+
+    std::unique_ptr<test::PlayerHand> hand_;
+};
+
+// ---- the upgrade offer: one reward per request ------------------------------------------------
+
+TEST_F(AdJourneyTest, AnUpgradeAdvertisementPaysOnlyTheRequestItAnswers) {
+    Start(game::contract::SCENE_MAIN, [] {
+        SeedVeteran();
+        engine::PlayerPrefs::SetInt("StillLevel", 5);
+        engine::PlayerPrefs::SetInt("CurrentPanelType", 1);
+    });
+    const std::string speedAd = Under(BATTLE_UPGRADE_PANEL_PATH, std::string(game::contract::UPGRADE_SPEED_CONTAINER) + "/Button-AdUpdate");
+    const std::string damageAd = Under(BATTLE_UPGRADE_PANEL_PATH, std::string(game::contract::UPGRADE_DAMAGE_CONTAINER) + "/Button-AdUpdate");
+    const std::string fireTab = Under(BATTLE_UPGRADE_PANEL_PATH, game::contract::UPGRADE_TAB_FIRE);
+    const std::string speedDone = "dev,REWARD_UPGRADE_SPEED";
+
+    // The fire-rate offer is taken and closed early: no reward, and the offer moves on.
+    ASSERT_TRUE(Hand().Tap(speedAd));
+    ASSERT_EQ(host->Count("showRewardAd REWARD_UPGRADE_SPEED"), 1);
+    HostSays("OnRewardAdClosed", speedDone);
+    EXPECT_EQ(Manager().bulletNumberPerSecond, 7);
+    ASSERT_TRUE(Hand().Tap(fireTab)); // the damage tab becomes the one that gets the next offer
+
+    // Five wins later the offer is back, on the damage tab; this one is watched to the end.
+    Manager().stillPlayLevel = 5;
+    ASSERT_TRUE(Hand().Tap(fireTab));
+    ASSERT_TRUE(Hand().Tap(damageAd));
+    HostSays("OnRewardWatchFinished", speedDone);
+    HostSays("OnRewardAdClosed", speedDone);
+    EXPECT_FLOAT_EQ(Manager().bulletDamage, 1.1f);
+    EXPECT_EQ(Manager().bulletNumberPerSecond, 7) << "the closed fire-rate request must not be paid as well";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("bulletNumberPerSecond", -1), 7);
+
+    // A finished message that comes after the closed one answers a request already ended.
+    Manager().stillPlayLevel = 5;
+    ASSERT_TRUE(Hand().Tap(fireTab));
+    ASSERT_TRUE(Hand().Tap(damageAd));
+    HostSays("OnRewardAdClosed", speedDone);
+    HostSays("OnRewardWatchFinished", speedDone);
+    EXPECT_FLOAT_EQ(Manager().bulletDamage, 1.1f);
+    EXPECT_EQ(Manager().bulletNumberPerSecond, 7);
+}
+
+TEST_F(AdJourneyTest, AFinishedMessageAfterTheClosedOneRevivesAndPaysNothing) {
+    host->loaded = true;
+    Start(game::contract::SCENE_MAIN, SeedVeteran);
+    PlayUntilHit();
+    const std::string again = AgainButton();
+    ASSERT_FALSE(again.empty());
+    ASSERT_TRUE(Hand().Tap(again));
+    HostSays("OnRewardAdClosed", "dev,REWARD_REVIVAL");
+    HostSays("OnRewardWatchFinished", "dev,REWARD_REVIVAL");
+    EXPECT_EQ(Battle().revivalTime, 0);
+    EXPECT_TRUE(Battle().isLosed);
+    Frames(2 * SECOND); // the continue button shows after two seconds
+    ASSERT_TRUE(Hand().Tap(Under(DIE_PANEL_PATH, "Button-Continue")));
+    Frames(SLIDE_FRAMES);
+    const int before = Manager().PlayerCoinNumber();
+    ASSERT_TRUE(Hand().Tap(Under(LOSE_PANEL_PATH, "Button-GainCoin")));
+    HostSays("OnRewardAdClosed", "dev,REWARD_LOSE_COIN");
+    HostSays("OnRewardWatchFinished", "dev,REWARD_LOSE_COIN");
+    EXPECT_EQ(Manager().PlayerCoinNumber(), before);
+    EXPECT_EQ(StoredCoins(), before);
+}
+
+} // namespace
