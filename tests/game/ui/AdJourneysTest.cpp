@@ -54,6 +54,11 @@ protected:
         return {};
     }
     static int StoredCoins() { return engine::PlayerPrefs::GetInt("PlayerCoinNumber", -1); }
+    /// A store last seen three hours ago: 240 coins wait at the offline gain of 1.
+    static void SeedAwayThreeHours() {
+        SeedVeteran();
+        engine::PlayerPrefs::SetString("QuitTime", std::to_string(game::GamePoorManager::NowSeconds() - 3 * 3600));
+    }
 
     std::unique_ptr<test::PlayerHand> hand_;
 };
@@ -118,6 +123,35 @@ TEST_F(AdJourneyTest, AFinishedMessageAfterTheClosedOneRevivesAndPaysNothing) {
     HostSays("OnRewardWatchFinished", "dev,REWARD_LOSE_COIN");
     EXPECT_EQ(Manager().PlayerCoinNumber(), before);
     EXPECT_EQ(StoredCoins(), before);
+}
+
+// ---- the offline reward ---------------------------------------------------------------------------
+
+TEST_F(AdJourneyTest, TheOfflineRewardIsDoubledOnAFreshStart) {
+    auto& sim = UseSim(game::ESimAds::Fill);
+    Start(game::contract::SCENE_MAIN, SeedAwayThreeHours);
+    const std::string doubleIt = Under(OFFLINE_PANEL_PATH, "Sprite-OffLineCoinBg/Button-Double");
+    Frames(SECOND); // the network needs a moment to fill the request
+    ASSERT_TRUE(Hand().Tap(doubleIt));
+    EXPECT_TRUE(sim.IsShowing());
+    Frames(3 * SECOND + 5);
+    EXPECT_FALSE(sim.IsShowing());
+    EXPECT_EQ(Manager().PlayerCoinNumber(), 480);
+    EXPECT_EQ(StoredCoins(), 480);
+    Frames(SLIDE_FRAMES);
+    EXPECT_TRUE(SlidIn(OFFLINE_PANEL_PATH, false)) << "the panel went away";
+}
+
+TEST_F(AdJourneyTest, ADoublingClosedEarlyLeavesTheCoinsToCollectOnce) {
+    Start(game::contract::SCENE_MAIN, SeedAwayThreeHours);
+    ASSERT_TRUE(Hand().Tap(Under(OFFLINE_PANEL_PATH, "Sprite-OffLineCoinBg/Button-Double")));
+    HostSays("OnRewardAdClosed", "dev,REWARD_OFFLINE_DOUBLE");
+    HostSays("OnRewardWatchFinished", "dev,REWARD_OFFLINE_DOUBLE");
+    EXPECT_EQ(Manager().PlayerCoinNumber(), 0);
+    EXPECT_FALSE(Hand().Reachable(Under(OFFLINE_PANEL_PATH, "Sprite-OffLineCoinBg/Button-Double")));
+    ASSERT_TRUE(Hand().Tap(Under(OFFLINE_PANEL_PATH, "Sprite-OffLineCoinBg/Button-Collection")));
+    EXPECT_EQ(Manager().PlayerCoinNumber(), 240);
+    EXPECT_EQ(StoredCoins(), 240);
 }
 
 } // namespace
