@@ -130,6 +130,9 @@ void BattleManager::Lose() {
         willMultiSpeed = normalMulti;
         screens.Send(EBattleScreen::DiePanel, "ShowDiePanel", BattleScreens::Args({static_cast<double>(revivalTime), normalMulti ? 1.0 : 0.0}));
     } else {
+        // The header leaves here as on a refusal and on a win, or its bar shows above the
+        // game-over ribbon.
+        screens.Send(EBattleScreen::BattleUpper, "HidenUpperUI");
         screens.Send(EBattleScreen::LosePanel, "ShowPanel");
         if (stoneManager) stoneManager->AliveAllStones();
         screens.Send(EBattleScreen::LosePanel, "UpdateLosePanel",

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/UILabel.h"
 #include "game/platform/SimulatedHostActivity.h"
 #include "ScreensFixture.h"
 #include "support/PlayerHand.h"
@@ -62,6 +63,71 @@ protected:
 
     std::unique_ptr<test::PlayerHand> hand_;
 };
+
+// ---- revival and the lose bonus on each case of the network ---------------------------------------
+
+TEST_F(AdJourneyTest, RevivalAndLoseBonusAsTheNetworkPlaysThem) {
+    struct Case {
+        const char* name;
+        game::ESimAds ads;
+        bool offered;  // the revival and the bonus are on offer
+        bool rewarded; // and watching them pays
+    };
+    const Case cases[] = {
+        {"fill", game::ESimAds::Fill, true, true},
+        {"nofill", game::ESimAds::NoFill, false, false},
+        {"skip", game::ESimAds::Skip, true, false},
+    };
+    const std::string header = game::contract::BATTLE_UPPER_PANEL_PATH;
+    const std::string gain = Under(LOSE_PANEL_PATH, "Button-GainCoin");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hand_.reset();
+        auto& sim = UseSim(c.ads);
+        Start(game::contract::SCENE_MAIN, SeedVeteran);
+        Frames(SECOND);
+
+        // Each hit offers a revival; watched to the end it brings the car back, twice at most.
+        int revived = 0;
+        for (int hit = 0; hit < 3 && !SlidIn(LOSE_PANEL_PATH); ++hit) {
+            PlayUntilHit();
+            if (revived == 2) break; // the third hit goes straight to the lose panel
+            ASSERT_TRUE(SlidIn(DIE_PANEL_PATH));
+            const std::string again = AgainButton();
+            EXPECT_EQ(!again.empty(), c.offered);
+            EXPECT_EQ(Shown(Under(DIE_PANEL_PATH, "Label-NoOffer")), !c.offered);
+            if (again.empty()) break;
+            ASSERT_TRUE(Hand().Tap(again));
+            EXPECT_TRUE(sim.IsShowing());
+            Frames(3 * SECOND + 5);
+            EXPECT_FALSE(sim.IsShowing());
+            if (!c.rewarded) {
+                EXPECT_TRUE(Battle().isLosed) << "closed early: the car stays hit";
+                EXPECT_EQ(Battle().revivalTime, 0);
+                break;
+            }
+            ++revived;
+            EXPECT_FALSE(Battle().isLosed);
+            EXPECT_EQ(Battle().revivalTime, revived);
+        }
+        EXPECT_EQ(revived, c.rewarded ? 2 : 0);
+        Frames(5 * SECOND + SLIDE_FRAMES); // an unanswered offer runs out into the lose panel
+        ASSERT_TRUE(SlidIn(LOSE_PANEL_PATH));
+        EXPECT_TRUE(SlidIn(header.c_str(), false)) << "the battle header leaves with the game-over ribbon";
+
+        // The bonus: paid as shown when watched to the end, and stored.
+        EXPECT_EQ(Hand().Reachable(gain).operator bool(), c.offered);
+        const int before = Manager().PlayerCoinNumber();
+        if (c.offered) {
+            const int shown = std::stoi(Find<engine::UILabel>(gain + "/Label")->Text());
+            ASSERT_TRUE(Hand().Tap(gain));
+            Frames(3 * SECOND + 5);
+            EXPECT_EQ(Manager().PlayerCoinNumber(), before + (c.rewarded ? shown : 0));
+            EXPECT_FALSE(Shown(gain)) << "the bonus is offered once";
+        }
+        EXPECT_EQ(StoredCoins(), Manager().PlayerCoinNumber());
+    }
+}
 
 // ---- the upgrade offer: one reward per request ------------------------------------------------
 
