@@ -1,6 +1,8 @@
 #include "game/ui/screens/LosePanelController.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -71,8 +73,10 @@ void LosePanelController::Start() {
 
 int LosePanelController::Bonus() const {
     BattleManager* battle = screens::FindBattle();
-    const int bonus = 2 * (battle ? battle->GetWatchAdGainCoin() : 0);
-    return bonus == 0 ? FALLBACK_BONUS : bonus;
+    // The fallback is what failing at once earns, so a level that got further never pays
+    // less (a few coins over most of a level are worth only a few coins scaled up).
+    const long long bonus = 2LL * (battle ? battle->GetWatchAdGainCoin() : 0);
+    return static_cast<int>(std::clamp<long long>(bonus, FALLBACK_BONUS, std::numeric_limits<int>::max()));
 }
 
 void LosePanelController::ShowPanel() {
