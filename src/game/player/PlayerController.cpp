@@ -20,6 +20,7 @@
 #include "game/player/Wheel.h"
 #include "game/presentation/effects/ParticleController.h"
 #include "game/progress/GamePoorManager.h"
+#include "game/progress/RunFigures.h"
 
 namespace game {
 namespace {
@@ -35,6 +36,10 @@ bool InBattleStates(EGameState s) {
 } // namespace
 
 void PlayerController::Awake() { InitComponents(); }
+
+void PlayerController::OnDestroy() {
+    if (RunFigures* run = RunFigures::Find()) run->coinsPicked += coinsPicked;
+}
 
 void PlayerController::Start() { CaculateAnimSpeed(); }
 

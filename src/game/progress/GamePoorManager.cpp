@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/progress/RunFigures.h"
 #include "game/progress/SavedValue.h"
 
 namespace game {
@@ -21,6 +22,7 @@ void GamePoorManager::Awake() {
     _instance = this;
     SetGameFrameTarget(gameFrame);
     LoadAll();
+    RunFigures::Ensure();
     engine::Report::SetContributor("game", [](nlohmann::json& report) {
         GamePoorManager* m = _instance.Get();
         if (!m) return;
@@ -47,6 +49,10 @@ void GamePoorManager::OnApplicationQuit() {
     SaveAll();
     currentPlayCounter = 0;
     SaveCurrentPlayCounter();
+}
+
+void GamePoorManager::OnDestroy() {
+    if (RunFigures* run = RunFigures::Find()) run->coinsDropped += coinsDropped;
 }
 
 const engine::MessageMap& GamePoorManager::Messages() const {

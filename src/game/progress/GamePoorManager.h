@@ -134,6 +134,7 @@ public:
     void Awake() override;  // becomes the instance, frame target, LoadAll
     void Start() override;  // offline check, once every object of the scene is set up
     void OnApplicationQuit() override;
+    void OnDestroy() override;  // hands the scene's report counts to the run's
     const engine::MessageMap& Messages() const override;
 
     // ---- loading and saving as a whole ---------------------------------------------------

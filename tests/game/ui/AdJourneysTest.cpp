@@ -3,6 +3,8 @@
 // player then sees and what is stored.
 
 #include <memory>
+
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/prefs/PlayerPrefs.h"
@@ -127,6 +129,47 @@ TEST_F(AdJourneyTest, RevivalAndLoseBonusAsTheNetworkPlaysThem) {
         }
         EXPECT_EQ(StoredCoins(), Manager().PlayerCoinNumber());
     }
+}
+
+// ---- the run's figures in the exit report ----------------------------------------------------------
+
+TEST_F(AdJourneyTest, TheReportCountsTheWholeRunAcrossSceneLoads) {
+    host->loaded = false; // no revival on offer: each hit ends the level
+    Start(game::contract::SCENE_MAIN, SeedVeteran);
+    auto report = [this] {
+        nlohmann::json r;
+        app->GetReport().Contribute(r);
+        return r.at("game");
+    };
+    auto playAndLose = [this] {
+        // The finger stays down in the middle, so the cannon fires until a stone gets through.
+        Hand().Drag({375.0f, 1000.0f}, {380.0f, 1000.0f}, 10, true);
+        for (int i = 0; i < 90 * SECOND && !Battle().isLosed; ++i) Frames(1);
+        Hand().Release({380.0f, 1000.0f});
+        ASSERT_TRUE(Battle().isLosed);
+        Frames(3 * SECOND + SLIDE_FRAMES); // the offer runs out, and the continue button comes after two seconds
+        ASSERT_TRUE(SlidIn(LOSE_PANEL_PATH));
+    };
+    playAndLose();
+    const nlohmann::json first = report();
+    EXPECT_EQ(first.at("levelsLost"), 1);
+    EXPECT_GT(first.at("stonesBroken").get<int>(), 0) << "the level did something worth counting";
+    EXPECT_GT(first.at("score").get<long long>(), 0);
+
+    ASSERT_TRUE(Hand().Tap(Under(LOSE_PANEL_PATH, "Button-Continue"))); // a new scene
+    Frames(2);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().Name(), game::contract::SCENE_MAIN03_AI);
+    const nlohmann::json reloaded = report();
+    for (const char* figure : {"levelsWon", "levelsLost", "revivals", "stonesBroken", "score", "bulletsFired", "bulletHits",
+                               "coinsDropped", "coinsPicked"})
+        EXPECT_EQ(reloaded.at(figure), first.at(figure)) << figure << " belongs to the run, not to the scene";
+    EXPECT_EQ(reloaded.at("levelIndex"), 8) << "the saved level";
+
+    playAndLose();
+    const nlohmann::json second = report();
+    EXPECT_EQ(second.at("levelsLost"), 2);
+    EXPECT_GE(second.at("stonesBroken").get<int>(), first.at("stonesBroken").get<int>());
+    EXPECT_GT(second.at("bulletsFired").get<long long>(), first.at("bulletsFired").get<long long>());
 }
 
 // ---- the upgrade offer: one reward per request ------------------------------------------------
