@@ -47,12 +47,16 @@ void GamePoorManager::Start() {
 
 void GamePoorManager::OnApplicationQuit() {
     SaveAll();
+    StampOfflineReference();
     currentPlayCounter = 0;
     SaveCurrentPlayCounter();
 }
 
 void GamePoorManager::OnDestroy() {
     if (RunFigures* run = RunFigures::Find()) run->coinsDropped += coinsDropped;
+    // The next scene's manager reads the reference time: the play up to this load is not
+    // time away.
+    StampOfflineReference();
 }
 
 const engine::MessageMap& GamePoorManager::Messages() const {

@@ -2,6 +2,7 @@
 // screen, the host answering as a device (or the simulated network) does, and what the
 // player then sees and what is stored.
 
+#include <chrono>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UILabel.h"
 #include "game/platform/SimulatedHostActivity.h"
+#include "game/ui/screens/OffLineCoinShowPanel.h"
 #include "ScreensFixture.h"
 #include "support/PlayerHand.h"
 
@@ -235,6 +237,44 @@ TEST_F(AdJourneyTest, AFinishedMessageAfterTheClosedOneRevivesAndPaysNothing) {
 }
 
 // ---- the offline reward ---------------------------------------------------------------------------
+
+// 24 minutes at the game, a lost level, the scene loads again: no "Welcome back!". Then 30
+// minutes in the background count as time away, and the next scene load pays for them.
+TEST_F(AdJourneyTest, WelcomeBackPaysForTimeAwayNotForTimePlayed) {
+    using namespace std::chrono_literals;
+    host->loaded = false; // no revival on offer: the hit ends the level
+    Start(game::contract::SCENE_MAIN, SeedVeteran);
+    auto* offline = Find<game::OffLineCoinShowPanel>(OFFLINE_PANEL_PATH);
+    ASSERT_NE(offline, nullptr);
+    EXPECT_FALSE(offline->IsOpen()) << "a first start has nothing to pay";
+    Hand().Drag({375.0f, 1000.0f}, {475.0f, 1000.0f});
+    for (int minute = 0; minute < 24; ++minute) { // the clock runs a minute each game second
+        for (int frame = 0; frame < SECOND; ++frame) {
+            engine::Clock::AdvanceOverride(std::chrono::milliseconds(60000 * (frame + 1) / SECOND - 60000 * frame / SECOND));
+            Frames(1);
+        }
+    }
+    ASSERT_TRUE(SlidIn(LOSE_PANEL_PATH)) << "a stone reached the car meanwhile";
+    ASSERT_TRUE(Hand().Tap(Under(LOSE_PANEL_PATH, "Button-Continue")));
+    Frames(2);
+    offline = Find<game::OffLineCoinShowPanel>(OFFLINE_PANEL_PATH);
+    EXPECT_FALSE(offline->IsOpen()) << "24 minutes of play are not time away";
+
+    auto toBackground = [](bool away) {
+        engine::Engine::Current().ForEachActiveComponent([away](engine::Component& c) { c.OnApplicationPause(away); });
+    };
+    toBackground(true);
+    engine::Clock::AdvanceOverride(30min);
+    toBackground(false);
+    Frames(SECOND);
+    PlayUntilHit();
+    Frames(3 * SECOND + SLIDE_FRAMES);
+    ASSERT_TRUE(Hand().Tap(Under(LOSE_PANEL_PATH, "Button-Continue")));
+    Frames(SLIDE_FRAMES);
+    offline = Find<game::OffLineCoinShowPanel>(OFFLINE_PANEL_PATH);
+    EXPECT_TRUE(offline->IsOpen());
+    EXPECT_EQ(offline->mCoinNumber, 60) << "two coins a minute for the half hour away";
+}
 
 TEST_F(AdJourneyTest, TheOfflineRewardIsDoubledOnAFreshStart) {
     auto& sim = UseSim(game::ESimAds::Fill);
