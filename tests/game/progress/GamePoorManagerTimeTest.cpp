@@ -100,6 +100,11 @@ TEST_F(TimeTest, OnlyTheTimeAwayCountsAfterASessionOfPlay) {
             RunFrames(*app, 1);
         }
     }
+    // A game killed now, with no chance to save, would count little more than those five
+    // minutes: the running game keeps the reference up to date (once a second of its own).
+    const long long stored = std::stoll(PlayerPrefs::GetString("QuitTime"));
+    EXPECT_LE(stored, std::stoll(ClockText(-5min)));
+    EXPECT_GE(stored, std::stoll(ClockText(-5min - 60s)));
     app.reset(); // quit
     engine::Clock::AdvanceOverride(25min);
     auto& m = Make({.withPanels = true, .dataDir = folder.Path().string()});
