@@ -162,7 +162,10 @@ protected:
 // The menu and the screen after a win wait for a drag that starts the level; both show the
 // cue until the player's drag, which takes it away.
 TEST_F(DragCueTest, TheMenuAndTheWinScreenShowTheCueUntilThePlayerDrags) {
-    Start(game::contract::SCENE_MAIN, [] { engine::PlayerPrefs::SetInt("lvIndex", 7); }); // no cards, no tutorial
+    Start(game::contract::SCENE_MAIN, [] {
+        engine::PlayerPrefs::SetInt("lvIndex", 7); // no cards, no tutorial
+        engine::PlayerPrefs::SetInt("FirstBossOpen", 1);
+    });
     test::PlayerHand hand(*app);
     const engine::Vec2 field{375.0f, 640.0f};
     Frames(20);
@@ -184,6 +187,20 @@ TEST_F(DragCueTest, TheMenuAndTheWinScreenShowTheCueUntilThePlayerDrags) {
     Frames(20);
     EXPECT_EQ(Battle().GameState(), game::EGameState::GameBattle) << "the drag started the next level";
     EXPECT_FALSE(CueShown());
+}
+
+// The boss entrance's first-visit guide points its own hand at the entrance: the cue waits
+// until that hand has gone, so the menu never asks for two things at once.
+TEST_F(DragCueTest, TheCueStaysAwayWhileTheBossEntrancePointsItsHand) {
+    Start(game::contract::SCENE_MAIN, [] { engine::PlayerPrefs::SetInt("lvIndex", 7); }); // never opened the boss mode
+    Frames(20);
+    ASSERT_TRUE(Shown(std::string(game::contract::BOSS_SHOW_PANEL_PATH) + "/HandParent"));
+    EXPECT_FALSE(CueShown());
+    Click(std::string(game::contract::BOSS_SHOW_PANEL_PATH) + "/Button-HitBoss");
+    Click(std::string(game::contract::OPEN_GALLERY_PANEL_PATH) + "/Sprite-Bg/Button-Close");
+    Frames(20);
+    EXPECT_FALSE(Shown(std::string(game::contract::BOSS_SHOW_PANEL_PATH) + "/HandParent"));
+    EXPECT_TRUE(CueShown());
 }
 
 } // namespace

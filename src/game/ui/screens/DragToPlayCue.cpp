@@ -1,6 +1,9 @@
 #include "game/ui/screens/DragToPlayCue.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 #include "game/ui/screens/MainRunPanelUIController.h"
@@ -32,7 +35,12 @@ void DragToPlayCue::Update() {
     BattleManager* battle = battle_.Get();
     MainRunPanelUIController* prompt = prompt_.Get();
     if (!battle || !prompt) return;
-    const bool waiting = WaitsForTheDrag(battle->GameState());
+    // The boss entrance's first-visit guide points its own hand at the entrance; two hands
+    // asking for two things at once would leave the player guessing.
+    if (!bossHand_)
+        bossHand_ = GetGameObject().GetScene().FindByPath(std::string(contract::BOSS_SHOW_PANEL_PATH) + "/HandParent", false);
+    const engine::GameObject* hand = bossHand_.Get();
+    const bool waiting = WaitsForTheDrag(battle->GameState()) && !(hand && hand->IsActiveInHierarchy());
     if (waiting) {
         prompt->MoveIn();
         showing_ = true;

@@ -26,6 +26,7 @@ public:
 private:
     engine::Ref<BattleManager> battle_;
     engine::Ref<MainRunPanelUIController> prompt_;
+    engine::Ref<engine::GameObject> bossHand_;
     bool showing_ = false;
 };
 
