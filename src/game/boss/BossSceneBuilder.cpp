@@ -50,7 +50,12 @@ engine::GameObject& BuildCellTemplate(engine::Scene& scene) {
     kit::Kit cell(scene, root);
     auto& frame = root.AddComponent<engine::UISprite>("boss_cell_frame", 176.0f, 176.0f);
     frame.depth = 2;
-    cell.Texture(GalleryItemContro::ICON_PATH, {0, 0}, {140, 140}, 3).circleMask = true;
+    // A portrait: the picture in the frame's window, its name on the plate below.
+    cell.Texture(GalleryItemContro::ICON_PATH, {0, 14}, {124, 116}, 3);
+    cell.Label(GalleryItemContro::NAME_PATH, {0, -65},
+               {.key = "boss.cell.locked", .size = 24, .color = Color::FromBytes(74, 44, 10), .depth = 4, .bold = true,
+                .effect = ETextEffect::Outline, .effectColor = Color::FromBytes(255, 250, 236), .effectDistance = 1.5f,
+                .overflow = engine::ELabelOverflow::ShrinkContent, .box = {108, 28}});
     cell.Sprite(GalleryItemContro::SELECTED_PATH, {0, 0}, "boss_cell_selected", {.size = {186, 186}, .depth = 5});
     cell.Sprite(GalleryItemContro::GARBEGE_PATH, {58, 58}, "boss_cell_delete", {.size = {64, 64}, .depth = 6});
     root.AddComponent<engine::UIButton>();
@@ -67,7 +72,8 @@ engine::GameObject& BuildSelectPanel(kit::Kit& ui, engine::GameObject& cellTempl
     card.Label("Label-Title", {0, 508}, {.key = "boss.select.title", .size = 46, .color = Color{}, .depth = 4,
                                           .effect = ETextEffect::Outline, .effectColor = WARNING_RED, .effectDistance = 4});
     card.Button("Button-Close", {300, 478}, {.art = "boss_close", .size = {84, 84}, .depth = 5});
-    card.Label("Label-Hint", {0, 404}, {.key = "boss.select.hint", .size = 28, .color = PLUM, .depth = 3});
+    card.Label("Label-Hint", {0, 404}, {.key = "boss.select.hint", .size = 34, .color = PLUM, .depth = 3,
+                                         .overflow = engine::ELabelOverflow::ShrinkContent, .box = {600, 50}});
 
     // The gallery: its own object below the card, so the list knows nothing of the panel.
     engine::GameObject& galleryObject = card.Group("Gallery", {0, 60});
@@ -84,9 +90,10 @@ engine::GameObject& BuildSelectPanel(kit::Kit& ui, engine::GameObject& cellTempl
     list.disableArt = "boss_cell_locked";
 
     card.Label("Label-DeleteHint", {0, -256},
-               {.key = "boss.delete.hint", .size = 28, .color = WARNING_RED, .depth = 3});
+               {.key = "boss.delete.hint", .size = 32, .color = WARNING_RED, .depth = 3,
+                .overflow = engine::ELabelOverflow::ShrinkContent, .box = {600, 46}});
     card.Toggle("Trogger-UseBall", {-262, -322}, {.off = "ui_toggle_off", .on = "ui_toggle_on", .size = {104, 56}, .depth = 3});
-    card.Label("Label-UseBall", {-80, -322}, {.key = "boss.use_on_fifth", .size = 26, .color = PLUM, .depth = 3,
+    card.Label("Label-UseBall", {-80, -322}, {.key = "boss.use_on_fifth", .size = 31, .color = PLUM, .depth = 3,
                                                .alignment = engine::ETextAlignment::Left,
                                                .overflow = engine::ELabelOverflow::ShrinkContent, .box = {260, 70}});
     card.Button("Button-Garbegr", {232, -322}, {.art = BossSelectPanel::garbegeNormalIcon, .size = {96, 96}, .depth = 3});
