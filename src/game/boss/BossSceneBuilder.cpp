@@ -28,12 +28,17 @@ constexpr kit::Slice CARD{44, 44};
 constexpr kit::Slice ROUND{46, 48};
 
 // Panels open above the menu and the battle header; the camera panel above the selection.
-constexpr int SHOW_DEPTH = 6;
+// The entrance stands above the menu too, so its first-visit guide dims the whole menu
+// around it, not only the field.
+constexpr int SHOW_DEPTH = 22;
 constexpr int SELECT_DEPTH = 40;
 constexpr int CAMERA_DEPTH = 44;
 constexpr int WARNING_DEPTH = 30;
 
 constexpr float CELL = 188.0f;
+// On the right, under the collections: the settings group drops down on the left and
+// would cover it.
+constexpr engine::Vec2 ENTRANCE_AT{268, 236};
 constexpr int CELLS_PER_ROW = 3;
 
 kit::LabelDef Caption(const char* key, float size) {
@@ -135,13 +140,22 @@ void BuildShowPanel(kit::Kit& ui) {
     // It keeps to the top edge with the menu it belongs to.
     kit::Kit panel = ui.Panel("Panel-BossShow", {0, 0}, {.depth = SHOW_DEPTH, .keepToEdge = true, .edge = engine::EAnchorSide::Top});
     // The dimming backdrop of the first-time guide; the menu's drag still starts a level.
-    panel.Sprite(BossShowPanel::BG_PATH, {0, 0}, "ui_white", {.size = {1600, 3000}, .depth = 0, .color = Color::FromBytes(20, 14, 40, 110)});
-    // On the right, under the collections: the settings group drops down on the left and
-    // would cover it.
-    engine::UIButton& hit = panel.Button(BossShowPanel::HIT_BOSS_PATH, {268, 236},
+    panel.Sprite(BossShowPanel::BG_PATH, {0, 0}, "ui_white", {.size = {1600, 3000}, .depth = 0, .color = Color::FromBytes(58, 6, 22, 150)});
+    // The entrance has its own look, a horned shield in a pulsing red glow with a name
+    // banner, so it reads as a challenge rather than one more of the menu's round buttons.
+    engine::UIButton& hit = panel.Button(BossShowPanel::HIT_BOSS_PATH, ENTRANCE_AT,
                                          {.art = "boss_entrance", .size = {150, 150}, .depth = 3,
-                                          .caption = Caption("boss.entrance", 30), .captionAt = {0, -86}});
+                                          .caption = {.key = "boss.entrance", .size = 32, .color = Color::FromBytes(255, 214, 90),
+                                                      .effect = ETextEffect::Outline, .effectColor = Color::FromBytes(58, 6, 22),
+                                                      .effectDistance = 3, .overflow = engine::ELabelOverflow::ShrinkContent,
+                                                      .box = {110, 40}},
+                                          .captionAt = {0, -86}});
     kit::Kit button = panel.Into(hit);
+    // Below the button, so it comes and goes with it.
+    engine::UISprite& halo = button.Sprite("Sprite-Halo", {0, 0}, "boss_entrance_halo", {.size = {270, 270}, .depth = 1});
+    kit::Pulse(halo.GetGameObject(), 0.88f, 1.08f, {.duration = 1.1f, .method = engine::EEaseMethod::EaseInOut,
+                                                    .style = engine::ETweenStyle::PingPong, .play = true});
+    button.Sprite("Sprite-Plate", {0, -86}, "boss_entrance_plate", {.size = {170, 52}, .depth = 3});
     button.Texture("Spin-Face", {0, 6}, {84, 84}, 4).circleMask = true;
     kit::Pulse(hit.GetGameObject(), 1.0f, 1.07f, {.duration = 0.8f, .method = engine::EEaseMethod::EaseInOut,
                                                   .style = engine::ETweenStyle::PingPong, .play = true});
