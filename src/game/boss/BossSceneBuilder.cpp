@@ -98,9 +98,9 @@ engine::GameObject& BuildSelectPanel(kit::Kit& ui, engine::GameObject& cellTempl
                {.key = "boss.delete.hint", .size = 32, .color = WARNING_RED, .depth = 3,
                 .overflow = engine::ELabelOverflow::ShrinkContent, .box = {600, 46}});
     card.Toggle("Trogger-UseBall", {-262, -322}, {.off = "ui_toggle_off", .on = "ui_toggle_on", .size = {104, 56}, .depth = 3});
-    card.Label("Label-UseBall", {-80, -322}, {.key = "boss.use_on_fifth", .size = 31, .color = PLUM, .depth = 3,
+    card.Label("Label-UseBall", {-38, -322}, {.key = "boss.use_on_fifth", .size = 31, .color = PLUM, .depth = 3,
                                                .alignment = engine::ETextAlignment::Left,
-                                               .overflow = engine::ELabelOverflow::ShrinkContent, .box = {260, 70}});
+                                               .overflow = engine::ELabelOverflow::ShrinkContent, .box = {344, 70}});
     card.Button("Button-Garbegr", {232, -322}, {.art = BossSelectPanel::garbegeNormalIcon, .size = {96, 96}, .depth = 3});
     engine::UIButton& start = card.Button("Button-Start", {0, -424},
                                           {.art = "ui_button_orange", .size = {330, 104}, .depth = 3, .slice = ROUND,
