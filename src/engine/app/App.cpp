@@ -54,6 +54,17 @@ App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
             Log::Error(folder.error, "; preferences live in memory for this session and will not be saved");
         dataFolder_ = folder.folder;
     }
+    if (!dataFolder_.empty()) {
+        // Two games on one folder would each save over the other's progress: the second
+        // one is refused before it reads or logs anything there.
+        DataFolderLock::Result claim = folderLock_.Claim(dataFolder_);
+        if (claim.inUse) {
+            error_ = claim.error;
+            return;
+        }
+        // A file system without locks still plays; only the guard against a second game is lost.
+        if (!claim.error.empty()) Log::Warning(claim.error, "; playing on without the guard against a second game");
+    }
     if (!dataFolder_.empty()) Log::OpenFile(dataFolder_ / "splitstone.log");
     Application::Configure(dataFolder_, def_.headless);
 

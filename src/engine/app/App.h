@@ -14,6 +14,7 @@
 #include "engine/app/Report.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/os/DataFolderLock.h"
 #include "engine/render/SdlRenderBackendChoice.h"
 
 namespace engine {
@@ -117,6 +118,8 @@ private:
     AppDef def_;
     std::string error_;
     std::filesystem::path dataFolder_;
+    // Before the store, so it is let go only after the store has closed.
+    DataFolderLock folderLock_;
     // Declared first so it goes last: scenes and services may still measure text while they close.
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<PrefsStore> prefs_;

@@ -250,3 +250,36 @@ TEST(AppProcessTest, FilesNamedOnTheCommandLineAreCheckedBeforeTheRun) {
     EXPECT_EQ(ok.exitCode, 0) << ok.output;
     EXPECT_TRUE(std::filesystem::exists(dir / "r.json"));
 }
+
+TEST(AppProcessTest, AFolderARunningGameHoldsIsRefusedToEveryoneElseUntilItEndsEvenByKill9) {
+    test::TempFolder folder;
+    const std::filesystem::path dir = folder.Path();
+    const std::string data = (dir / "data").string();
+    test::ChildProcess first(SPLITSTONE_BINARY, {"--headless", "--data-dir", data}, dir / "first.txt", /*withStderr=*/true);
+    for (int i = 0; i < 500 && !std::filesystem::exists(dir / "data" / "splitstone.log"); ++i) usleep(10000);
+    ASSERT_TRUE(std::filesystem::exists(dir / "data" / "splitstone.log"));
+    const struct {
+        const char* who;
+        std::filesystem::path program;
+        std::vector<std::string> args;
+    } others[] = {
+        {"a second game", SPLITSTONE_BINARY, {"--headless", "--frames", "3", "--data-dir", data}},
+        {"the soak", SPLITSTONE_SOAK_BINARY, {"--levels", "1", "--data-dir", data, "--summary", (dir / "s.json").string()}},
+        {"the photo churn", SPLITSTONE_PHOTO_CHURN_BINARY, {"check", data}},
+    };
+    for (const auto& other : others) {
+        SCOPED_TRACE(other.who);
+        const auto r = test::RunProcess(other.program, other.args);
+        EXPECT_EQ(r.exitCode, 2) << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+        EXPECT_NE(r.output.find("'" + data + "'"), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("in use"), std::string::npos) << r.output;
+    }
+    // The kernel lets a killed game's claim go: the next start plays and saves as usual.
+    first.Kill();
+    first.Wait();
+    const auto next = test::RunProcess(SPLITSTONE_BINARY, {"--headless", "--frames", "3", "--data-dir", data, "--report",
+                                                           (dir / "r.json").string()});
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_EQ(ReadJson((dir / "r.json").string())["prefsPersistent"], true);
+}
