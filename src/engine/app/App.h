@@ -63,7 +63,8 @@ public:
     /// Why start-up failed.
     const std::string& ErrorText() const { return error_; }
 
-    /// Runs frames until quit; returns the process exit code.
+    /// Runs frames until quit; returns the process exit code (1 when the report or the
+    /// screenshot could not be written).
     int Run();
 
     /// Runs one frame, in this order:
@@ -112,7 +113,7 @@ public:
 private:
     void ApplyInput();
     void FlushAll();
-    void WriteReport();
+    bool WriteReport(); // false when a report was asked for and could not be written
     void HoldFrameToItsMoment();
 
     AppDef def_;
@@ -146,6 +147,7 @@ private:
     double heldSeconds_ = 0.0;  // this frame's wait for its moment
     bool held_ = false;         // this frame waited at its present
     bool shutDown_ = false;
+    bool outputFailed_ = false; // the report or the screenshot could not be written
     App* previous_ = nullptr;
 };
 

@@ -283,3 +283,28 @@ TEST(AppProcessTest, AFolderARunningGameHoldsIsRefusedToEveryoneElseUntilItEndsE
     EXPECT_EQ(next.exitCode, 0) << next.output;
     EXPECT_EQ(ReadJson((dir / "r.json").string())["prefsPersistent"], true);
 }
+
+TEST(AppProcessTest, AReportOrScreenshotThatCannotBeWrittenIsOneErrorLineAndANonZeroExit) {
+    test::TempFolder folder;
+    const std::string data = (folder / "data").string();
+    // /dev/full takes the open and fails every write, as a full disk does.
+    for (const std::string option : {"--report", "--screenshot"}) {
+        SCOPED_TRACE(option);
+        const auto r = test::RunProcess(SPLITSTONE_BINARY, {"--headless", "--frames", "3", "--data-dir", data, option, "/dev/full"});
+        EXPECT_NE(r.exitCode, 0) << r.output;
+        EXPECT_NE(r.exitCode, 2) << "2 is a bad command line; this one was fine";
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+        EXPECT_NE(r.output.find("/dev/full"), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("No space left"), std::string::npos) << r.output;
+    }
+    // Both written: the screenshot is a whole PNG.
+    const auto ok = test::RunProcess(SPLITSTONE_BINARY, {"--headless", "--frames", "3", "--data-dir", data, "--report",
+                                                         (folder / "r.json").string(), "--screenshot", (folder / "s.png").string()});
+    EXPECT_EQ(ok.exitCode, 0) << ok.output;
+    EXPECT_TRUE(ReadJson((folder / "r.json").string()).is_object());
+    std::ifstream png(folder / "s.png", std::ios::binary);
+    char magic[8] = {};
+    png.read(magic, 8);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+    EXPECT_GT(std::filesystem::file_size(folder / "s.png"), 100u);
+}
