@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -106,19 +107,28 @@ TEST(AppProcessTest, BadArgumentsExitWithTwoAndOneLine) {
     EXPECT_NE(script.output.find("line 2"), std::string::npos) << script.output;
 }
 
-TEST(AppProcessTest, SigtermQuitsCleanlyAndStillReports) {
-    test::TempFolder folder;
-    const std::string dir = folder.Path().string();
-    test::ChildProcess child(SPLITSTONE_BINARY, {"--headless", "--report", dir + "/r.json", "--data-dir", dir + "/data"},
-                             dir + "/out.txt", /*withStderr=*/true);
-    // Wait until the run is under way (its log exists), then ask it to stop.
-    for (int i = 0; i < 500 && !std::filesystem::exists(dir + "/data/splitstone.log"); ++i) usleep(10000);
-    usleep(50000);
-    child.Signal(SIGTERM);
-    EXPECT_EQ(child.Wait(), 0);
-    const auto report = ReadJson(dir + "/r.json");
-    ASSERT_TRUE(report.is_object());
-    EXPECT_GT(report["frames"].get<int>(), 0);
+TEST(AppProcessTest, AStopSignalQuitsCleanlyAndStillReportsAndSaves) {
+    // SIGHUP is the terminal being closed: the player's session ends as on SIGTERM.
+    for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(sig));
+        test::TempFolder folder;
+        const std::string dir = folder.Path().string();
+        test::ChildProcess child(SPLITSTONE_BINARY,
+                                 {"--headless", "--scene", "main", "--report", dir + "/r.json", "--data-dir", dir + "/data"},
+                                 dir + "/out.txt", /*withStderr=*/true);
+        // Wait until the run is under way (its log exists), then ask it to stop.
+        for (int i = 0; i < 500 && !std::filesystem::exists(dir + "/data/splitstone.log"); ++i) usleep(10000);
+        usleep(50000);
+        child.Signal(sig);
+        EXPECT_EQ(child.Wait(), 0);
+        const auto report = ReadJson(dir + "/r.json");
+        ASSERT_TRUE(report.is_object());
+        EXPECT_GT(report["frames"].get<int>(), 0);
+        // The quit path ran whole: the game's end-of-game save, the flush, then this line.
+        std::ifstream log(dir + "/data/splitstone.log");
+        const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("quit after"), std::string::npos) << text;
+    }
 }
 
 TEST(AppProcessTest, AnUnusableDataFolderGivenByThePlayerExitsWithTwoAndNamesIt) {
