@@ -318,3 +318,27 @@ TEST(AppProcessTest, AReportOrScreenshotThatCannotBeWrittenIsOneErrorLineAndANon
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
     EXPECT_GT(std::filesystem::file_size(folder / "s.png"), 100u);
 }
+
+TEST(AppProcessTest, AnUnusableShotsFolderOrAnEmptyDataFolderIsExitTwoAndOneLine) {
+    test::TempFolder folder;
+    const std::filesystem::path dir = folder.Path();
+    { std::ofstream blocker(dir / "file"); blocker << "x"; }
+    const struct {
+        std::vector<std::string> args;
+        const char* reason;
+    } cases[] = {
+        {{"--shots", (dir / "file").string()}, "not a folder"},
+        {{"--shots", (dir / "file" / "shots").string()}, "Not a directory"},
+        {{"--shots", ""}, "--shots"},
+        // An empty name would quietly mean the player's real folder.
+        {{"--headless", "--frames", "3", "--data-dir", ""}, "--data-dir"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const auto r = test::RunProcess(SPLITSTONE_BINARY, c.args, {"XDG_DATA_HOME=" + (dir / "share").string()});
+        EXPECT_EQ(r.exitCode, 2) << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+        EXPECT_NE(r.output.find(c.reason), std::string::npos) << r.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "share")) << "the per-user folder was used";
+}
