@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/app/Application.h"
+#include "engine/ui/Localization.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/progress/GamePoorManager.h"
@@ -38,7 +39,7 @@ TEST_F(SaveTest, FirstStartWithAnEmptyStoreLoadsAndWritesTheDefaults) {
     EXPECT_FLOAT_EQ(m.levelTempHurt, 3.0f); // max(1.0 × 3, level 1)
     EXPECT_EQ(m.readyPhotoTimes, 1);
     EXPECT_EQ(m.GetWinOrDiePointer(), 20); // four wins among twenty
-    EXPECT_EQ(m.languageSetting, engine::Application::SystemLanguage());
+    EXPECT_EQ(m.languageSetting, engine::Localization::TableName(engine::Application::SystemLanguage()));
     ASSERT_EQ(m.carPool.size(), 13u);
     ASSERT_EQ(m.themsPool.size(), 14u);
     EXPECT_EQ(m.GetCarNumber(), 1);
