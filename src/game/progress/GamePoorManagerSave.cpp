@@ -77,7 +77,12 @@ void GamePoorManager::PreLoad() {
     CheckShowOffline();
 }
 
-void GamePoorManager::LoadCoinNumber() { playerCoinNumber = PlayerPrefs::GetInt("PlayerCoinNumber", 10); }
+void GamePoorManager::LoadCoinNumber() {
+    const int stored = PlayerPrefs::GetInt("PlayerCoinNumber", 10);
+    playerCoinNumber = ReadSavedInt("PlayerCoinNumber", 10, 0, INT_MAX);
+    // Stored back at once, so the property that re-reads a balance of 0 finds no debt either.
+    if (playerCoinNumber != stored) SaveCoinNumber();
+}
 void GamePoorManager::SaveCoinNumber() { PlayerPrefs::SetInt("PlayerCoinNumber", playerCoinNumber); }
 
 void GamePoorManager::LoadBestScore() { bestScore = PlayerPrefs::GetInt("BestScore", 0); }

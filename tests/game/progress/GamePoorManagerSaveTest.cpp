@@ -12,6 +12,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/progress/ManagerFixture.h"
+#include "support/LogCapture.h"
 
 using engine::PlayerPrefs;
 using game::GamePoorManager;
@@ -120,6 +121,16 @@ TEST_F(SaveTest, StoredValuesLoadWithTheirFloorsAndParses) {
          [](GamePoorManager& m) {
              EXPECT_EQ(m.currentLevelIndex, 1000000); EXPECT_FLOAT_EQ(m.levelTempHurt, 1.0e7f);
          }},
+        {"a negative coin balance reads as 0",
+         [] { PlayerPrefs::SetInt("PlayerCoinNumber", INT_MIN); },
+         [](GamePoorManager& m) { EXPECT_EQ(m.playerCoinNumber, 0); }},
+        {"a balance of -1 reads as 0", [] { PlayerPrefs::SetInt("PlayerCoinNumber", -1); },
+         [](GamePoorManager& m) { EXPECT_EQ(m.playerCoinNumber, 0); }},
+        {"a balance of 0 stays",
+         [] { PlayerPrefs::SetInt("PlayerCoinNumber", 0); },
+         [](GamePoorManager& m) { EXPECT_EQ(m.playerCoinNumber, 0); }},
+        {"the largest balance stays", [] { PlayerPrefs::SetInt("PlayerCoinNumber", INT_MAX); },
+         [](GamePoorManager& m) { EXPECT_EQ(m.playerCoinNumber, INT_MAX); }},
         {"damage times rate past the cap", [] { PlayerPrefs::SetFloat("bulletDamage", 1e6f); PlayerPrefs::SetInt("bulletNumberPerSecond", 100000); },
          [](GamePoorManager& m) { EXPECT_FLOAT_EQ(m.GetHurtDamagePerSecond(), 1.0e7f); }},
     };
@@ -127,6 +138,10 @@ TEST_F(SaveTest, StoredValuesLoadWithTheirFloorsAndParses) {
         SCOPED_TRACE(c.what);
         c.check(Make({.seed = c.seed}));
     }
+    // The clamp says so, once, naming the key.
+    LogCapture log;
+    Make({.seed = [] { PlayerPrefs::SetInt("PlayerCoinNumber", INT_MIN); }});
+    EXPECT_EQ(log.Count(engine::ELogLevel::Warning, "PlayerCoinNumber"), 1);
 }
 
 TEST_F(SaveTest, WinOrDieRecordReadsDigitsAndPadsOrCutsToTwenty) {
