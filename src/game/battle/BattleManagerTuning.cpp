@@ -95,10 +95,10 @@ template <class T> void Extend(std::vector<T>& list) {
     list.insert(list.end(), BattleManager::EXTEND_COPIES, last);
 }
 
-// "1..100", "above 0 up to 100": the range as the warning states it.
+// "1..100", "above 0, up to 100": the range as the warning states it.
 std::string RangeText(const TuningRange& range) {
     std::ostringstream text;
-    if (range.aboveLowest) text << "above " << range.lowest << " up to " << range.highest;
+    if (range.aboveLowest) text << "above " << range.lowest << ", up to " << range.highest;
     else text << range.lowest << ".." << range.highest;
     return text.str();
 }
@@ -108,7 +108,7 @@ template <class T> bool InRange(const std::vector<T>& list, const TuningRange& r
         const T v = list[i];
         if (!range.Holds(static_cast<double>(v))) {
             std::ostringstream text;
-            text << "a value " << v << " outside " << RangeText(range);
+            text << "an entry " << v << " outside " << RangeText(range);
             why = text.str();
             return false;
         }
@@ -204,9 +204,8 @@ template <class T> T ReadSingle(const RemoteHelper* remote, const char* key, T c
     const std::string text = remote->GetString(key);
     const std::string fallback = remote->GetDefaultString(key);
     if (auto v = NumberFromText<T>(text)) {
-        std::string why;
-        if (text == fallback || InRange(std::vector<T>{*v}, range, why)) return *v;
-        engine::Log::Warning("tuning key ", key, ": the remote value is ", why, "; using the default");
+        if (text == fallback || range.Holds(static_cast<double>(*v))) return *v;
+        engine::Log::Warning("tuning key ", key, ": the remote value ", *v, " is outside ", RangeText(range), "; using the default");
         if (auto d = NumberFromText<T>(fallback)) return *d;
         engine::Log::Error("tuning key ", key, ": the default is not a number; keeping ", current);
         return current;
