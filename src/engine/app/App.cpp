@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -261,6 +262,9 @@ void App::ApplyInput() {
         if (s.frame < frame) continue;
         ev.pointer.push_back(PointerEvent{.phase = s.phase, .screen = map.ToWindow(s.design), .design = s.design});
     }
+    // So do the ones posted since the last frame, in the order they were posted.
+    for (const PointerEvent& p : std::exchange(in.posted, {}))
+        ev.pointer.push_back(PointerEvent{.phase = p.phase, .screen = map.ToWindow(p.design), .design = p.design});
 
     for (const PointerEvent& p : ev.pointer) {
         in.screen = p.screen;
