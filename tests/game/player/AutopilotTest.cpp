@@ -1,6 +1,7 @@
 // The autopilot: it chases the weakest stone and keeps it until it is gone, aims inside
-// the field, shelters on the far side of a low stone, steps the world itself, and stops
-// once the battle is decided. And with `--autopilot` it wins the first level on its own.
+// the field, shelters on the far side of a low stone, all with a finger held on the input
+// area, and lifts it once the battle is decided. And with `--autopilot` it wins the first
+// level on its own.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,11 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/Stone.h"
 #include "game/battle/StoneManager.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/SceneContract.h"
+#include "game/player/AutopilotFinger.h"
 #include "game/player/PlayerAIController.h"
+#include "game/player/UserInput.h"
 #include "game/player/PlayerController.h"
 #include "game/player/GameSceneFixture.h"
 #include "support/TestApp.h"
@@ -27,12 +32,19 @@ class AutopilotTest : public ::testing::Test {
 protected:
     void SetUp() override {
         app = test::MakeApp([this](engine::Scene& s) {
+            // The input area as the game builds it: the car finds it by its tag.
+            engine::GameObject& input = s.CreateObject(game::contract::INPUT_NAME);
+            input.SetTag(game::contract::TAG_INPUT);
+            input.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+            input.AddComponent<engine::BoxCollider2D>(engine::BoxCollider2DDef{.size = {7.5f, 20.0f}, .collider = {.isTrigger = true}});
+            input.AddComponent<game::UserInput>();
             engine::GameObject& battle = s.CreateTemplate("Battle");
             bm = &battle.AddComponent<game::BattleManager>();
             sm = &battle.AddComponent<game::StoneManager>();
             engine::GameObject& car = s.CreateObject("Car");
             pc = &car.AddComponent<game::PlayerController>();
             ai = &car.AddComponent<game::PlayerAIController>();
+            car.AddComponent<game::AutopilotFinger>();
             engine::GameObject& probe = s.CreateObject("Probe");
             probe.GetTransform().SetPosition({100.0f, 0.0f, 0.0f});
             this->probe = &probe.AddComponent<engine::Rigidbody2D>();
@@ -118,22 +130,26 @@ TEST_F(AutopilotTest, ItSheltersBeyondALowStoneUntilTheStoneRisesAgain) {
     EXPECT_NEAR(CarX(), -3.0f, 0.01f) << "back to chasing the target";
 }
 
-TEST_F(AutopilotTest, ItStepsTheWorldOnceAFrameAndStopsWhenTheBattleIsDecided) {
+TEST_F(AutopilotTest, ItFiresWithTheFingerDownAndLiftsItOnceTheBattleIsDecided) {
     AddStone(2.0f, 3.0f, 3);
     Run(3);
     float before = probe->Velocity().y;
     Run(1);
-    EXPECT_NEAR(before - probe->Velocity().y, 9.81f * 0.017f, 1e-4f) << "one step of 0.017 s, not two";
-    EXPECT_FALSE(engine::Physics2D::AutoSimulation());
+    EXPECT_NEAR(before - probe->Velocity().y, 9.81f * 0.017f, 1e-4f) << "one step of a held finger, not two";
+    EXPECT_TRUE(pc->isDraging());
 
     for (bool won : {true, false}) {
         bm->isWined = won;
         bm->isLosed = !won;
+        Run(3);
+        EXPECT_FALSE(pc->isDraging()) << (won ? "won" : "lost");
         const float x = CarX();
         before = probe->Velocity().y;
-        Run(10);
+        Run(1);
         EXPECT_FLOAT_EQ(CarX(), x) << (won ? "won" : "lost");
-        EXPECT_FLOAT_EQ(probe->Velocity().y, before) << (won ? "won" : "lost");
+        EXPECT_NEAR(before - probe->Velocity().y, 9.81f * 0.012f, 1e-4f) << "the world runs on as under a lifted finger";
+        bm->isWined = bm->isLosed = false;
+        Run(3);
     }
 }
 
