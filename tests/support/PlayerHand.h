@@ -37,10 +37,13 @@ public:
         const engine::Rect r = widget->ScreenRect();
         const engine::Vec2 p{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
         if (!OnScreen(p)) return ::testing::AssertionFailure() << "'" << path << "' is off the screen";
+        // The router hands a press to the topmost widget itself, not to its parents: a child
+        // that catches presses (a dim, a blocker) swallows them as surely as a panel on top.
         engine::GameObject* top = engine::UIRouter::WidgetAt(p);
-        if (!Within(top, o))
+        if (top != o)
             return ::testing::AssertionFailure()
-                   << "a press on '" << path << "' lands on '" << (top ? top->Name() : std::string("nothing")) << "'";
+                   << "a press on '" << path << "' lands on '" << (top ? top->Name() : std::string("nothing"))
+                   << (top && Within(top, o) ? "', a child of it that keeps the press" : "'");
         if (at) *at = p;
         return ::testing::AssertionSuccess();
     }
