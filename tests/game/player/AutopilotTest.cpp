@@ -16,7 +16,12 @@
 #include "game/battle/Stone.h"
 #include "game/battle/StoneManager.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/SceneContract.h"
+#include "game/platform/HostActivity.h"
+#include "game/platform/SimulatedHostActivity.h"
+#include "game/scenes/BuildList.h"
+#include "support/TempFolder.h"
 #include "game/player/AutopilotFinger.h"
 #include "game/player/PlayerAIController.h"
 #include "game/player/UserInput.h"
@@ -168,8 +173,11 @@ TEST_F(AutopilotRun, FromAFirstStartItWinsTheFirstLevelWithoutInput) {
 }
 
 // Found by the soak: the autopilot declined a revival behind the revival panel's back, so the
-// panel's countdown declined the same loss again, counting two deaths for one hit.
-TEST_F(AutopilotRun, ItDeclinesARevivalOnceThroughThePanel) {
+// panel's countdown declined the same loss again, counting two deaths for one hit. Now it
+// presses the panel's buttons: the first offer of a fresh level is taken (the simulated
+// host plays the advertisement), the next one refused, each loss counted once.
+TEST_F(AutopilotRun, ItTakesTheFirstRevivalOfferAndRefusesTheNextThroughThePanel) {
+    game::HostActivity::Set(std::make_shared<game::SimulatedHostActivity>(game::SimulatedHostDef{.dataFolder = folder.Path()}));
     Start({}, /*autopilot=*/true, /*seed=*/1);
     int frames = 0;
     while (Battle().gameState != game::EGameState::GameBattle && frames < 45 * 30) {
@@ -179,10 +187,53 @@ TEST_F(AutopilotRun, ItDeclinesARevivalOnceThroughThePanel) {
     ASSERT_EQ(Battle().gameState, game::EGameState::GameBattle);
     const int deaths = Manager().curreltLvDieNumber;
     Battle().Lose(); // as a stone reaching the car
-    // Past the autopilot's decline and past the panel's own countdown, before the reload.
+    frames = 0;
+    while (Battle().isLosed && frames < 45 * 10) {
+        app->RunFrame();
+        ++frames;
+    }
+    EXPECT_FALSE(Battle().isLosed) << "revived by the advertisement";
+    EXPECT_EQ(Battle().revivalTime, 1);
+    EXPECT_EQ(Manager().curreltLvDieNumber, deaths);
+
+    Battle().Lose();
+    // Past the autopilot's refusal and past the panel's own countdown, before the reload.
     Run(80);
     EXPECT_EQ(Manager().curreltLvDieNumber, deaths + 1);
-    EXPECT_EQ(Battle().revivalTime, 1);
+    EXPECT_EQ(Battle().revivalTime, 2);
+    game::HostActivity::Reset();
+}
+
+// From a first start (the splash, an empty store) it passes every screen with its finger:
+// the title, the hint card by its button (well before the card would leave by itself), both
+// upgrade tutorials where the hand points, and it wins level after level.
+TEST(AutopilotFirstStart, ItPassesTheTitleTheCardsAndTheTutorialsAndWinsLevels) {
+    test::TempFolder folder;
+    game::HostActivity::Set(std::make_shared<game::SimulatedHostActivity>(game::SimulatedHostDef{.dataFolder = folder.Path()}));
+    game::PlayerAIController::requested = true;
+    engine::AppDef def;
+    def.headless = true;
+    def.dataDir = folder.Path().string();
+    def.scenes = game::BuildList();
+    def.logLevel = engine::ELogLevel::Warning;
+    auto app = std::make_unique<engine::App>(std::move(def));
+    ASSERT_TRUE(app->Ok());
+    int cardFrames = 0;
+    for (int i = 0; i < 9000; ++i) {
+        app->RunFrame();
+        engine::GameObject* b = engine::GameObject::FindWithTag(game::contract::TAG_BATTLE_CONTROLLER);
+        const auto* battle = b ? b->GetComponent<game::BattleManager>() : nullptr;
+        if (battle && battle->currentLevelIndex == 1 && battle->GameState() == game::EGameState::GameGuideStart) ++cardFrames;
+    }
+    EXPECT_GT(cardFrames, 0);
+    EXPECT_LT(cardFrames, 140) << "the card was put away by its button";
+    EXPECT_EQ(app->Prefs().GetInt("bulletNumberPerSecond", 0), 12) << "the first tutorial step";
+    EXPECT_FLOAT_EQ(app->Prefs().GetFloat("bulletDamage", 0.0f), 2.0f) << "the second tutorial step";
+    EXPECT_GE(app->Prefs().GetInt("lvIndex", 0), 5);
+    EXPECT_EQ(app->Prefs().GetInt("Them1", 0), 0) << "not yet at level 10";
+    app.reset();
+    game::PlayerAIController::requested = false;
+    game::HostActivity::Reset();
 }
 
 } // namespace
