@@ -1,6 +1,6 @@
 #pragma once
-// The soak's player between battles. The autopilot fights, passes the menus and takes one
-// revival offer in three, all with its finger; this system, called at the end of every
+// The soak's player between battles. The autopilot fights, passes the menus and takes some
+// revival offers (the first of each level, then one in three), all with its finger; this system, called at the end of every
 // frame, watches the battle's state and does what the autopilot leaves out: between levels
 // it buys the cheapest upgrade the coins allow and now and then a car. It also keeps the
 // books of the run and asks the app to quit after N levels.

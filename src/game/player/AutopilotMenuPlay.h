@@ -4,9 +4,10 @@
 // waiting screen shows ("Got it!" on a hint card, where the upgrade tutorial's hand points,
 // the theme-unlock panel, the offline reward's collect button, the revival offer or its
 // refusal, the lose panel's continue), and otherwise drags on the field to start a level or
-// the battle and taps it to leave the win screen and the interstitial step. One revival
-// offer in three is taken, counted over the attempts at a level (the level's saved deaths
-// plus the revivals of this attempt). An autopilot run therefore needs no input script.
+// the battle and taps it to leave the win screen and the interstitial step. It takes a
+// revival offer when the offers met at this level (its saved deaths plus this attempt's
+// revivals) are a multiple of three: the first offer of a level, then one in three while the
+// car keeps being hit there. An autopilot run therefore needs no input script.
 //
 // Without a battle in the scene (the title) it taps where a press reaches the scene's tap
 // area.
@@ -33,7 +34,7 @@ public:
     static constexpr int REPEAT_FRAMES = 60;
     /// Frames a drag stays down.
     static constexpr int DRAG_FRAMES = 6;
-    /// One revival offer in this many is taken.
+    /// One revival offer in this many is taken, counted from the first at each level.
     static constexpr int REVIVAL_EVERY = 3;
 
     void Awake() override;
