@@ -3,6 +3,7 @@
 // player then sees and what is stored.
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -144,10 +145,14 @@ TEST_F(AdJourneyTest, TheReportCountsTheWholeRunAcrossSceneLoads) {
         return r.at("game");
     };
     auto playAndLose = [this] {
-        // The finger stays down in the middle, so the cannon fires until a stone gets through.
+        // The finger stays down and sweeps the field, so the cannon fires until a stone gets through.
         Hand().Drag({375.0f, 1000.0f}, {380.0f, 1000.0f}, 10, true);
-        for (int i = 0; i < 90 * SECOND && !Battle().isLosed; ++i) Frames(1);
-        Hand().Release({380.0f, 1000.0f});
+        engine::Vec2 at{};
+        for (int i = 0; i < 90 * SECOND && !Battle().isLosed; ++i) {
+            at = {375.0f + 250.0f * std::sin(static_cast<float>(i) / 40.0f), 1000.0f};
+            Hand().MoveTo(at);
+        }
+        Hand().Release(at);
         ASSERT_TRUE(Battle().isLosed);
         Frames(3 * SECOND + SLIDE_FRAMES); // the offer runs out, and the continue button comes after two seconds
         ASSERT_TRUE(SlidIn(LOSE_PANEL_PATH));
@@ -293,6 +298,7 @@ TEST_F(AdJourneyTest, TheOfflineRewardIsDoubledOnAFreshStart) {
 
 TEST_F(AdJourneyTest, ADoublingClosedEarlyLeavesTheCoinsToCollectOnce) {
     Start(game::contract::SCENE_MAIN, SeedAwayThreeHours);
+    Frames(SLIDE_FRAMES); // the panel slides in
     ASSERT_TRUE(Hand().Tap(Under(OFFLINE_PANEL_PATH, "Sprite-OffLineCoinBg/Button-Double")));
     HostSays("OnRewardAdClosed", "dev,REWARD_OFFLINE_DOUBLE");
     HostSays("OnRewardWatchFinished", "dev,REWARD_OFFLINE_DOUBLE");
