@@ -53,9 +53,12 @@ kit::Kit Frame(kit::Kit& panel, const char* frameName, const char* titleKey, con
     kit::Kit badge = upper.Into(upper.Sprite("Sprite", {0, 0}, "ui_button_blue", {.size = {220, 90}, .depth = 2, .slice = {40, 40}}));
     badge.Label(counterName, {0, 4}, {.text = "", .size = 40.0f, .depth = 4, .effect = ETextEffect::Outline,
                                       .effectColor = PLUM, .effectDistance = 3.0f});
+    // The arrows step the strip one cell; on a panel of their own above it, so the strip's
+    // window, which reaches under them, does not take their taps.
+    kit::Kit arrows = frame.Panel("Arrows", {0, 30}, {.depth = COLLECTION_DEPTH + 2});
     for (const float side : {-1.0f, 1.0f}) {
-        UISprite& arrow = frame.Sprite(side < 0 ? "Sprite-ArrowLeft" : "Sprite-ArrowRight", {side * 318.0f, 30.0f},
-                                       "collection_arrow", {.size = {40, 60}, .depth = 6});
+        UIButton& arrow = arrows.Button(side < 0 ? "Button-ArrowLeft" : "Button-ArrowRight", {side * 314.0f, 0.0f},
+                                        {.art = "collection_arrow", .size = {64, 96}, .depth = 1});
         if (side < 0) arrow.GetGameObject().GetTransform().SetLocalScale({-1.0f, 1.0f, 1.0f});
     }
     return frame;
