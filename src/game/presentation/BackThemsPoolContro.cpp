@@ -36,6 +36,7 @@ void BackThemsPoolContro::Awake() {
         leftBtn = At<UIButton>(frame->GetGameObject(), ARROW_LEFT_PATH);
         rightBtn = At<UIButton>(frame->GetGameObject(), ARROW_RIGHT_PATH);
     }
+    if (Transform* sign = panel.GetTransform().Find(IN_USE_PATH)) inUseSign = &sign->GetGameObject();
     backThemItems.clear();
     Ref<BackThemsPoolContro> self(this);
     if (UIScrollView* view = carScorollView.Get()) {
@@ -104,7 +105,14 @@ void BackThemsPoolContro::FlushThems() {
 
 void BackThemsPoolContro::FlushBtnStateShow() {
     GamePoorManager* m = GamePoorManager::_instance.Get();
-    if (UIButton* ok = okBtn.Get()) ok->GetGameObject().SetActive(m && Unlocked(*m, currentIndex));
+    const bool unlocked = m && Unlocked(*m, currentIndex);
+    // The theme on the battle already: say so rather than offer it again. A saved index
+    // out of range dresses the battle in theme 0.
+    int used = m ? m->BackThemsIndex() : 0;
+    if (used < 0 || used >= backThemNumber) used = 0;
+    const bool inUse = unlocked && currentIndex == used;
+    if (UIButton* ok = okBtn.Get()) ok->GetGameObject().SetActive(unlocked && !inUse);
+    if (GameObject* sign = inUseSign.Get()) sign->SetActive(inUse);
     if (UIButton* left = leftBtn.Get()) left->GetGameObject().SetActive(currentIndex > 0);
     if (UIButton* right = rightBtn.Get()) right->GetGameObject().SetActive(currentIndex < backThemNumber - 1);
 }

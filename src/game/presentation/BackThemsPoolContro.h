@@ -1,6 +1,7 @@
 #pragma once
 // The theme collection: swipe through the themes (or step with the arrows or the keys); an
-// unlocked one can be chosen, a locked one waits for the levels that unlock it.
+// unlocked one can be chosen, a locked one waits for the levels that unlock it, and the
+// theme in use says so.
 
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "game/presentation/CollectionSnap.h"
 
 namespace engine {
+class GameObject;
 class UIButton;
 class UILabel;
 class UIScrollView;
@@ -30,11 +32,14 @@ public:
     static constexpr const char* NUMBER_PATH = "Container-Upper/Sprite/Label-Number";
     static constexpr const char* ARROW_LEFT_PATH = "Arrows/Button-ArrowLeft";
     static constexpr const char* ARROW_RIGHT_PATH = "Arrows/Button-ArrowRight";
+    /// Where OK would be, for the theme already in use.
+    static constexpr const char* IN_USE_PATH = "Sprite-InUse";
 
     engine::Ref<BattleSkinManager> skinManager;
     engine::Ref<engine::UIScrollView> carScorollView;
     engine::Ref<engine::UIButton> okBtn, quitBtn;
     engine::Ref<engine::UIButton> leftBtn, rightBtn;
+    engine::Ref<engine::GameObject> inUseSign;
     engine::Ref<engine::UILabel> themNumberLabel;
     /// One cell per theme, in order.
     std::vector<engine::Ref<BackThemItem>> backThemItems;

@@ -40,6 +40,7 @@ void CarPoolPanelContro::Awake() {
         leftBtn = At<UIButton>(frame->GetGameObject(), ARROW_LEFT_PATH);
         rightBtn = At<UIButton>(frame->GetGameObject(), ARROW_RIGHT_PATH);
     }
+    if (Transform* sign = panel.GetTransform().Find(IN_USE_PATH)) inUseSign = &sign->GetGameObject();
     if (UIButton* buy = buyBtn.Get()) costLabel = buy->GetGameObject().GetComponentInChildren<UILabel>(true);
     animations.clear();
     particleControllers.clear();
@@ -122,7 +123,13 @@ void CarPoolPanelContro::FlushBtnStateShow() {
     GamePoorManager* m = GamePoorManager::_instance.Get();
     if (!m) return;
     const bool owned = Owned(*m, currentIndex);
-    if (UIButton* ok = okBtn.Get()) ok->GetGameObject().SetActive(owned);
+    // Choosing the car already on the field again would change nothing: say it is in use.
+    // A saved index out of range drives car 0, so car 0 is the one in use then.
+    int used = m->CarIndex();
+    if (used < 0 || used >= carNumber) used = 0;
+    const bool inUse = owned && currentIndex == used;
+    if (UIButton* ok = okBtn.Get()) ok->GetGameObject().SetActive(owned && !inUse);
+    if (GameObject* sign = inUseSign.Get()) sign->SetActive(inUse);
     if (UIButton* buy = buyBtn.Get()) buy->GetGameObject().SetActive(!owned);
     if (UIButton* left = leftBtn.Get()) left->GetGameObject().SetActive(currentIndex > 0);
     if (UIButton* right = rightBtn.Get()) right->GetGameObject().SetActive(currentIndex < carNumber - 1);

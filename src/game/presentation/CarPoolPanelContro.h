@@ -1,7 +1,7 @@
 #pragma once
 // The car collection: swipe to a car (or step with the arrows or the keys), buy it at the
 // doubling price, or choose an owned one to drive. Cars the player does not own show as
-// dark shapes.
+// dark shapes; the car in use says so instead of offering itself again.
 
 #include <vector>
 
@@ -34,11 +34,14 @@ public:
     static constexpr const char* CAR_NUMBER_PATH = "Container-Upper/Sprite/Label-CarNumber";
     static constexpr const char* ARROW_LEFT_PATH = "Arrows/Button-ArrowLeft";
     static constexpr const char* ARROW_RIGHT_PATH = "Arrows/Button-ArrowRight";
+    /// Where OK would be, for the car already in use.
+    static constexpr const char* IN_USE_PATH = "Sprite-InUse";
 
     engine::Ref<BattleSkinManager> skinManager;
     engine::Ref<engine::UIScrollView> carScorollView;
     engine::Ref<engine::UIButton> okBtn, buyBtn, quitBtn;
     engine::Ref<engine::UIButton> leftBtn, rightBtn;
+    engine::Ref<engine::GameObject> inUseSign;
     /// The first label inside the buy button: the price.
     engine::Ref<engine::UILabel> costLabel;
     engine::Ref<engine::UILabel> carNumberLabel;
@@ -74,7 +77,8 @@ public:
     void OnDragFinished();
     /// Owned cars in colour, the others dark; the owned count.
     void FlushCars();
-    /// OK for an owned car, the price for one to buy; no arrow past either end.
+    /// OK for an owned car (or the sign that it is in use), the price for one to buy; no
+    /// arrow past either end.
     void FlushBtnStateShow();
 
     /// Finds the widgets, previews and bursts, and wires the buttons and the swipe.

@@ -72,6 +72,17 @@ kit::ScrollParts Strip(kit::Kit& frame, Vec2 clip, float pitch) {
     return strip;
 }
 
+// In the place of OK while the car or theme under the centre is the one in use: a flat
+// chip with a tick, which nothing presses.
+void InUse(kit::Kit& panel, Vec2 at) {
+    kit::Kit chip = panel.Into(panel.Sprite("Sprite-InUse", at, "collection_in_use", {.size = {320, 100}, .depth = 4, .slice = {40, 40}}));
+    chip.Sprite("Sprite-Check", {-116, 0}, "collection_check", {.size = {60, 60}, .depth = 5});
+    chip.Label("Label", {34, 2}, {.key = "presentation.in_use", .size = 38.0f, .color = Color::FromBytes(29, 107, 34), .depth = 6,
+                                  .bold = true, .effect = ETextEffect::Outline, .effectColor = Color::FromBytes(230, 248, 223),
+                                  .effectDistance = 1.0f, .overflow = ELabelOverflow::ShrinkContent, .box = {200, 60}});
+    chip.Object().SetActive(false);
+}
+
 void Close(kit::Kit& panel) {
     panel.Button("Button-Quit", {310, 420}, {.art = "collection_close", .size = {84, 84}, .depth = 8});
 }
@@ -132,6 +143,7 @@ GameObject& BuildCarPoolPanel(Scene& scene, GameObject& uiRoot, BattleSkinManage
     panel.Button(CarPoolPanelContro::OK_PATH, {0, -280},
                  {.art = "ui_button_green", .size = {300, 110}, .depth = 4, .slice = {40, 40},
                   .caption = Heading("presentation.use", 40.0f, 6)});
+    InUse(panel, {0, -280});
     // The price is the buy button's caption, so its first label; the coin sits beside it.
     UIButton& buy = panel.Button(CarPoolPanelContro::BUY_PATH, {0, -280},
                                  {.art = "ui_button_orange", .size = {300, 110}, .depth = 4, .slice = {40, 40},
@@ -163,6 +175,7 @@ GameObject& BuildThemePoolPanel(Scene& scene, GameObject& uiRoot, BattleSkinMana
     panel.Button(BackThemsPoolContro::OK_PATH, {0, -320},
                  {.art = "ui_button_green", .size = {300, 110}, .depth = 4, .slice = {40, 40},
                   .caption = Heading("presentation.use", 40.0f, 6)});
+    InUse(panel, {0, -320});
     Close(panel);
 
     auto& contro = panel.Object().AddComponent<BackThemsPoolContro>();

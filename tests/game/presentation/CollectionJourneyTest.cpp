@@ -84,6 +84,21 @@ TEST_F(CollectionJourneyTest, ASecondCarIsBoughtFromTheMenuChosenAndDrivenInTheN
         hand.Wait(3);
         EXPECT_FALSE(Cars().IsShown());
 
+        // Opened again on the car now driven: no "Use" to tap, a sign that says so instead.
+        ASSERT_TRUE(hand.Tap(MENU + "Button-Car"));
+        hand.Wait(5);
+        EXPECT_FALSE(hand.Reachable(CARS + "Button-Ok"));
+        EXPECT_FALSE(hand.Reachable(CARS + "Button-Buy"));
+        GameObject* sign = GameObject::Find(CARS + "Sprite-InUse");
+        ASSERT_NE(sign, nullptr);
+        EXPECT_EQ(sign->GetTransform().Find("Label")->GetGameObject().GetComponent<UILabel>()->Text(), "In use");
+        const Rect chip = sign->GetComponent<UIWidget>()->ScreenRect();
+        hand.TapAt({chip.x + chip.w * 0.5f, chip.y + chip.h * 0.5f});
+        EXPECT_TRUE(Cars().IsShown()) << "the sign is no button";
+        ASSERT_TRUE(hand.Tap(CARS + "Button-Quit"));
+        hand.Wait(3);
+        EXPECT_FALSE(Cars().IsShown());
+
         StartBattle(hand);
         EXPECT_EQ(State(), game::EGameState::GameBattle);
         EXPECT_EQ(CarBody(), "car_01_body");
