@@ -357,8 +357,7 @@ void SdlRenderBackend::DrawItemNow(const DrawItem& item, const RenderView& view,
 void SdlRenderBackend::CropToOutput(SDL_Rect& src, SDL_FRect& dst) const {
     // SDL's software renderer stretches a copy that reaches past the target into a scratch
     // surface of the whole copy first (megabytes for a background drawn to cover the
-    // window, every frame). Only the visible part is copied instead; its source edges round
-    // outwards to whole pixels, which moves the picture by under one source pixel.
+    // window, every frame). Only the visible part is copied instead, in whole source pixels.
     int outW = 0, outH = 0;
     OutputSize(outW, outH);
     if (dst.x >= 0.0f && dst.y >= 0.0f && dst.x + dst.w <= static_cast<float>(outW) && dst.y + dst.h <= static_cast<float>(outH)) return;
@@ -374,8 +373,15 @@ void SdlRenderBackend::CropToOutput(SDL_Rect& src, SDL_FRect& dst) const {
     const int sx1 = std::min(src.x + src.w, static_cast<int>(std::ceil(static_cast<float>(src.x) + (x1 - dst.x) * kx - 1e-3f)));
     const int sy1 = std::min(src.y + src.h, static_cast<int>(std::ceil(static_cast<float>(src.y) + (y1 - dst.y) * ky - 1e-3f)));
     if (sx1 <= sx0 || sy1 <= sy0) return;
+    // The whole source pixels go where they belong, reaching a little past the target
+    // where they were rounded out: pressed into the visible part instead, a picture
+    // stretched many times over would show its outermost pixel far too wide.
+    const float dx0 = std::floor(dst.x + static_cast<float>(sx0 - src.x) / kx + 1e-3f);
+    const float dy0 = std::floor(dst.y + static_cast<float>(sy0 - src.y) / ky + 1e-3f);
+    const float dx1 = std::ceil(dst.x + static_cast<float>(sx1 - src.x) / kx - 1e-3f);
+    const float dy1 = std::ceil(dst.y + static_cast<float>(sy1 - src.y) / ky - 1e-3f);
     src = SDL_Rect{sx0, sy0, sx1 - sx0, sy1 - sy0};
-    dst = SDL_FRect{x0, y0, x1 - x0, y1 - y0};
+    dst = SDL_FRect{dx0, dy0, dx1 - dx0, dy1 - dy0};
 }
 
 void SdlRenderBackend::SetFiltering(SDL_Texture* tex, bool linear) {
