@@ -235,6 +235,7 @@ void SdlRenderBackend::Draw(const DrawList& list, const RenderView& view, Sprite
 
 void SdlRenderBackend::SetClip(const DrawItem& item, const RenderView& view) {
     Rect r = view.Viewport();
+    if (item.overWindow) r = Rect{0.0f, 0.0f, view.mapping.windowWidth, view.mapping.windowHeight};
     if (item.clipped) {
         const Vec2 a = view.mapping.ToWindow({item.clip.x, item.clip.y});
         const Vec2 b = view.mapping.ToWindow({item.clip.x + item.clip.w, item.clip.y + item.clip.h});
@@ -306,6 +307,11 @@ void SdlRenderBackend::DrawItemNow(const DrawItem& item, const RenderView& view,
         const float s = frame.Scale();
         SDL_FRect dst{frame.origin.x - std::fabs(shown.size.x) * s * 0.5f, frame.origin.y - std::fabs(shown.size.y) * s * 0.5f,
                       std::fabs(shown.size.x) * s, std::fabs(shown.size.y) * s};
+        // Wholly outside the clip (a side-bar fill of a window without side bars): nothing
+        // to draw, and SDL's software renderer would still turn a mirrored copy of it.
+        if (clipW_ >= 0 && (dst.x >= static_cast<float>(clipX_ + clipW_) || dst.x + dst.w <= static_cast<float>(clipX_) ||
+                            dst.y >= static_cast<float>(clipY_ + clipH_) || dst.y + dst.h <= static_cast<float>(clipY_)))
+            return;
         if (!tex && shown.rotation == 0.0f) {
             SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
             SDL_RenderFillRectF(renderer_, &dst);

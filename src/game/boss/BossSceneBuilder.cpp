@@ -42,7 +42,7 @@ kit::LabelDef Caption(const char* key, float size) {
 
 // A full-screen shade that keeps presses from reaching what lies under a panel.
 void Shade(kit::Kit& panel, int depth) {
-    panel.Sprite("Sprite-Shade", {0, 0}, "ui_white", {.size = {1600, 3000}, .depth = depth, .color = DIM, .blocksInput = true});
+    panel.Sprite("Sprite-Shade", {0, 0}, "ui_white", {.size = {1600, 3000}, .depth = depth, .color = DIM, .blocksInput = true, .coversWindow = true});
 }
 
 engine::GameObject& BuildCellTemplate(engine::Scene& scene) {
@@ -128,7 +128,7 @@ void BuildShowPanel(kit::Kit& ui) {
     // It keeps to the top edge with the menu it belongs to.
     kit::Kit panel = ui.Panel("Panel-BossShow", {0, 0}, {.depth = SHOW_DEPTH, .keepToEdge = true, .edge = engine::EAnchorSide::Top});
     // The dimming backdrop of the first-time guide; the menu's drag still starts a level.
-    panel.Sprite(BossShowPanel::BG_PATH, {0, 0}, "ui_white", {.size = {1600, 3000}, .depth = 0, .color = Color::FromBytes(20, 14, 40, 110)});
+    panel.Sprite(BossShowPanel::BG_PATH, {0, 0}, "ui_white", {.size = {1600, 3000}, .depth = 0, .color = Color::FromBytes(20, 14, 40, 110), .coversWindow = true});
     // On the right, under the collections: the settings group drops down on the left and
     // would cover it.
     engine::UIButton& hit = panel.Button(BossShowPanel::HIT_BOSS_PATH, {268, 236},
