@@ -63,6 +63,7 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const SdlRenderBackendDef& def) {
     std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend());
+    b->keepsOnlyCopies_ = def.keepsOnlyCopies;
     if (def.window) {
         b->window_ = def.window;
         const EWindowPlan plan = PlanWindowRenderer(g_windowChoice, ReadDisplayFacts(def.window));
@@ -135,7 +136,7 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture& texture) {
     // this process, so it can be the only keeper of a picture. A GPU renderer can lose its
     // textures with its device (a phone's GL context goes with the app's surface), and
     // offscreen backends are made again at another capture size: both keep the pixels.
-    if (window_ && software_ && texture.PixelsDisposable() && !texture.PixelsReleased() &&
+    if (window_ && software_ && keepsOnlyCopies_ && texture.PixelsDisposable() && !texture.PixelsReleased() &&
         frame_ - c.uploadedAt >= texture.DisposeAfterFrames()) {
         releasedBytes_ += texture.GetImage().rgba.size();
         texture.ReleasePixels();

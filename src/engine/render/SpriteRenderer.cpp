@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -42,7 +43,10 @@ void SpriteRenderer::Submit(DrawList& list) {
     // than the phone shows the same sky and ground in its side bars instead of plain bars.
     item.overWindow = true;
     const DrawItem middle = item;
-    const float step = std::fabs(middle.size.x);
+    // The copies overlap the middle a little: renderers round each picture's edges apart,
+    // and a pixel left between them would show as a thin dark line.
+    constexpr float OVERLAP = 0.02f;
+    const float step = std::max(0.0f, std::fabs(middle.size.x) - OVERLAP);
     for (const float side : {-1.0f, 1.0f}) {
         DrawItem& copy = list.Emplace();
         copy = middle;
