@@ -1,5 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
+#include <SDL.h>
+
 #include "engine/image/ImageEncoder.h"
 #include "engine/os/FileChecks.h"
 
@@ -122,8 +124,7 @@ Image RenderSystem::CaptureThroughWindow() {
 
 bool RenderSystem::SaveScreenshot(const std::filesystem::path& file) { return SavePicture(Capture(), file); }
 
-bool RenderSystem::SavePicture(const Image& picture, const std::filesystem::path& file) {
-    Image img = picture;
+bool RenderSystem::SavePicture(const Image& img, const std::filesystem::path& file) {
     if (!img.Valid()) {
         Log::Error("no screenshot: nothing could be drawn");
         return false;
