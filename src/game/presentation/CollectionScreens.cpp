@@ -42,7 +42,7 @@ kit::LabelDef Heading(const char* key, float size, int depth) {
 void Dim(kit::Kit& panel, float alpha) {
     Color c = DIM;
     c.a = alpha;
-    panel.Sprite("Sprite-Dim", {0, 0}, "ui_white", {.size = {900, 2000}, .color = c, .blocksInput = true});
+    panel.Sprite("Sprite-Dim", {0, 0}, "ui_white", {.size = {900, 2000}, .color = c, .blocksInput = true, .coversWindow = true});
 }
 
 // The frame, its title and swipe arrows, and the counter badge above it.
