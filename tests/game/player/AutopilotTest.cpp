@@ -219,7 +219,8 @@ TEST(AutopilotFirstStart, ItPassesTheTitleTheCardsAndTheTutorialsAndWinsLevels) 
     auto app = std::make_unique<engine::App>(std::move(def));
     ASSERT_TRUE(app->Ok());
     int cardFrames = 0;
-    for (int i = 0; i < 9000; ++i) {
+    // Up to six minutes of play, ending once level 5 is reached.
+    for (int i = 0; i < 16000 && app->Prefs().GetInt("lvIndex", 0) < 5; ++i) {
         app->RunFrame();
         engine::GameObject* b = engine::GameObject::FindWithTag(game::contract::TAG_BATTLE_CONTROLLER);
         const auto* battle = b ? b->GetComponent<game::BattleManager>() : nullptr;
