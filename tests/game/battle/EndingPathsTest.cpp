@@ -1,0 +1,216 @@
+// The ends of a level in the whole game scene, with a host that has every advertisement
+// ready and keeps every analytics event whole: the win interstitial by the player's tap, the
+// fire-rate boost of a revival, and what the result events carry.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/App.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/os/Clock.h"
+#include "game/SceneContract.h"
+#include "game/battle/BattleManager.h"
+#include "game/platform/HostActivity.h"
+#include "game/platform/HostMessageQueue.h"
+#include "game/platform/NoneHostActivity.h"
+#include "game/player/BulletManager.h"
+#include "game/progress/GamePoorManager.h"
+#include "game/scenes/BuildList.h"
+#include "support/PlayerHand.h"
+
+namespace {
+
+using game::EGameState;
+using game::ELevelType;
+
+/// A present host with every advertisement loaded that keeps each event with all its entries.
+class ReadyHost : public game::NoneHostActivity {
+public:
+    struct Event {
+        std::string name;
+        std::map<std::string, std::string> entries;
+    };
+    std::vector<Event> events;
+    std::vector<std::string> interstitialsShown;
+
+    bool IsPresent() const override { return true; }
+    bool IsRewaredAdLoaded(const std::string&) override { return true; }
+    bool IsInstitialAdLoaded(const std::string&) override { return true; }
+    void ShowInstitialAd(const std::string& placement) override { interstitialsShown.push_back(placement); }
+    void PostEvent(const std::string& name, const game::EventProperties& properties) override {
+        Event e{.name = name, .entries = {}};
+        for (const auto& [key, value] : properties) e.entries[key] = value;
+        events.push_back(std::move(e));
+    }
+    const Event* Last(const std::string& name) const {
+        for (auto it = events.rbegin(); it != events.rend(); ++it)
+            if (it->name == name) return &*it;
+        return nullptr;
+    }
+};
+
+class EndingPathsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Clock::SetOverride([] { return engine::Clock::TimePoint{std::chrono::seconds{1709294400}}; });
+        game::HostMessageQueue::Instance().Clear();
+    }
+    void TearDown() override {
+        app.reset();
+        game::HostActivity::Reset();
+        game::HostMessageQueue::Instance().Clear();
+        engine::Clock::ClearOverride();
+    }
+
+    void Start() {
+        app.reset();
+        host = std::make_shared<ReadyHost>();
+        game::HostActivity::Set(host);
+        engine::AppDef def;
+        def.headless = true;
+        def.useDataFolder = false;
+        def.seed = 3;
+        def.scene = game::contract::SCENE_MAIN;
+        def.scenes = game::BuildList();
+        def.logLevel = engine::ELogLevel::Warning;
+        app = std::make_unique<engine::App>(std::move(def));
+        ASSERT_TRUE(app->Ok()) << app->ErrorText();
+        app->RunFrame();
+        manager = game::GamePoorManager::_instance.Get();
+        battle = engine::GameObject::FindWithTag(game::contract::TAG_BATTLE_CONTROLLER)->GetComponent<game::BattleManager>();
+        bullets = battle->GetGameObject().GetComponent<game::BulletManager>();
+        ASSERT_TRUE(manager && battle && bullets);
+    }
+
+    /// The battle of the saved level under way, as after the menu's drag.
+    void InBattle() {
+        battle->RestoreGameState();
+        battle->SetGameState(EGameState::GameBattle);
+    }
+
+    std::unique_ptr<engine::App> app;
+    std::shared_ptr<ReadyHost> host;
+    game::GamePoorManager* manager = nullptr;
+    game::BattleManager* battle = nullptr;
+    game::BulletManager* bullets = nullptr;
+};
+
+// The pacing check allows an advertisement in every case (enough levels played, no gap), so
+// only the level decides.
+TEST_F(EndingPathsTest, TheWinInterstitialComesWithTheTapOnlyAboveLevelFive) {
+    const struct {
+        int savedLevel;
+        bool shown;
+    } cases[] = {{5, false}, {6, true}, {2, false}, {30, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("saved level " + std::to_string(c.savedLevel));
+        Start();
+        manager->currentLevelIndex = c.savedLevel;
+        manager->currentPlayCounter = 10;
+        manager->gapTime = 0.0f;
+        battle->isInShowStiState = false;
+        battle->SetGameState(EGameState::PlayInsti);
+        test::PlayerHand hand(*app);
+        hand.Wait(5);
+        EXPECT_EQ(battle->GameState(), EGameState::PlayInsti) << "nothing happens before the tap";
+        hand.TapAt({375.0f, 700.0f});
+        EXPECT_EQ(host->interstitialsShown, c.shown ? std::vector<std::string>{"INSTITIAL_WIN"} : std::vector<std::string>{});
+        EXPECT_EQ(battle->GameState(), c.shown ? EGameState::PlayInsti : EGameState::ReGame);
+        const ReadyHost::Event* asked = host->Last("will_win_reward");
+        EXPECT_EQ(asked != nullptr, c.shown);
+        if (asked) {
+            EXPECT_EQ(asked->entries.at("will_win_reward"), "True");
+        }
+    }
+}
+
+// A car hit on a normal level draws the boost 2 times in 9; boss and hidden levels always
+// get it on revival. Over several seeds both outcomes of the draw occur.
+TEST_F(EndingPathsTest, ARevivalRaisesTheFireRateOnlyWhenItsHitDrewTheBoostOrTheLevelIsABoss) {
+    const struct {
+        ELevelType kind;
+        int drawsSeen; // 0: the draw decides
+        int raised;    // the fire rate when raised (3 shots a second × 4)
+    } cases[] = {{ELevelType::Normal, 0, 12}, {ELevelType::Boss, 1, 12}, {ELevelType::Brask, 1, 12}, {ELevelType::BossAndBrask, 1, 3}};
+    for (const auto& c : cases) {
+        bool sawBoost = false, sawNone = false;
+        for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + " seed " + std::to_string(seed));
+            Start();
+            engine::Random::InitState(seed);
+            manager->fireSpeedAddParams = 4;
+            manager->currentLevelType = c.kind;
+            InBattle();
+            ASSERT_EQ(battle->currentLevelModel->LevelType(), c.kind);
+            ASSERT_EQ(bullets->bulletNumberPerSecond, 3);
+            battle->Lose();
+            const bool boosted = c.kind == ELevelType::Normal ? battle->willMultiSpeed : c.raised == 12;
+            (boosted ? sawBoost : sawNone) = true;
+            battle->Revival();
+            EXPECT_EQ(bullets->bulletNumberPerSecond, boosted ? 12 : 3);
+            EXPECT_EQ(host->Last("game_revival")->entries.at("game_revival"), "1");
+            if (c.drawsSeen) break;
+        }
+        if (c.kind == ELevelType::Normal) {
+            EXPECT_TRUE(sawBoost && sawNone) << "both outcomes of the draw were seen";
+        }
+    }
+}
+
+// The result events carry the level's own figures, each beside the standard entries.
+TEST_F(EndingPathsTest, TheResultEventsCarryTheLevelsFigures) {
+    Start();
+    manager->currentLevelIndex = 7;
+    manager->playerCoinNumber = 40;
+    InBattle();
+    battle->score = 480;
+    battle->lvCoin = 17;
+    battle->breakedNumber = battle->currentLevelModel->mTotalExp / 2;
+
+    battle->Lose();
+    battle->Revival();
+    ASSERT_NE(host->Last("game_revival"), nullptr);
+    EXPECT_EQ(host->Last("game_revival")->entries.at("game_revival"), "1");
+    EXPECT_EQ(host->Last("game_revival")->entries.at("CurrentLevelIndex"), "7");
+    battle->Lose();
+    battle->Revival();
+    EXPECT_EQ(host->Last("game_revival")->entries.at("game_revival"), "2");
+    EXPECT_EQ(host->Last("game_over"), nullptr) << "the level is not over yet";
+    battle->Lose(); // the third hit: the lose panel opens at once
+    app->RunFrame();
+
+    const ReadyHost::Event* over = host->Last("game_over");
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(over->entries.at("dieScore"), "480");
+    EXPECT_EQ(over->entries.at("levelCoin"), "17");
+    EXPECT_EQ(over->entries.at("revivalTime"), "2");
+    EXPECT_EQ(over->entries.at("CurrentLevelIndex"), "7");
+    EXPECT_EQ(over->entries.at("CoinNumber"), "40");
+    EXPECT_EQ(over->entries.count("game_over"), 0u) << "the map form adds no entry of its own name";
+    ASSERT_NE(host->Last("lose_percent"), nullptr);
+    EXPECT_EQ(host->Last("lose_percent")->entries.at("lose_percent").substr(0, 3), "0.5");
+    EXPECT_EQ(host->Last("boss_lose"), nullptr) << "a normal level";
+}
+
+TEST_F(EndingPathsTest, AWinTellsTheHostWhenTheWinPanelOpens) {
+    Start();
+    manager->currentLevelIndex = 7;
+    InBattle();
+    battle->breakedNumber = battle->currentLevelModel->mTotalExp;
+    app->RunFrame();
+    ASSERT_EQ(battle->GameState(), EGameState::GameWin);
+    app->RunFrame();
+    const ReadyHost::Event* win = host->Last("game_win");
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->entries.at("game_win"), "Win");
+    EXPECT_EQ(win->entries.at("CurrentLevelIndex"), "8") << "the saved level has advanced";
+    EXPECT_EQ(host->Last("game_over"), nullptr);
+}
+
+} // namespace
