@@ -213,4 +213,54 @@ TEST_F(EndingPathsTest, AWinTellsTheHostWhenTheWinPanelOpens) {
     EXPECT_EQ(host->Last("game_over"), nullptr);
 }
 
+// A boss level adds its own events to the revival and to both ends, each with its figures.
+TEST_F(EndingPathsTest, ABossLevelTellsTheHostOfItsRevivalsAndItsEnd) {
+    for (const ELevelType kind : {ELevelType::Boss, ELevelType::Normal}) {
+        const bool boss = kind == ELevelType::Boss;
+        SCOPED_TRACE(boss ? "boss level" : "normal level");
+        for (const bool won : {false, true}) {
+            Start();
+            manager->currentLevelIndex = 7;
+            manager->currentLevelType = kind;
+            InBattle();
+            battle->Lose();
+            for (int i = 0; i < 20; ++i) app->RunFrame(); // the revival panel slides in
+            const std::string die = game::contract::DIE_PANEL_PATH;
+            test::PlayerHand hand(*app);
+            const std::string boost = die + "/Again-Reward/Button-Again";
+            ASSERT_TRUE(hand.Tap(hand.Reachable(boost) ? boost : die + "/Again-RewardNoMulti/Button-Again"));
+            EXPECT_EQ(host->Last("click_boss_revival_rw_btn") != nullptr, boss);
+            game::HostMessageQueue::Instance().Post({game::contract::NATIVE_HELPER_NAME, "OnRewardWatchFinished", "dev,REWARD_REVIVAL"});
+            app->RunFrame();
+            ASSERT_EQ(battle->revivalTime, 1);
+            const ReadyHost::Event* revived = host->Last("boss_revival");
+            ASSERT_EQ(revived != nullptr, boss);
+            if (revived) {
+                EXPECT_EQ(revived->entries.at("revivalTime"), "1");
+            }
+            host->events.clear();
+            if (won) {
+                battle->breakedNumber = battle->currentLevelModel->mTotalExp;
+                app->RunFrame();
+                ASSERT_EQ(battle->GameState(), EGameState::GameWin);
+                const ReadyHost::Event* bossWin = host->Last("boss_revival");
+                ASSERT_EQ(bossWin != nullptr, boss) << "a won boss level reports its revivals";
+                if (bossWin) {
+                    EXPECT_EQ(bossWin->entries.at("revivalTime"), "1");
+                }
+            } else {
+                battle->revivalTime = 2;
+                battle->Lose();
+                app->RunFrame();
+                ASSERT_NE(host->Last("game_over"), nullptr);
+                const ReadyHost::Event* lost = host->Last("boss_lose");
+                ASSERT_EQ(lost != nullptr, boss);
+                if (lost) {
+                    EXPECT_EQ(lost->entries.at("boss_lose"), "bose_lose");
+                }
+            }
+        }
+    }
+}
+
 } // namespace
