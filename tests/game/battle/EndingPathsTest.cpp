@@ -130,16 +130,18 @@ TEST_F(EndingPathsTest, TheWinInterstitialComesWithTheTapOnlyAboveLevelFive) {
     }
 }
 
-// A car hit on a normal level draws the boost 2 times in 9; boss and hidden levels always
-// get it on revival. Over several seeds both outcomes of the draw occur.
+// A car hit on a normal level draws the boost 2 times in 9, and the revival raises the fire
+// rate exactly when it was drawn; boss and hidden levels raise it on every revival, a
+// boss-and-hidden level never. Over several seeds both outcomes of the draw occur.
 TEST_F(EndingPathsTest, ARevivalRaisesTheFireRateOnlyWhenItsHitDrewTheBoostOrTheLevelIsABoss) {
+    enum class Raise { ByTheDraw, Always, Never };
     const struct {
         ELevelType kind;
-        int drawsSeen; // 0: the draw decides
-        int raised;    // the fire rate when raised (3 shots a second × 4)
-    } cases[] = {{ELevelType::Normal, 0, 12}, {ELevelType::Boss, 1, 12}, {ELevelType::Brask, 1, 12}, {ELevelType::BossAndBrask, 1, 3}};
+        Raise raise;
+    } cases[] = {{ELevelType::Normal, Raise::ByTheDraw}, {ELevelType::Boss, Raise::Always},
+                 {ELevelType::Brask, Raise::Always}, {ELevelType::BossAndBrask, Raise::Never}};
     for (const auto& c : cases) {
-        bool sawBoost = false, sawNone = false;
+        int raised = 0, kept = 0;
         for (std::uint32_t seed = 1; seed <= 30; ++seed) {
             SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + " seed " + std::to_string(seed));
             Start();
@@ -150,52 +152,61 @@ TEST_F(EndingPathsTest, ARevivalRaisesTheFireRateOnlyWhenItsHitDrewTheBoostOrThe
             ASSERT_EQ(battle->currentLevelModel->LevelType(), c.kind);
             ASSERT_EQ(bullets->bulletNumberPerSecond, 3);
             battle->Lose();
-            const bool boosted = c.kind == ELevelType::Normal ? battle->willMultiSpeed : c.raised == 12;
-            (boosted ? sawBoost : sawNone) = true;
+            const bool boosted = c.raise == Raise::Always || (c.raise == Raise::ByTheDraw && battle->willMultiSpeed);
             battle->Revival();
-            EXPECT_EQ(bullets->bulletNumberPerSecond, boosted ? 12 : 3);
-            EXPECT_EQ(host->Last("game_revival")->entries.at("game_revival"), "1");
-            if (c.drawsSeen) break;
+            EXPECT_EQ(bullets->bulletNumberPerSecond, boosted ? 12 : 3) << "3 shots a second, times 4 when raised";
+            (boosted ? raised : kept) += 1;
+            if (c.raise != Raise::ByTheDraw && seed == 3) break;
         }
-        if (c.kind == ELevelType::Normal) {
-            EXPECT_TRUE(sawBoost && sawNone) << "both outcomes of the draw were seen";
+        if (c.raise == Raise::ByTheDraw) {
+            EXPECT_GT(raised, 0);
+            EXPECT_GT(kept, raised) << "2 chances in 9";
         }
     }
 }
 
-// The result events carry the level's own figures, each beside the standard entries.
+// The result events carry the level's own figures, each beside the standard entries; the
+// revivals counted include the declined one.
 TEST_F(EndingPathsTest, TheResultEventsCarryTheLevelsFigures) {
-    Start();
-    manager->currentLevelIndex = 7;
-    manager->playerCoinNumber = 40;
-    InBattle();
-    battle->score = 480;
-    battle->lvCoin = 17;
-    battle->breakedNumber = battle->currentLevelModel->mTotalExp / 2;
+    const struct {
+        int revivals;  // taken before the end
+        bool declined; // the end: the offer declined, or the hit after two revivals
+        const char* revivalTime;
+    } cases[] = {{2, false, "2"}, {0, true, "1"}, {1, true, "2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.revivals) + (c.declined ? " revivals, then declined" : " revivals, then hit"));
+        Start();
+        manager->currentLevelIndex = 7;
+        manager->playerCoinNumber = 40;
+        InBattle();
+        battle->score = 480;
+        battle->lvCoin = 17;
+        battle->breakedNumber = battle->currentLevelModel->mTotalExp / 2;
+        for (int i = 1; i <= c.revivals; ++i) {
+            battle->Lose();
+            battle->Revival();
+            const ReadyHost::Event* revival = host->Last("game_revival");
+            ASSERT_NE(revival, nullptr);
+            EXPECT_EQ(revival->entries.at("game_revival"), std::to_string(i));
+            EXPECT_EQ(revival->entries.at("CurrentLevelIndex"), "7");
+        }
+        EXPECT_EQ(host->Last("game_over"), nullptr) << "the level is not over yet";
+        battle->Lose();
+        if (c.declined) battle->ShowOverPage();
+        app->RunFrame();
 
-    battle->Lose();
-    battle->Revival();
-    ASSERT_NE(host->Last("game_revival"), nullptr);
-    EXPECT_EQ(host->Last("game_revival")->entries.at("game_revival"), "1");
-    EXPECT_EQ(host->Last("game_revival")->entries.at("CurrentLevelIndex"), "7");
-    battle->Lose();
-    battle->Revival();
-    EXPECT_EQ(host->Last("game_revival")->entries.at("game_revival"), "2");
-    EXPECT_EQ(host->Last("game_over"), nullptr) << "the level is not over yet";
-    battle->Lose(); // the third hit: the lose panel opens at once
-    app->RunFrame();
-
-    const ReadyHost::Event* over = host->Last("game_over");
-    ASSERT_NE(over, nullptr);
-    EXPECT_EQ(over->entries.at("dieScore"), "480");
-    EXPECT_EQ(over->entries.at("levelCoin"), "17");
-    EXPECT_EQ(over->entries.at("revivalTime"), "2");
-    EXPECT_EQ(over->entries.at("CurrentLevelIndex"), "7");
-    EXPECT_EQ(over->entries.at("CoinNumber"), "40");
-    EXPECT_EQ(over->entries.count("game_over"), 0u) << "the map form adds no entry of its own name";
-    ASSERT_NE(host->Last("lose_percent"), nullptr);
-    EXPECT_EQ(host->Last("lose_percent")->entries.at("lose_percent").substr(0, 3), "0.5");
-    EXPECT_EQ(host->Last("boss_lose"), nullptr) << "a normal level";
+        const ReadyHost::Event* over = host->Last("game_over");
+        ASSERT_NE(over, nullptr);
+        EXPECT_EQ(over->entries.at("dieScore"), "480");
+        EXPECT_EQ(over->entries.at("levelCoin"), "17");
+        EXPECT_EQ(over->entries.at("revivalTime"), c.revivalTime);
+        EXPECT_EQ(over->entries.at("CurrentLevelIndex"), "7");
+        EXPECT_EQ(over->entries.at("CoinNumber"), "40");
+        EXPECT_EQ(over->entries.count("game_over"), 0u) << "the map form adds no entry of its own name";
+        ASSERT_NE(host->Last("lose_percent"), nullptr);
+        EXPECT_EQ(host->Last("lose_percent")->entries.at("lose_percent").substr(0, 3), "0.5");
+        EXPECT_EQ(host->Last("boss_lose"), nullptr) << "a normal level";
+    }
 }
 
 TEST_F(EndingPathsTest, AWinTellsTheHostWhenTheWinPanelOpens) {
