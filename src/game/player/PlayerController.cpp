@@ -15,7 +15,6 @@
 #include "game/battle/BattleManager.h"
 #include "game/player/BulletManager.h"
 #include "game/player/Coin.h"
-#include "game/player/PlayerAIController.h"
 #include "game/player/UserInput.h"
 #include "game/player/Wheel.h"
 #include "game/presentation/effects/ParticleController.h"
@@ -146,30 +145,22 @@ bool PlayerController::isDraging() const { return pi && (pi->isTouched || pi->is
 bool PlayerController::isClickDown() const { return pi && pi->isClickDown; }
 bool PlayerController::isClickUp() const { return pi && pi->isClickUp; }
 
-bool PlayerController::AutopilotDrives() const {
-    const PlayerAIController* ai = GetGameObject().GetComponent<PlayerAIController>();
-    return ai && ai->IsActiveAndEnabled();
-}
-
 void PlayerController::Update() {
     BattleManager* bm = battleManager.Get();
     const EGameState state = bm ? bm->GameState() : EGameState::Delay;
     if (InBattleStates(state)) {
-        // The autopilot steps the world and runs the cannon itself, so the world moves
-        // exactly once a frame and its shoot animation is not switched off here.
-        if (!AutopilotDrives()) {
-            engine::Physics2D::SetAutoSimulation(false);
-            float step = STEP_FINGER_UP;
-            if (isDraging()) {
-                if (canMove) MoothingMovePlayer(pi->currentPos, playerMoveSmothing);
-                if (canFire) MoothingFireAnim();
-                else NormalAnim();
-                step = STEP_FINGER_DOWN;
-            } else {
-                NormalAnim();
-            }
-            engine::Physics2D::Simulate(step);
+        // The autopilot plays with a finger too, so this is the one place the world steps.
+        engine::Physics2D::SetAutoSimulation(false);
+        float step = STEP_FINGER_UP;
+        if (isDraging()) {
+            if (canMove) MoothingMovePlayer(pi->currentPos, playerMoveSmothing);
+            if (canFire) MoothingFireAnim();
+            else NormalAnim();
+            step = STEP_FINGER_DOWN;
+        } else {
+            NormalAnim();
         }
+        engine::Physics2D::Simulate(step);
         StepInvincibility();
     } else if (state == EGameState::GameStart) {
         const engine::Vec3 goal = GamePoorManager::isMovingLeft ? leftTarget : rightTarget;

@@ -89,7 +89,6 @@ public:
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 private:
-    bool AutopilotDrives() const;
     void StepInvincibility();
     void SetCarShown(bool shown);
 };

@@ -158,7 +158,7 @@ void PlayWell(int frame) {
     if (!car) return;
     if (frame == 0) {
         if (!car->GetComponent<PlayerAIController>()) car->AddComponent<PlayerAIController>();
-        if (!car->GetComponent<AutopilotMenuPlay>()) car->AddComponent<AutopilotMenuPlay>();
+        AddAutopilotHands(*car);
     }
     if (auto* pc = car->GetComponent<PlayerController>()) pc->DisableCollision();
 }
