@@ -11,6 +11,7 @@
 #include "game/boss/GalleryItemContro.h"
 #include "game/boss/GalleryListController.h"
 #include "game/boss/OpenCameraPanel.h"
+#include "game/presentation/effects/SpinRenderQueueContro.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/ui/kit/Kit.h"
 
@@ -135,7 +136,9 @@ void BuildShowPanel(kit::Kit& ui) {
                                          {.art = "boss_entrance", .size = {150, 150}, .depth = 3,
                                           .caption = Caption("boss.entrance", 30), .captionAt = {0, -86}});
     kit::Kit button = panel.Into(hit);
-    button.Texture("Spin-Face", {0, 6}, {84, 84}, 4).circleMask = true;
+    engine::UITexture& face = button.Texture("Spin-Face", {0, -6}, {84, 84}, 4);
+    face.circleMask = true;
+    face.GetGameObject().AddComponent<SpinRenderQueueContro>();
     kit::Pulse(hit.GetGameObject(), 1.0f, 1.07f, {.duration = 0.8f, .method = engine::EEaseMethod::EaseInOut,
                                                   .style = engine::ETweenStyle::PingPong, .play = true});
     engine::GameObject& hand = panel.Group(BossShowPanel::HAND_PATH, {200, 170});

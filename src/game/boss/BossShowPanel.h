@@ -2,13 +2,19 @@
 // The boss entrance on the main menu: a button that opens the boss selection panel (or,
 // on the first visit, the camera panel), a tutorial hand and a dimming backdrop for the
 // first time it appears, and a slide that takes it off screen while a level is played.
+// Its face preview shows the face the boss stones will wear: the chosen photo, or the
+// boss's own face while none is chosen.
+
+#include <cstdint>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
-namespace engine { class GameObject; class TweenPosition; class UIButton; }
+namespace engine { class GameObject; class Texture; class TweenPosition; class UIButton; class UITexture; }
 
 namespace game {
+
+class SpinRenderQueueContro;
 
 class BossShowPanel : public engine::Cloneable<BossShowPanel, engine::Behaviour> {
 public:
@@ -19,12 +25,14 @@ public:
     static constexpr const char* SPIN_FACE_PATH = "Button-HitBoss/Spin-Face";
     /// From this level index on the entrance is shown.
     static constexpr int FIRST_BOSS_LEVEL = 5;
+    /// The preview's picture while no photo is chosen: the boss stones' own face.
+    static constexpr const char* DEFAULT_FACE_ART = "battle_stone_boss_face";
 
     engine::Ref<engine::UIButton> hitBossBtn;
     engine::Ref<engine::GameObject> handParent;
     engine::Ref<engine::GameObject> bgObj;
     engine::Ref<engine::TweenPosition> moveTween;
-    engine::Ref<engine::GameObject> spinRenderQueueContro;
+    engine::Ref<SpinRenderQueueContro> spinRenderQueueContro;
 
     void Awake() override;
     void Start() override;
@@ -41,11 +49,26 @@ public:
     void HidenBg();
     void ShowHandParent();
     void HidenHandParent();
+    /// Shows the face the boss stones will wear on the preview (a chosen photo loads first).
+    void FlushFace();
 
 private:
+    // What the preview shows follows these; the menu checks them every frame.
+    struct FaceChoice {
+        bool checked = false;
+        int index = -1;
+        const engine::Texture* selected = nullptr;
+        bool operator==(const FaceChoice&) const = default;
+    };
+    FaceChoice CurrentFaceChoice() const;
+    engine::UITexture* FaceWidget() const;
     void SetFaceOrder(bool top);
     bool inMenu_ = false;
     bool guided_ = false;
+    FaceChoice shownFace_;
+    bool faceShown_ = false;
+    // A photo load that a newer choice overtook must not land on the preview.
+    std::uint64_t faceRequest_ = 0;
 };
 
 } // namespace game
