@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 
 namespace game {
@@ -73,7 +74,9 @@ std::string BattleScreens::Args(std::initializer_list<double> values) {
 }
 
 void BattleScreens::PlaySound(const char* name, float volume) {
-    Send(EBattleScreen::Audio, "PlayNormalSound", std::string(name) + "," + Args({volume}));
+    // A scene without a sound player plays silently; that is not a call nobody heard.
+    if (!Find(EBattleScreen::Audio)) return;
+    Send(EBattleScreen::Audio, msg::PLAY_NORMAL_SOUND, std::string(name) + "," + Args({volume}));
 }
 
 } // namespace game

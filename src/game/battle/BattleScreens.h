@@ -47,7 +47,7 @@ public:
     bool Send(EBattleScreen screen, std::string_view operation, const engine::MessageArg& arg = {});
     /// Joins numbers into the text argument of an operation with several arguments.
     static std::string Args(std::initializer_list<double> values);
-    /// Plays a sound through the audio manager.
+    /// Plays a sound through the audio manager; nothing when the scene has none.
     void PlaySound(const char* name, float volume);
 
     /// The scene whose screens these are: hidden screens are found there too.

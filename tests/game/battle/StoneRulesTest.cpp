@@ -340,6 +340,21 @@ TEST_F(BattleTest, TheRegistrysHitsAreHeardAsOftenAsTheirEffectsShow) {
     }
 }
 
+// The sound player is optional: a battle in a scene without one is silent, not a call that
+// nobody heard.
+TEST_F(BattleTest, AStoneInASceneWithoutASoundPlayerBreaksSilently) {
+    Make();
+    engine::Destroy(*engine::GameObject::Find(game::contract::AUDIO_MANAGER_NAME));
+    test::RunFrames(*app, 1);
+    test::LogCapture log(engine::ELogLevel::Warning);
+    Stone& stone = MakeStone(EStoneSizeType::E_Center, 3, {0.0f, 0.0f, 0.0f});
+    stone.BulletDamage({0.0f, -1.0f, 0.0f}, 1); // a hit it survives
+    stone.BulletDamage({0.0f, -1.0f, 0.0f}, 9); // and the break
+    EXPECT_TRUE(stone.isDied);
+    EXPECT_EQ(log.Count(engine::ELogLevel::Warning), 0) << log.Dump();
+    EXPECT_EQ(engine::Engine::Current().UnheardCount(), 0u);
+}
+
 TEST_F(BattleTest, PausedStonesLeaveThePhysicsAndComeBackWithTheirSpeed) {
     Make();
     Stone& stone = MakeStone(EStoneSizeType::E_Center, 9, {0.0f, 2.0f, 0.0f});
