@@ -94,6 +94,8 @@ inline constexpr const char* UPGRADE_BOTTOM_BG = "Sprite-BottomBg";
 inline constexpr const char* UPGRADE_LINE = "Sprite-BottomBg/Sprite-Line";
 inline constexpr const char* UPGRADE_SPEED_CONTAINER = "Sprite-BottomBg/Container-SpeedUp";
 inline constexpr const char* UPGRADE_DAMAGE_CONTAINER = "Sprite-BottomBg/Container-DamageUp";
+/// The note that says what opens a locked tab, over the tabs.
+inline constexpr const char* UPGRADE_LOCKED_HINT = "Sprite-LockedHint";
 inline constexpr const char* UPGRADE_ONLINE_CONTAINER = "Sprite-BottomBg/Container-OnLineCoinUp";
 inline constexpr const char* UPGRADE_OFFLINE_CONTAINER = "Sprite-BottomBg/Container-OffLineCoinUp";
 /// Children of each container.

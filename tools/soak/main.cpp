@@ -7,7 +7,6 @@
 // by name that nothing took, 1 otherwise, 2 for a bad command line.
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -18,6 +17,7 @@
 #include "engine/app/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/os/FileChecks.h"
 #include "game/SceneContract.h"
 #include "game/platform/HostActivity.h"
 #include "game/platform/SimulatedHostActivity.h"
@@ -96,10 +96,8 @@ int main(int argc, char** argv) {
     engine::Log::SetListener({});
     game::HostActivity::Reset();
 
-    std::ofstream out(summaryFile, std::ios::binary | std::ios::trunc);
-    out << summary.ToJson().dump(2) << '\n';
-    if (!out) {
-        std::fprintf(stderr, "splitstone_soak: cannot write %s\n", summaryFile.c_str());
+    if (const std::string why = engine::WriteOutputFile(summaryFile, summary.ToJson().dump(2) + "\n"); !why.empty()) {
+        std::fprintf(stderr, "splitstone_soak: cannot write %s: %s\n", summaryFile.c_str(), why.c_str());
         return 2;
     }
     std::printf("soak: %d won, %d lost, %d revivals, %lld coins earned, %lld spent, %d errors, %d warnings, %d unheard messages, %.0f s (%s)\n",

@@ -14,6 +14,7 @@
 #include "engine/app/Report.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/os/DataFolderLock.h"
 #include "engine/render/SdlRenderBackendChoice.h"
 
 namespace engine {
@@ -62,7 +63,8 @@ public:
     /// Why start-up failed.
     const std::string& ErrorText() const { return error_; }
 
-    /// Runs frames until quit; returns the process exit code.
+    /// Runs frames until quit; returns the process exit code (1 when the report or the
+    /// screenshot could not be written).
     int Run();
 
     /// Runs one frame, in this order:
@@ -111,12 +113,14 @@ public:
 private:
     void ApplyInput();
     void FlushAll();
-    void WriteReport();
+    bool WriteReport(); // false when a report was asked for and could not be written
     void HoldFrameToItsMoment();
 
     AppDef def_;
     std::string error_;
     std::filesystem::path dataFolder_;
+    // Before the store, so it is let go only after the store has closed.
+    DataFolderLock folderLock_;
     // Declared first so it goes last: scenes and services may still measure text while they close.
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<PrefsStore> prefs_;
@@ -143,6 +147,7 @@ private:
     double heldSeconds_ = 0.0;  // this frame's wait for its moment
     bool held_ = false;         // this frame waited at its present
     bool shutDown_ = false;
+    bool outputFailed_ = false; // the report or the screenshot could not be written
     App* previous_ = nullptr;
 };
 

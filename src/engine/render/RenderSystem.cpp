@@ -1,9 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include "engine/image/PictureLibrary.h"
+#include "engine/image/ImageEncoder.h"
+#include "engine/os/FileChecks.h"
 
 #include <chrono>
 
@@ -100,22 +98,19 @@ bool RenderSystem::SaveScreenshot(const std::filesystem::path& file) {
         Log::Error("no screenshot: nothing could be drawn");
         return false;
     }
-    const PictureLibrary* codecs = PictureLibrary::Get();
-    if (!codecs) {
-        Log::Error("no screenshot: pictures cannot be written");
+    const EncodedImage png = ImageEncoder::EncodePng(img);
+    if (!png.Ok()) {
+        Log::Error("no screenshot: ", png.error);
         return false;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), img.width, img.height, 32, img.width * 4,
-                                                        SDL_PIXELFORMAT_RGBA32);
-    if (!s) {
-        Log::Error("no screenshot: ", SDL_GetError());
+    const std::string why = WriteOutputFile(
+        file, std::string_view(reinterpret_cast<const char*>(png.bytes.data()), png.bytes.size()));
+    if (!why.empty()) {
+        Log::Error("cannot write the screenshot ", file.string(), ": ", why);
         return false;
     }
-    const bool ok = codecs->savePngFile(s, file.string().c_str()) == 0;
-    SDL_FreeSurface(s);
-    if (!ok) Log::Error("cannot write the screenshot ", file.string(), ": ", IMG_GetError());
-    else Log::Info("screenshot written to ", file.string());
-    return ok;
+    Log::Info("screenshot written to ", file.string());
+    return true;
 }
 
 } // namespace engine

@@ -29,12 +29,17 @@ constexpr kit::Slice CARD{44, 44};
 constexpr kit::Slice ROUND{46, 48};
 
 // Panels open above the menu and the battle header; the camera panel above the selection.
-constexpr int SHOW_DEPTH = 6;
+// The entrance stands above the menu too, so its first-visit guide dims the whole menu
+// around it, not only the field.
+constexpr int SHOW_DEPTH = 22;
 constexpr int SELECT_DEPTH = 40;
 constexpr int CAMERA_DEPTH = 44;
 constexpr int WARNING_DEPTH = 30;
 
 constexpr float CELL = 188.0f;
+// On the right, under the collections: the settings group drops down on the left and
+// would cover it.
+constexpr engine::Vec2 ENTRANCE_AT{268, 236};
 constexpr int CELLS_PER_ROW = 3;
 
 kit::LabelDef Caption(const char* key, float size) {
@@ -51,7 +56,12 @@ engine::GameObject& BuildCellTemplate(engine::Scene& scene) {
     kit::Kit cell(scene, root);
     auto& frame = root.AddComponent<engine::UISprite>("boss_cell_frame", 176.0f, 176.0f);
     frame.depth = 2;
-    cell.Texture(GalleryItemContro::ICON_PATH, {0, 0}, {140, 140}, 3).circleMask = true;
+    // A portrait: the picture in the frame's window, its name on the plate below.
+    cell.Texture(GalleryItemContro::ICON_PATH, {0, 14}, {124, 116}, 3);
+    cell.Label(GalleryItemContro::NAME_PATH, {0, -65},
+               {.key = "boss.cell.locked", .size = 24, .color = Color::FromBytes(74, 44, 10), .depth = 4, .bold = true,
+                .effect = ETextEffect::Outline, .effectColor = Color::FromBytes(255, 250, 236), .effectDistance = 1.5f,
+                .overflow = engine::ELabelOverflow::ShrinkContent, .box = {108, 28}});
     cell.Sprite(GalleryItemContro::SELECTED_PATH, {0, 0}, "boss_cell_selected", {.size = {186, 186}, .depth = 5});
     cell.Sprite(GalleryItemContro::GARBEGE_PATH, {58, 58}, "boss_cell_delete", {.size = {64, 64}, .depth = 6});
     root.AddComponent<engine::UIButton>();
@@ -68,7 +78,8 @@ engine::GameObject& BuildSelectPanel(kit::Kit& ui, engine::GameObject& cellTempl
     card.Label("Label-Title", {0, 508}, {.key = "boss.select.title", .size = 46, .color = Color{}, .depth = 4,
                                           .effect = ETextEffect::Outline, .effectColor = WARNING_RED, .effectDistance = 4});
     card.Button("Button-Close", {300, 478}, {.art = "boss_close", .size = {84, 84}, .depth = 5});
-    card.Label("Label-Hint", {0, 404}, {.key = "boss.select.hint", .size = 28, .color = PLUM, .depth = 3});
+    card.Label("Label-Hint", {0, 404}, {.key = "boss.select.hint", .size = 34, .color = PLUM, .depth = 3,
+                                         .overflow = engine::ELabelOverflow::ShrinkContent, .box = {600, 50}});
 
     // The gallery: its own object below the card, so the list knows nothing of the panel.
     engine::GameObject& galleryObject = card.Group("Gallery", {0, 60});
@@ -85,11 +96,12 @@ engine::GameObject& BuildSelectPanel(kit::Kit& ui, engine::GameObject& cellTempl
     list.disableArt = "boss_cell_locked";
 
     card.Label("Label-DeleteHint", {0, -256},
-               {.key = "boss.delete.hint", .size = 28, .color = WARNING_RED, .depth = 3});
+               {.key = "boss.delete.hint", .size = 32, .color = WARNING_RED, .depth = 3,
+                .overflow = engine::ELabelOverflow::ShrinkContent, .box = {600, 46}});
     card.Toggle("Trogger-UseBall", {-262, -322}, {.off = "ui_toggle_off", .on = "ui_toggle_on", .size = {104, 56}, .depth = 3});
-    card.Label("Label-UseBall", {-80, -322}, {.key = "boss.use_on_fifth", .size = 26, .color = PLUM, .depth = 3,
+    card.Label("Label-UseBall", {-38, -322}, {.key = "boss.use_on_fifth", .size = 31, .color = PLUM, .depth = 3,
                                                .alignment = engine::ETextAlignment::Left,
-                                               .overflow = engine::ELabelOverflow::ShrinkContent, .box = {260, 70}});
+                                               .overflow = engine::ELabelOverflow::ShrinkContent, .box = {344, 70}});
     card.Button("Button-Garbegr", {232, -322}, {.art = BossSelectPanel::garbegeNormalIcon, .size = {96, 96}, .depth = 3});
     engine::UIButton& start = card.Button("Button-Start", {0, -424},
                                           {.art = "ui_button_orange", .size = {330, 104}, .depth = 3, .slice = ROUND,
@@ -129,14 +141,24 @@ void BuildShowPanel(kit::Kit& ui) {
     // It keeps to the top edge with the menu it belongs to.
     kit::Kit panel = ui.Panel("Panel-BossShow", {0, 0}, {.depth = SHOW_DEPTH, .keepToEdge = true, .edge = engine::EAnchorSide::Top});
     // The dimming backdrop of the first-time guide; the menu's drag still starts a level.
-    panel.Sprite(BossShowPanel::BG_PATH, {0, 0}, "ui_white", {.size = {1600, 3000}, .depth = 0, .color = Color::FromBytes(20, 14, 40, 110)});
-    // On the right, under the collections: the settings group drops down on the left and
-    // would cover it.
-    engine::UIButton& hit = panel.Button(BossShowPanel::HIT_BOSS_PATH, {268, 236},
+    panel.Sprite(BossShowPanel::BG_PATH, {0, 0}, "ui_white", {.size = {1600, 3000}, .depth = 0, .color = Color::FromBytes(58, 6, 22, 150)});
+    // The entrance has its own look, a horned shield in a pulsing red glow with a name
+    // banner, so it reads as a challenge rather than one more of the menu's round buttons.
+    engine::UIButton& hit = panel.Button(BossShowPanel::HIT_BOSS_PATH, ENTRANCE_AT,
                                          {.art = "boss_entrance", .size = {150, 150}, .depth = 3,
-                                          .caption = Caption("boss.entrance", 30), .captionAt = {0, -86}});
+                                          .caption = {.key = "boss.entrance", .size = 32, .color = Color::FromBytes(255, 214, 90),
+                                                      .effect = ETextEffect::Outline, .effectColor = Color::FromBytes(58, 6, 22),
+                                                      .effectDistance = 3, .overflow = engine::ELabelOverflow::ShrinkContent,
+                                                      .box = {110, 40}},
+                                          .captionAt = {0, -86}});
     kit::Kit button = panel.Into(hit);
-    engine::UITexture& face = button.Texture("Spin-Face", {0, -6}, {84, 84}, 4);
+    // Below the button, so it comes and goes with it.
+    engine::UISprite& halo = button.Sprite("Sprite-Halo", {0, 0}, "boss_entrance_halo", {.size = {270, 270}, .depth = 1});
+    kit::Pulse(halo.GetGameObject(), 0.88f, 1.08f, {.duration = 1.1f, .method = engine::EEaseMethod::EaseInOut,
+                                                    .style = engine::ETweenStyle::PingPong, .play = true});
+    button.Sprite("Sprite-Plate", {0, -86}, "boss_entrance_plate", {.size = {170, 52}, .depth = 3});
+    // The face preview fills the art's round window (its own frown shows while no photo is chosen).
+    engine::UITexture& face = button.Texture("Spin-Face", {0, 6}, {84, 84}, 4);
     face.circleMask = true;
     face.GetGameObject().AddComponent<SpinRenderQueueContro>();
     kit::Pulse(hit.GetGameObject(), 1.0f, 1.07f, {.duration = 0.8f, .method = engine::EEaseMethod::EaseInOut,

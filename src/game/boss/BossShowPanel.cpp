@@ -10,7 +10,6 @@
 #include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
-#include "game/boss/BossPictures.h"
 #include "game/boss/BossSelectPanel.h"
 #include "game/boss/OpenCameraPanel.h"
 #include "game/boss/PhotoFolder.h"
@@ -178,7 +177,8 @@ void BossShowPanel::FlushFace() {
         });
         return;
     }
-    face->SetMainTexture(BossPictures::Get(DEFAULT_FACE_ART));
+    // No photo: the entrance art's own face shows through.
+    face->SetMainTexture(nullptr);
 }
 
 } // namespace game

@@ -2,8 +2,8 @@
 // The boss entrance on the main menu: a button that opens the boss selection panel (or,
 // on the first visit, the camera panel), a tutorial hand and a dimming backdrop for the
 // first time it appears, and a slide that takes it off screen while a level is played.
-// Its face preview shows the face the boss stones will wear: the chosen photo, or the
-// boss's own face while none is chosen.
+// Its face preview shows the photo the boss stones will wear; while none is chosen the
+// entrance art's own face shows through.
 
 #include <cstdint>
 
@@ -25,8 +25,6 @@ public:
     static constexpr const char* SPIN_FACE_PATH = "Button-HitBoss/Spin-Face";
     /// From this level index on the entrance is shown.
     static constexpr int FIRST_BOSS_LEVEL = 5;
-    /// The preview's picture while no photo is chosen: the boss stones' own face.
-    static constexpr const char* DEFAULT_FACE_ART = "battle_stone_boss_face";
 
     engine::Ref<engine::UIButton> hitBossBtn;
     engine::Ref<engine::GameObject> handParent;
@@ -49,7 +47,7 @@ public:
     void HidenBg();
     void ShowHandParent();
     void HidenHandParent();
-    /// Shows the face the boss stones will wear on the preview (a chosen photo loads first).
+    /// Shows the photo the boss stones will wear on the preview (it loads first), or none.
     void FlushFace();
 
 private:

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFind.h"
+#include "engine/ui/UILocalize.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "game/MessageNames.h"
@@ -15,6 +16,27 @@
 namespace game {
 
 using engine::UIFind;
+
+namespace {
+
+// The middle of the picture at the shape of the window, so a photo of any shape fills the
+// frame without being squeezed.
+void FitPicture(engine::UITexture& window) {
+    const engine::TexturePtr picture = window.MainTexture();
+    window.uvRect = {0.0f, 0.0f, 1.0f, 1.0f};
+    if (!picture || picture->Width() <= 0 || picture->Height() <= 0 || window.width <= 0.0f || window.height <= 0.0f) return;
+    const float pictureShape = static_cast<float>(picture->Width()) / static_cast<float>(picture->Height());
+    const float windowShape = window.width / window.height;
+    if (pictureShape > windowShape) {
+        const float w = windowShape / pictureShape;
+        window.uvRect = {(1.0f - w) * 0.5f, 0.0f, w, 1.0f};
+    } else {
+        const float h = pictureShape / windowShape;
+        window.uvRect = {0.0f, (1.0f - h) * 0.5f, 1.0f, h};
+    }
+}
+
+} // namespace
 
 void GalleryItemContro::Awake() {
     engine::GameObject& self = GetGameObject();
@@ -91,9 +113,26 @@ void GalleryItemContro::FlushSelf() {
     if (icon && itemModel) {
         if (itemModel->ItemImage()) icon->SetMainTexture(itemModel->ItemImage());
         if (itemModel->ItemState() == EGalleryItemState::ReadyPhoto) icon->SetMainTexture(BossPictures::Get(READY_PHOTO_PICTURE));
+        FitPicture(*icon);
     }
+    WriteName();
     if (auto* s = selectedSpotSprite.Get()) s->GetGameObject().SetActive(false);
     if (auto* g = garbegeSprite.Get()) g->GetGameObject().SetActive(false);
+}
+
+void GalleryItemContro::WriteName() {
+    auto* name = UIFind::Get<engine::UILocalize>(GetGameObject(), NAME_PATH);
+    if (!name || !itemModel) return;
+    switch (itemModel->ItemState()) {
+    case EGalleryItemState::UnLocked:
+        name->SetKey("boss.cell.photo");
+        // Players count from one; the files from zero.
+        name->SetParameter("number", std::to_string(PhotoFolder::NumberOf(imagePath) + 1));
+        break;
+    case EGalleryItemState::ReadyPhoto: name->SetKey("boss.cell.ready"); break;
+    case EGalleryItemState::RewardCamera: name->SetKey("boss.cell.reward"); break;
+    case EGalleryItemState::Locked: name->SetKey("boss.cell.locked"); break;
+    }
 }
 
 void GalleryItemContro::SeletItem() {

@@ -21,6 +21,7 @@ public:
     static constexpr const char* ICON_PATH = "Texture-Icon";
     static constexpr const char* SELECTED_PATH = "Sprite-SelectedPot";
     static constexpr const char* GARBEGE_PATH = "Sprite-Garbege";
+    static constexpr const char* NAME_PATH = "Label-Name"; ///< the cell's name on its plate
     /// The picture of an earned empty slot.
     static constexpr const char* READY_PHOTO_PICTURE = "UI/ui_hitbossA04";
 
@@ -53,6 +54,9 @@ public:
     void OrderFile();
 
 private:
+    /// The name on the cell's plate, by what the cell holds.
+    void WriteName();
+
     std::optional<GalleryItemModel> itemModel;
 };
 

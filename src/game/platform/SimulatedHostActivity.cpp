@@ -185,7 +185,15 @@ void SimulatedHostActivity::PostEvent(const std::string& eventName, const EventP
     }
     nlohmann::ordered_json line = {{"event", eventName}, {"properties", nlohmann::ordered_json::object()}};
     for (const auto& [key, value] : properties) line["properties"][key] = value;
-    std::ofstream out(folder / "analytics.jsonl", std::ios::binary | std::ios::app);
+    const std::filesystem::path file = folder / "analytics.jsonl";
+    std::error_code ec;
+    if (const auto size = std::filesystem::file_size(file, ec); !ec && size >= def_.analyticsMaxBytes) {
+        std::filesystem::path previous = file;
+        previous += ".1";
+        std::filesystem::rename(file, previous, ec);
+        if (ec) engine::Log::Warning("simulated host: cannot roll analytics.jsonl over: ", ec.message());
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::app);
     if (!out) {
         engine::Log::Error("simulated host: cannot append to analytics.jsonl");
         return;

@@ -2,6 +2,7 @@
 
 #include "game/progress/GamePoorManager.h"
 
+#include <algorithm>
 #include <climits>
 
 #include <nlohmann/json.hpp>
@@ -66,7 +67,7 @@ const engine::MessageMap& GamePoorManager::Messages() const {
 // Other components may read these during their own set-up, before this manager has loaded.
 
 int GamePoorManager::PlayerCoinNumber() {
-    if (playerCoinNumber == 0) playerCoinNumber = PlayerPrefs::GetInt("PlayerCoinNumber", 0);
+    if (playerCoinNumber == 0) playerCoinNumber = std::max(PlayerPrefs::GetInt("PlayerCoinNumber", 0), 0);
     return playerCoinNumber;
 }
 void GamePoorManager::SetPlayerCoinNumber(int value) {

@@ -190,3 +190,36 @@ TEST(ShippedLanguagesTest, EveryLanguageHasEveryAreaWithTheSameTermsAsEnglish) {
     Log::SetListener({});
     EXPECT_EQ(errors, 0);
 }
+
+// Each language speaks to the player in one register everywhere (informal "ты", "tu",
+// "du", "tú", "tu", "je", "sen" and "你"; "você" in Portuguese); the forms of the other
+// register stand out by these pieces. Japanese, polite throughout, is kept by review.
+TEST(ShippedLanguagesTest, EachLanguageAddressesThePlayerInOneRegister) {
+    const std::pair<const char*, std::vector<std::string>> otherRegister[] = {
+        {"Russian", {"ите ", "ите,", "ите!", "ите.", "итесь", "йте", " вы ", "Вы ", " вас", "ваш", "Ваш"}},
+        {"French", {"vous", "Vous", "votre", "Votre", " vos ", "ez ", "ez !", "ez,"}},
+        {"German", {"Sie ", " Ihr", "Ihnen"}},
+        {"Spanish", {"usted", "Usted"}},
+        {"Italian", {" Lei ", " Suo ", " Sua ", " Suoi "}},
+        {"Portuguese", {" tu ", "Tu ", " teu", " tua", "Teu", "Tua"}},
+        {"Dutch", {" u ", "U ", " uw ", "Uw "}},
+        {"Türkçe", {"iniz", "ınız", "unuz", "ünüz"}},
+        {"Chinese", {"您"}},
+    };
+    const std::filesystem::path folder = Resources::AssetDir() / "lang";
+    for (const auto& [language, pieces] : otherRegister) {
+        int texts = 0;
+        for (const auto& file : std::filesystem::directory_iterator(folder / language)) {
+            std::ifstream in(file.path(), std::ios::binary);
+            const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+            ASSERT_TRUE(doc.is_object()) << file.path();
+            for (const auto& [term, value] : doc.items()) {
+                const std::string text = value.get<std::string>() + " ";
+                ++texts;
+                for (const std::string& piece : pieces)
+                    EXPECT_EQ(text.find(piece), std::string::npos) << language << " " << term << ": \"" << text << "\" has \"" << piece << "\"";
+            }
+        }
+        EXPECT_GT(texts, 50) << language;
+    }
+}

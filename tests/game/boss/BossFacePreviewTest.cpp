@@ -1,6 +1,6 @@
-// The boss entrance's face preview on the real menu, reached by taps: the first-visit guide
-// lifts the face over everything and a tap on the entrance puts it back under the panel it
-// opens; the face shows the boss's own face until the player picks a photo, then that photo.
+// The boss entrance's face preview on the real menu, reached by taps: it shows the photo the
+// player picked (the entrance art's own face until then); the first-visit guide lifts the
+// face over everything, and a tap on the entrance puts it back under the panel it opens.
 
 #include <gtest/gtest.h>
 
@@ -42,22 +42,26 @@ protected:
     }
 
     // The game scene over the data folder, saved at `level`; `firstBossOpen` says whether the
-    // player has been through the boss entrance before.
-    void Start(int level, int firstBossOpen) {
+    // player has been through the boss entrance before, `chosen` which photo is the face.
+    void Start(int level, int firstBossOpen, int chosen = -1) {
         game::HostActivity::Set(std::make_shared<game::NoneHostActivity>());
         engine::AppDef def;
         def.headless = true;
         def.dataDir = folder.Path().string();
         def.logLevel = engine::ELogLevel::Warning;
-        def.scenes.push_back({SCENE_MAIN, [level, firstBossOpen](engine::Scene& s) {
+        def.scenes.push_back({SCENE_MAIN, [level, firstBossOpen, chosen](engine::Scene& s) {
                                   engine::PlayerPrefs::SetInt("lvIndex", level);
                                   engine::PlayerPrefs::SetInt("FirstBossOpen", firstBossOpen);
+                                  if (chosen >= 0) {
+                                      engine::PlayerPrefs::SetInt("checkState", 1);
+                                      engine::PlayerPrefs::SetInt("checkBossIndex", chosen);
+                                  }
                                   game::BuildMainScene(s);
                               }});
         app = std::make_unique<engine::App>(std::move(def));
         ASSERT_TRUE(app->Ok()) << app->ErrorText();
         hand = std::make_unique<test::PlayerHand>(*app);
-        hand->Wait(30); // the entrance slides in
+        hand->Wait(30); // the entrance slides in and a chosen photo loads
     }
 
     // A photo of one colour as image<n>.jpg.
@@ -105,13 +109,15 @@ protected:
     std::unique_ptr<test::PlayerHand> hand;
 };
 
+// A face chosen before the first visit (a restored data folder) stands out of the guide.
 TEST_F(BossFacePreviewTest, TheFirstVisitsGuideLiftsTheFaceOverEverythingAndATapPutsItUnderThePanel) {
-    Start(5, 0);
+    PutPhoto(0, {0.9f, 0.1f, 0.1f, 1});
+    Start(5, 0, 0);
     ASSERT_TRUE(engine::GameObject::Find(std::string(BOSS_SHOW_PANEL_PATH) + "/" + game::BossShowPanel::HAND_PATH))
         << "the guide's hand points at the entrance";
     int layer = 0;
     auto [at, count] = FaceInDrawing(&layer);
-    ASSERT_GE(at, 0) << "the preview shows a face";
+    ASSERT_GE(at, 0) << "the preview shows the chosen photo";
     EXPECT_EQ(at, count - 1) << "drawn over everything, the guide's backdrop included";
     EXPECT_EQ(layer, game::SpinRenderQueueContro::TOP_RENDER_QUEUE - engine::RENDER_QUEUE_DEFAULT);
 
@@ -123,13 +129,11 @@ TEST_F(BossFacePreviewTest, TheFirstVisitsGuideLiftsTheFaceOverEverythingAndATap
     EXPECT_LT(at, count - 20) << "the camera panel draws over the face";
 }
 
-TEST_F(BossFacePreviewTest, TheFaceIsTheBossesOwnUntilAPhotoIsPickedThenThatPhoto) {
+TEST_F(BossFacePreviewTest, TheArtsOwnFaceShowsUntilAPhotoIsPickedThenThatPhoto) {
     const engine::Color colours[] = {{0.9f, 0.1f, 0.1f, 1}, {0.1f, 0.8f, 0.2f, 1}, {0.1f, 0.2f, 0.9f, 1}};
     for (int i = 0; i < 3; ++i) PutPhoto(i, colours[i]);
     Start(6, 1);
-    const engine::TexturePtr own = Face().MainTexture();
-    ASSERT_TRUE(own) << "the boss's own face while no photo is chosen";
-    EXPECT_GE(FaceInDrawing().first, 0);
+    EXPECT_EQ(Face().MainTexture(), nullptr) << "nothing over the art's own face while no photo is chosen";
 
     ASSERT_TRUE(hand->Tap(ENTRANCE));
     hand->Wait(5); // the photos load into their cells
@@ -138,7 +142,6 @@ TEST_F(BossFacePreviewTest, TheFaceIsTheBossesOwnUntilAPhotoIsPickedThenThatPhot
     hand->Wait(5);
     const engine::TexturePtr shown = Face().MainTexture();
     ASSERT_TRUE(shown);
-    ASSERT_NE(shown, own);
     const engine::Image& picture = shown->GetImage();
     ASSERT_TRUE(picture.Valid());
     const std::uint8_t* middle = picture.rgba.data() + (static_cast<size_t>(picture.height / 2) * picture.width + picture.width / 2) * 4;

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UIToggle.h"
+#include "engine/ui/UIWidget.h"
 #include "game/boss/BossShowPanel.h"
 #include "game/boss/BossWarningSpinContro.h"
 #include "game/platform/SimulatedHostActivity.h"
@@ -28,6 +29,10 @@ TEST_F(BossPanelsTest, TheEntranceShowsFromLevelFiveAndTheFirstTouchOpensTheCame
         manager->SetCurrentLevelIndex(c.level);
         entrance->FlushHitBossState();
         EXPECT_EQ(entrance->hitBossBtn->GetGameObject().IsActiveSelf(), c.shown) << "level " << c.level;
+        // Its glow and banner come and go with it: nothing of a hidden entrance is drawn.
+        size_t drawn = 0;
+        for (auto* w : entrance->GetGameObject().GetComponentsInChildren<engine::UIWidget>(false)) drawn += w->IsActiveAndEnabled();
+        EXPECT_EQ(drawn > 0, c.shown) << "level " << c.level;
     }
     ASSERT_EQ(manager->IsFirstBossOpen(), 0);
     Click(entrance->GetGameObject(), game::BossShowPanel::HIT_BOSS_PATH);

@@ -3,6 +3,7 @@
 
 #include "game/boss/BossFixture.h"
 
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 
@@ -138,6 +139,30 @@ TEST_F(GalleryTest, APhotoThatIsNoPictureHugeOrCutShortKeepsItsCellEmptyAndLogsO
     // Three photos never report, so the count stays short and nothing is chosen for the player.
     EXPECT_EQ(select->selectedItemContro.Get(), nullptr);
     EXPECT_TRUE(std::filesystem::exists(folder / "image2.jpg")) << "a photo that cannot be shown is not lost";
+}
+
+} // namespace
+
+namespace {
+
+// Each cell is a framed portrait with its name on the plate: photos count from one, the
+// other cells say what a touch on them does.
+TEST_F(GalleryTest, EveryCellNamesItselfOnItsPlate) {
+    Start(2);
+    Open(1);
+    std::vector<std::string> plates;
+    for (game::GalleryItemContro* cell : Cells()) {
+        auto* label = engine::UIFind::Get<engine::UILabel>(cell->GetGameObject(), game::GalleryItemContro::NAME_PATH);
+        ASSERT_NE(label, nullptr) << cell->GetGameObject().Name();
+        plates.push_back(label->Text());
+    }
+    EXPECT_EQ(plates, (std::vector<std::string>{"Boss 1", "Boss 2", "Take photo", "Free slot", "Locked"}));
+    // A photo fills its window at the window's shape instead of being squeezed into it.
+    auto* window = engine::UIFind::Get<engine::UITexture>(Cell("Item0")->GetGameObject(), game::GalleryItemContro::ICON_PATH);
+    ASSERT_NE(window, nullptr);
+    const float shown = static_cast<float>(window->MainTexture()->Width()) * window->uvRect.w /
+                        (static_cast<float>(window->MainTexture()->Height()) * window->uvRect.h);
+    EXPECT_NEAR(shown, window->width / window->height, 0.01f);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "game/ui/guide/GuideManager.h"
 #include "game/ui/upgrade/SpeedUpContro.h"
 #include "game/ui/UpgradeFixture.h"
+#include "support/PlayerHand.h"
 
 using namespace test;
 namespace contract = game::contract;
@@ -125,4 +126,50 @@ TEST_F(UpgradeTest, HintCardsShowOnLevelsOneAndTwoOnlyAndNotAgainAfterARestart) 
     for (int code = 0; code < 5; ++code) EXPECT_FALSE(Sliding(code)) << code;
     engine::GameObject::Find(contract::GUIDE_MANAGER_NAME)->SendMessage("ShowGuidePanel", 5);
     for (int code = 0; code < 5; ++code) EXPECT_FALSE(Sliding(code)) << "code 5 is no card";
+}
+
+// The tutorial's free upgrade may leave the advertisement offer standing on its button (a
+// player who has gone five levels without upgrading and fires 7 shots a second or more):
+// the button then shows the offer or the price, never both on top of each other.
+TEST_F(UpgradeTest, AfterTheTutorialsFreeUpgradeTheButtonShowsEitherTheOfferOrThePrice) {
+    struct Step {
+        int level;
+        const char* tab;
+        const char* upgradeButton;
+        const char* container;
+        game::ECurrentShpwPanel_Type offerOn;
+    };
+    const Step steps[] = {
+        {1, contract::UPGRADE_TAB_SPEED, contract::GUIDE_UPGRADE_SPEED_BUTTON, contract::UPGRADE_SPEED_CONTAINER,
+         game::ECurrentShpwPanel_Type::SpeedPanel},
+        {2, contract::UPGRADE_TAB_FIRE, contract::GUIDE_UPGRADE_DAMAGE_BUTTON, contract::UPGRADE_DAMAGE_CONTAINER,
+         game::ECurrentShpwPanel_Type::DamagePanel},
+    };
+    for (const Step& s : steps) {
+        for (const bool offerAllowed : {true, false}) {
+            SCOPED_TRACE("after level " + std::to_string(s.level) + (offerAllowed ? ", offer allowed" : ", no offer"));
+            Start();
+            test::PlayerHand hand(*app);
+            manager->bulletNumberPerSecond = 12;
+            manager->SetStillPlayLevel(offerAllowed ? 5 : 0);
+            manager->SetCurrentPanelType(s.offerOn);
+            Panel().OnGuidCheck();
+            Battle().currentLevelIndex = s.level;
+            Battle().SetGameState(game::EGameState::GameGuideEnd);
+            app->RunFrame();
+
+            ASSERT_TRUE(hand.Tap(InGuide(s.tab)));
+            ASSERT_TRUE(hand.Tap(InGuide(s.upgradeButton)));
+            ASSERT_FALSE(Shown(contract::UPGRADE_GUIDE_PATH));
+
+            const std::string container = UnderPanel(s.container) + "/";
+            const bool offer = Shown(container + contract::UPGRADE_AD_BUTTON);
+            const bool price = Shown(container + contract::UPGRADE_PAY_BUTTON);
+            EXPECT_NE(offer, price) << "offer " << offer << ", price " << price;
+            EXPECT_EQ(offer, offerAllowed);
+            if (offerAllowed) {
+                EXPECT_TRUE(hand.Reachable(container + contract::UPGRADE_AD_BUTTON));
+            }
+        }
+    }
 }

@@ -9,6 +9,10 @@
 #include "game/ui/screens/SettingToggles.h"
 #include "game/ui/upgrade/UpgradeTour.h"
 #include "ScreensFixture.h"
+#include "engine/os/ScreenMapping.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/UIWidget.h"
+#include "support/PlayerHand.h"
 
 namespace {
 
@@ -136,6 +140,67 @@ TEST_F(MainMenuTest, WidgetsUpTogetherDoNotCoverEachOther) {
     const std::string card = std::string(game::contract::UI_ROOT_NAME) + "/" + game::contract::GUIDE_MANAGER_NAME + "/" +
                              game::contract::GUIDE_PANEL_NAMES[0] + "/Sprite-Back";
     EXPECT_TRUE(apart(rect(card), rect(std::string(game::contract::BATTLE_UPPER_PANEL_PATH) + "/Label-Score")));
+}
+
+} // namespace
+
+namespace {
+
+class DragCueTest : public test::ScreensTest {
+protected:
+    /// Whether the "drag to play" cue stands on screen: its text inside the picture and
+    /// its panel's slide at rest there.
+    static bool CueShown() {
+        auto* label = Find<engine::UIWidget>(std::string(game::contract::RUN_PANEL_PATH) + "/Label-Hint");
+        if (!label || !label->GetGameObject().IsActiveInHierarchy()) return false;
+        const engine::Rect r = label->ScreenRect();
+        const float middle = r.x + r.w * 0.5f;
+        return middle > 0.0f && middle < engine::DESIGN_WIDTH && SlidIn(game::contract::RUN_PANEL_PATH);
+    }
+};
+
+// The menu and the screen after a win wait for a drag that starts the level; both show the
+// cue until the player's drag, which takes it away.
+TEST_F(DragCueTest, TheMenuAndTheWinScreenShowTheCueUntilThePlayerDrags) {
+    Start(game::contract::SCENE_MAIN, [] {
+        engine::PlayerPrefs::SetInt("lvIndex", 7); // no cards, no tutorial
+        engine::PlayerPrefs::SetInt("FirstBossOpen", 1);
+    });
+    test::PlayerHand hand(*app);
+    const engine::Vec2 field{375.0f, 640.0f};
+    Frames(20);
+    EXPECT_EQ(Battle().GameState(), game::EGameState::GameStart);
+    EXPECT_TRUE(CueShown()) << "the menu shows the cue";
+
+    hand.Drag(field, {field.x + 120.0f, field.y}, 8, true);
+    EXPECT_EQ(Battle().GameState(), game::EGameState::GameBattle);
+    Frames(20);
+    EXPECT_FALSE(CueShown()) << "the drag took it away";
+
+    Battle().Win();
+    hand.Release({field.x + 120.0f, field.y});
+    Frames(20);
+    EXPECT_NE(Battle().GameState(), game::EGameState::GameBattle);
+    EXPECT_TRUE(CueShown()) << "after the win the cue shows while the game waits for the drag";
+
+    hand.Drag(field, {field.x - 120.0f, field.y}, 8, true);
+    Frames(20);
+    EXPECT_EQ(Battle().GameState(), game::EGameState::GameBattle) << "the drag started the next level";
+    EXPECT_FALSE(CueShown());
+}
+
+// The boss entrance's first-visit guide points its own hand at the entrance: the cue waits
+// until that hand has gone, so the menu never asks for two things at once.
+TEST_F(DragCueTest, TheCueStaysAwayWhileTheBossEntrancePointsItsHand) {
+    Start(game::contract::SCENE_MAIN, [] { engine::PlayerPrefs::SetInt("lvIndex", 7); }); // never opened the boss mode
+    Frames(20);
+    ASSERT_TRUE(Shown(std::string(game::contract::BOSS_SHOW_PANEL_PATH) + "/HandParent"));
+    EXPECT_FALSE(CueShown());
+    Click(std::string(game::contract::BOSS_SHOW_PANEL_PATH) + "/Button-HitBoss");
+    Click(std::string(game::contract::OPEN_GALLERY_PANEL_PATH) + "/Sprite-Bg/Button-Close");
+    Frames(20);
+    EXPECT_FALSE(Shown(std::string(game::contract::BOSS_SHOW_PANEL_PATH) + "/HandParent"));
+    EXPECT_TRUE(CueShown());
 }
 
 } // namespace

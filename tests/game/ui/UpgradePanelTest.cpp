@@ -8,6 +8,8 @@
 #include "game/platform/SimulatedHostActivity.h"
 #include "game/ui/upgrade/UpgradeButtonContro.h"
 #include "game/ui/UpgradeFixture.h"
+#include "game/battle/BattleManager.h"
+#include "support/PlayerHand.h"
 
 using namespace test;
 namespace contract = game::contract;
@@ -294,4 +296,44 @@ TEST_F(UpgradeTest, ValuesReadAsShotsPerSecondAndWholePercentages) {
     engine::Localization::SetLanguage("Türkçe");
     app->RunFrame();
     EXPECT_EQ(Text(In(MEMBERS[1], contract::UPGRADE_DAMAGE_VALUE)), "%30");
+}
+
+// A locked tab takes the press itself: a tap on it (a finger rests a few frames) must not
+// fall through to the field, where a press and a drag start the next level, and it says
+// which upgrade opens it.
+TEST_F(UpgradeTest, ATapOnALockedTabStartsNoLevelAndSaysWhatUnlocksIt) {
+    struct Case {
+        game::EGameState waiting; ///< the menu, or after a win before the drag to the next level
+        const char* tab;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {game::EGameState::GameStart, contract::UPGRADE_TAB_FIRE, "Buy a Fire Rate upgrade to unlock"},
+        {game::EGameState::PlayInsti, contract::UPGRADE_TAB_FIRE, "Buy a Fire Rate upgrade to unlock"},
+        {game::EGameState::GameStart, contract::UPGRADE_TAB_ONLINE, "Buy a Damage upgrade to unlock"},
+        {game::EGameState::GameStart, contract::UPGRADE_TAB_OFFLINE, "Buy a Coin Bonus upgrade to unlock"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tab) + " in state " + std::to_string(static_cast<int>(c.waiting)));
+        Start(); // a new player: only the fire-rate tab is open
+        test::PlayerHand hand(*app);
+        auto& battle = *engine::GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER)->GetComponent<game::BattleManager>();
+        battle.SetGameState(c.waiting);
+        app->RunFrame();
+        ASSERT_FALSE(Button(UnderPanel(c.tab))->GetIsEnabled());
+        EXPECT_FALSE(Shown(UnderPanel(contract::UPGRADE_LOCKED_HINT)));
+
+        const engine::Rect r = Object(UnderPanel(c.tab))->GetComponent<engine::UIWidget>()->ScreenRect();
+        const engine::Vec2 at{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+        hand.Drag(at, at, 6); // a resting finger: press, six frames held still, release
+        hand.Wait(3);
+
+        EXPECT_EQ(battle.GameState(), c.waiting) << "no level starts";
+        EXPECT_TRUE(Shown(UnderPanel(contract::UPGRADE_SPEED_CONTAINER))) << "the open tab stays chosen";
+        EXPECT_FALSE(Shown(UnderPanel(contract::UPGRADE_DAMAGE_CONTAINER)));
+        EXPECT_TRUE(Shown(UnderPanel(contract::UPGRADE_LOCKED_HINT)));
+        EXPECT_EQ(Text(UnderPanel(contract::UPGRADE_LOCKED_HINT)), c.hint);
+        hand.Wait(3 * 45);
+        EXPECT_FALSE(Shown(UnderPanel(contract::UPGRADE_LOCKED_HINT))) << "the hint goes after a moment";
+    }
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/UISprite.h"
 #include "game/SceneContract.h"
 #include "game/ui/screens/BattleUpperUIController.h"
+#include "game/ui/screens/DragToPlayCue.h"
 #include "game/ui/screens/LanguageSettingPanel.h"
 #include "game/ui/screens/MainRunPanelUIController.h"
 #include "game/ui/screens/MainUpperUIController.h"
@@ -60,6 +61,7 @@ void BuildRunPanel(kit::Kit& ui) {
     hint.box = {660, 70};
     panel.Label("Label-Hint", {0, -40}, hint);
     panel.Object().AddComponent<MainRunPanelUIController>();
+    panel.Object().AddComponent<DragToPlayCue>();
     kit::Slide(panel.Object(), {-900, 0}, {0, 0}, {.duration = 0.3f});
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventTrigger.h"
 #include "engine/ui/UIFind.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -14,6 +15,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/ui/upgrade/DamageUpController.h"
+#include "game/ui/upgrade/LockedTabHint.h"
 #include "game/ui/upgrade/OffLineCoinUpContro.h"
 #include "game/ui/upgrade/OnLineCoinUpContro.h"
 #include "game/ui/upgrade/SpeedUpContro.h"
@@ -44,6 +46,12 @@ void BattleUpgradePanelController::Awake() {
     if (engine::UIButton* tab = damageUpBtn.Get()) tab->onClick.Add([this] { DamageUpClick(); });
     if (engine::UIButton* tab = onLineCoinGainDegreenBtn.Get()) tab->onClick.Add([this] { OnLineCoinGainClick(); });
     if (engine::UIButton* tab = offLineCoinGainDegreenBtn.Get()) tab->onClick.Add([this] { OffLineCoinGainClick(); });
+
+    lockedHint = UIFind::Get<LockedTabHint>(self, contract::UPGRADE_LOCKED_HINT);
+    for (int i = 1; i < 4; ++i)
+        if (engine::UIButton* tab = Tab(i))
+            if (auto* press = tab->GetGameObject().GetComponent<engine::UIEventTrigger>())
+                press->onClick.Add([this, i] { OnLockedTabClick(i); });
 
     for (int i = 0; i < 4; ++i) {
         if (engine::UITexture* picture = TabPicture(i)) {
@@ -149,6 +157,14 @@ void BattleUpgradePanelController::ChooseTab(int index) {
     // While the offer is allowed it stays on the tab that had it when it became allowed.
     GamePoorManager* manager = GamePoorManager::_instance.Get();
     if (manager && !manager->CanShowAdUpgradebtn()) manager->SetCurrentPanelType(static_cast<ECurrentShpwPanel_Type>(index + 1));
+}
+
+// Each tab opens with the upgrade of the tab before it (see OnGuidCheck).
+void BattleUpgradePanelController::OnLockedTabClick(int index) {
+    static constexpr const char* WHAT_OPENS[4] = {nullptr, "upgrade.lockedDamage", "upgrade.lockedOnline", "upgrade.lockedOffline"};
+    engine::UIButton* tab = Tab(index);
+    if (!tab || tab->GetIsEnabled() || index < 1 || index > 3) return;
+    if (LockedTabHint* hint = lockedHint.Get()) hint->Show(WHAT_OPENS[index]);
 }
 
 void BattleUpgradePanelController::SetNomalorder() {

@@ -28,6 +28,7 @@ namespace game {
 
 class BattleManager;
 class DamageUpController;
+class LockedTabHint;
 class OffLineCoinUpContro;
 class OnLineCoinUpContro;
 class SpeedUpContro;
@@ -50,6 +51,7 @@ public:
     engine::Ref<engine::UISprite> spriteLine;
     engine::Ref<engine::UISprite> spriteBg;
     engine::Ref<BattleManager> battleManager;
+    engine::Ref<LockedTabHint> lockedHint; ///< says what opens a locked tab when it is tapped
 
     static constexpr std::array<float, 4> COLOR_R{95 / 255.0f, 255 / 255.0f, 255 / 255.0f, 141 / 255.0f};
     static constexpr std::array<float, 4> COLOR_G{195 / 255.0f, 102 / 255.0f, 189 / 255.0f, 255 / 255.0f};
@@ -108,6 +110,7 @@ private:
     engine::UIButton* Tab(int index) const;
     UpgradeButtonContro* Container(int index) const;
     void ChooseTab(int index);
+    void OnLockedTabClick(int index);
     void FindMenuWidgets();
 
     bool movedIn_ = true;

@@ -36,7 +36,7 @@ void DamageUpController::WriteValue(GamePoorManager& manager, engine::UILabel& l
 
 void DamageUpController::OnGuideDamageUpClick() { GuidePurchase(&GamePoorManager::GuideDamageUp); }
 void DamageUpController::HidenDamageUpBtn() { ShowPayButton(false); }
-void DamageUpController::ShowDamageUpBtn() { ShowPayButton(true); }
+void DamageUpController::ShowDamageUpBtn() { RestorePayButton(); }
 
 const engine::MessageMap& DamageUpController::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({

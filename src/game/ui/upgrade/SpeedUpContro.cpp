@@ -37,7 +37,7 @@ void SpeedUpContro::WriteValue(GamePoorManager& manager, engine::UILabel& label)
 
 void SpeedUpContro::OnGuideSpeedUpClick() { GuidePurchase(&GamePoorManager::GuideSpeedUp); }
 void SpeedUpContro::HidenSpeedUpBtn() { ShowPayButton(false); }
-void SpeedUpContro::ShowSpeedUpBtn() { ShowPayButton(true); }
+void SpeedUpContro::ShowSpeedUpBtn() { RestorePayButton(); }
 
 const engine::MessageMap& SpeedUpContro::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({

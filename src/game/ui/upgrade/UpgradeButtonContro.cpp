@@ -133,6 +133,13 @@ void UpgradeButtonContro::ShowPayButton(bool shown) {
     if (engine::UIButton* pay = PayButton()) pay->GetGameObject().SetActive(shown);
 }
 
+void UpgradeButtonContro::RestorePayButton() {
+    // The refresh after the tutorial's free upgrade may have put the offer up (the fire rate
+    // it gives is past the offer's threshold); the price shown over it would hide it.
+    engine::UIButton* ad = watchAdUpgradeButton.Get();
+    ShowPayButton(!(ad && ad->GetGameObject().IsActiveSelf()));
+}
+
 // ---- purchases ------------------------------------------------------------------------------
 
 void UpgradeButtonContro::Purchase() {

@@ -105,6 +105,9 @@ protected:
     /// The tutorial's free purchase, shared by the two named handlers.
     void GuidePurchase(void (GamePoorManager::*guideUpgrade)());
     void ShowPayButton(bool shown);
+    /// The tutorial's way back to the pay button: shown again unless the advertisement
+    /// offer stands in its place.
+    void RestorePayButton();
 
 private:
     void ShowPayState(int coser);

@@ -3,12 +3,14 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventTrigger.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UITexture.h"
 #include "game/SceneContract.h"
 #include "game/ui/kit/Kit.h"
 #include "game/ui/upgrade/BattleUpgradePanelController.h"
 #include "game/ui/upgrade/DamageUpController.h"
+#include "game/ui/upgrade/LockedTabHint.h"
 #include "game/ui/upgrade/OffLineCoinUpContro.h"
 #include "game/ui/upgrade/OnLineCoinUpContro.h"
 #include "game/ui/upgrade/ShakeAnimation.h"
@@ -86,7 +88,19 @@ void BuildUpgrade(engine::Scene& scene, MainSceneRefs& refs) {
     kit::Kit ui(scene, *root);
     kit::Kit panel = ui.Panel("Panel-BattleUpgrade", PANEL_AT, {.depth = 10, .keepToEdge = true, .edge = engine::EAnchorSide::Bottom});
 
-    for (int i = 0; i < 4; ++i) MakeTab(panel, i, TAB_DEPTH + i);
+    for (int i = 0; i < 4; ++i) {
+        engine::UIButton& tab = MakeTab(panel, i, TAB_DEPTH + i);
+        // A locked tab's button takes no input; this keeps its press from falling through
+        // to the field, where a press and a drag start the next level.
+        if (i > 0) tab.GetGameObject().AddComponent<engine::UIEventTrigger>();
+    }
+    engine::UISprite& hint = panel.Sprite(contract::UPGRADE_LOCKED_HINT, LOCKED_HINT_AT, "ui_panel_dark",
+                                          {.size = {580.0f, 76.0f}, .depth = CONTENT_DEPTH + 4, .slice = {30, 30}});
+    panel.Into(hint).Label("Label-Hint", {0.0f, 0.0f},
+                           {.key = "upgrade.lockedDamage", .size = 32.0f, .color = WHITE, .depth = CONTENT_DEPTH + 5,
+                            .overflow = engine::ELabelOverflow::ShrinkContent, .box = {540.0f, 60.0f}});
+    hint.GetGameObject().AddComponent<LockedTabHint>();
+    hint.GetGameObject().SetActive(false);
 
     // The background takes no presses: the drag that starts a level may begin anywhere on
     // the field, the panel's bare background included; only tabs and buttons answer.

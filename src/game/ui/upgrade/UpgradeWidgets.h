@@ -22,6 +22,7 @@ inline constexpr float TAB_Y = 105.0f + 42.0f - 16.0f;            ///< tabs over
 inline constexpr float TAB_X[4] = {-279.0f, -93.0f, 93.0f, 279.0f};
 inline constexpr engine::Vec2 PAY_AT{232.0f, -12.0f};              ///< pay and advertisement button, in a container
 inline constexpr engine::Vec2 PAY_SIZE{236.0f, 108.0f};
+inline constexpr engine::Vec2 LOCKED_HINT_AT{0.0f, TAB_Y + 92.0f};  ///< the locked-tab note, over the tabs
 inline constexpr float SLIDE_DOWN = 420.0f;                       ///< how far MoveOut takes the panel
 
 /// Depths inside the panel: unchosen tabs sit under the background, the chosen tab
