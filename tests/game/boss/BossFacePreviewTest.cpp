@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/image/ImageEncoder.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Material.h"
 #include "engine/ui/UITexture.h"
 #include "game/SceneContract.h"
@@ -149,6 +151,10 @@ TEST_F(BossFacePreviewTest, TheArtsOwnFaceShowsUntilAPhotoIsPickedThenThatPhoto)
     EXPECT_NEAR(middle[1], 0.8f * 255, 20);
     EXPECT_NEAR(middle[2], 0.2f * 255, 20);
     EXPECT_GE(FaceInDrawing().first, 0) << "and it is drawn";
+    if (const char* dir = std::getenv("SPLITSTONE_SHOT_DIR"); dir && *dir) {
+        app->Render().SetOffscreenSize(450, 800);
+        engine::ImageEncoder::Save(app->Render().Capture(), std::filesystem::path(dir) / "boss_entrance_chosen_face_450x800.png");
+    }
 }
 
 } // namespace
