@@ -215,12 +215,21 @@ void BattleManager::GamePreState() {
     if (++frameCounter >= RUN_PANEL_HINT_FRAME) screens.Send(EBattleScreen::RunPanel, msg::MOVE_IN);
     GamePoorManager* manager = GamePoorManager::_instance.Get();
     const ELevelType type = manager ? manager->currentLevelType : ELevelType::Normal;
-    if (PointerDraging() || type == ELevelType::Boss || type == ELevelType::BossAndBrask) {
-        RestoreGameState();
-        ShowBossWarningSpinAnim();
-        screens.Send(EBattleScreen::RunPanel, msg::MOVE_OUT);
-        SetGameState(EGameState::GameBattle);
-    }
+    if (PointerDraging() || type == ELevelType::Boss || type == ELevelType::BossAndBrask) EnterBattle();
+}
+
+void BattleManager::EnterBattle() {
+    RestoreGameState();
+    ShowBossWarningSpinAnim();
+    screens.Send(EBattleScreen::RunPanel, msg::MOVE_OUT);
+    SetGameState(EGameState::GameBattle);
+}
+
+void BattleManager::OnGuideCardDismissed() {
+    // Only while the card is up or the level waits for its drag: a card still sliding away
+    // when the battle has begun must not start the level over.
+    if (gameState != EGameState::GameGuideStart && gameState != EGameState::GamePre) return;
+    EnterBattle();
 }
 
 void BattleManager::GameBattleState() {

@@ -48,7 +48,7 @@ kit::LabelDef Caption(const char* key, float size) {
 
 // A full-screen shade that keeps presses from reaching what lies under a panel.
 void Shade(kit::Kit& panel, int depth) {
-    panel.Sprite("Sprite-Shade", {0, 0}, "ui_white", {.size = {1600, 3000}, .depth = depth, .color = DIM, .blocksInput = true});
+    panel.Sprite("Sprite-Shade", {0, 0}, "ui_white", {.size = {1600, 3000}, .depth = depth, .color = DIM, .blocksInput = true, .coversWindow = true});
 }
 
 engine::GameObject& BuildCellTemplate(engine::Scene& scene) {
@@ -141,7 +141,7 @@ void BuildShowPanel(kit::Kit& ui) {
     // It keeps to the top edge with the menu it belongs to.
     kit::Kit panel = ui.Panel("Panel-BossShow", {0, 0}, {.depth = SHOW_DEPTH, .keepToEdge = true, .edge = engine::EAnchorSide::Top});
     // The dimming backdrop of the first-time guide; the menu's drag still starts a level.
-    panel.Sprite(BossShowPanel::BG_PATH, {0, 0}, "ui_white", {.size = {1600, 3000}, .depth = 0, .color = Color::FromBytes(58, 6, 22, 150)});
+    panel.Sprite(BossShowPanel::BG_PATH, {0, 0}, "ui_white", {.size = {1600, 3000}, .depth = 0, .color = Color::FromBytes(58, 6, 22, 150), .coversWindow = true});
     // The entrance has its own look, a horned shield in a pulsing red glow with a name
     // banner, so it reads as a challenge rather than one more of the menu's round buttons.
     engine::UIButton& hit = panel.Button(BossShowPanel::HIT_BOSS_PATH, ENTRANCE_AT,

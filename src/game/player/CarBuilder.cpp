@@ -126,7 +126,7 @@ void DressCar(engine::Scene& scene, engine::GameObject& car, const CarLook& look
 void AddAutopilotIfAsked(engine::GameObject& car) {
     if (!PlayerAIController::requested || car.GetComponent<PlayerAIController>()) return;
     car.AddComponent<PlayerAIController>();
-    car.AddComponent<AutopilotMenuPlay>();
+    AddAutopilotHands(car);
 }
 
 } // namespace game

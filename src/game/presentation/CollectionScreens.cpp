@@ -8,6 +8,7 @@
 #include "engine/anim/PartAnimator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIFind.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIParticleSystem.h"
 #include "game/SceneContract.h"
@@ -41,7 +42,7 @@ kit::LabelDef Heading(const char* key, float size, int depth) {
 void Dim(kit::Kit& panel, float alpha) {
     Color c = DIM;
     c.a = alpha;
-    panel.Sprite("Sprite-Dim", {0, 0}, "ui_white", {.size = {900, 2000}, .color = c, .blocksInput = true});
+    panel.Sprite("Sprite-Dim", {0, 0}, "ui_white", {.size = {900, 2000}, .color = c, .blocksInput = true, .coversWindow = true});
 }
 
 // The frame, its title and swipe arrows, and the counter badge above it.
@@ -175,6 +176,9 @@ GameObject& BuildUnlockThemePanel(Scene& scene, GameObject& uiRoot, BattleSkinMa
     panel.Object().AddComponent<UISprite>("", 900.0f, 2000.0f);
     panel.Object().AddComponent<UIButton>();
     Dim(panel, 0.55f);
+    // A press goes to the widget on top only; the dim lies over the hit area, so it must let
+    // presses through, or nothing could close the panel.
+    if (GameObject* dim = UIFind::Object(panel.Object(), "Sprite-Dim")) dim->GetComponent<UISprite>()->raycastTarget = false;
     // Long in some languages ("Neues Thema freigeschaltet!"): it shrinks to the screen's width.
     kit::LabelDef title = Heading("presentation.theme_unlocked", 60.0f, 4);
     title.overflow = engine::ELabelOverflow::ShrinkContent;

@@ -53,7 +53,13 @@ void GuideManager::HideAllAndGoTo(EGameState state) {
     if (BattleManager* battle = battleManager.Get()) battle->SetGameState(state);
 }
 
-void GuideManager::OnGuideBtnClick() { HideAllAndGoTo(EGameState::GameBattle); }
+void GuideManager::OnGuideBtnClick() {
+    // Straight into the battle state would skip the fresh attempt the drag after the card
+    // makes, and with it the reset of the tutorial flag: the win would then wait for ever
+    // for an upgrade tutorial that never shows.
+    HidenGuidePanel();
+    if (BattleManager* battle = battleManager.Get()) battle->OnGuideCardDismissed();
+}
 void GuideManager::OnGuideFiveBtnClick() { HideAllAndGoTo(EGameState::PlayInsti); }
 
 const engine::MessageMap& GuideManager::Messages() const {

@@ -34,21 +34,25 @@ void CoinPanelContro::Update() {
     ShowScoreScaleAnim();
     if (GamePoorManager* manager = screens::Manager()) showCoinNumber = manager->playerCoinNumber;
     if (engine::UILabel* label = coinText.Get()) label->SetText(GamePoorManager::GetNumberToString(showCoinNumber));
-    if (isHiden) return;
     if (!battleManager) battleManager = screens::FindBattle();
     if (BattleManager* battle = battleManager.Get()) {
         switch (battle->GameState()) {
-        case EGameState::GameStart:
-        case EGameState::GameGuideStart:
         case EGameState::GameWin:
         case EGameState::GameGuideEnd:
         case EGameState::PlayInsti:
+            // The screens after a win are where coins are spent (the upgrade tutorial asks
+            // for a purchase): a counter that slid away during the battle comes back.
+            if (isHiden) MoveIn();
+            return;
+        case EGameState::GameStart:
+        case EGameState::GameGuideStart:
         case EGameState::GameLose:
             return; // the counter stays on screen around the battle
         default:
             break;
         }
     }
+    if (isHiden) return;
     if (++hidenTimer >= hidenFame) MoveOut();
 }
 
