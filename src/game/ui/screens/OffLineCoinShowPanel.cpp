@@ -9,6 +9,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFind.h"
 #include "engine/ui/UILabel.h"
+#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/platform/HostResultText.h"
 #include "game/platform/NativePlantformCallHelper.h"
@@ -28,8 +29,8 @@ constexpr float LOOK_AGAIN_SECONDS = 0.5f;
 
 const engine::MessageMap& OffLineCoinShowPanel::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"ShowPanel", engine::Op(&OffLineCoinShowPanel::ShowPanel)},
-        {"HidenPanel", engine::Op(&OffLineCoinShowPanel::HidenPanel)},
+        {msg::SHOW_PANEL, engine::Op(&OffLineCoinShowPanel::ShowPanel)},
+        {msg::HIDEN_PANEL, engine::Op(&OffLineCoinShowPanel::HidenPanel)},
     });
     return map;
 }
