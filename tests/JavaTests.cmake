@@ -17,6 +17,7 @@ add_jar(splitstone_java_test_classes
     ${CMAKE_CURRENT_SOURCE_DIR}/engine/java/java/com/splitstone/test/Probe.java
     ${CMAKE_CURRENT_SOURCE_DIR}/game/platform/java/com/splitstone/test/TestActivity.java
     ${CMAKE_CURRENT_SOURCE_DIR}/game/platform/java/com/splitstone/test/PhotoProbe.java
+    ${CMAKE_CURRENT_SOURCE_DIR}/game/platform/java/com/splitstone/test/AndroidResources.java
   OUTPUT_DIR ${CMAKE_CURRENT_BINARY_DIR})
 get_target_property(SPLITSTONE_JAVA_TEST_JAR splitstone_java_test_classes JAR_FILE)
 
