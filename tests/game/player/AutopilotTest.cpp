@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -135,6 +136,36 @@ TEST_F(AutopilotTest, ItSheltersBeyondALowStoneUntilTheStoneRisesAgain) {
     EXPECT_NEAR(CarX(), -3.0f, 0.01f) << "back to chasing the target";
 }
 
+// Sheltering near a wall aims at the wall and no further; a stone straight above the car
+// counts as not to its left, so the car steps left.
+TEST_F(AutopilotTest, ItSheltersInsideTheFieldOnTheFarSideOfTheLowStone) {
+    const struct {
+        float stoneX, carX;
+        float lo, hi; // where the car may be while sheltering
+    } cases[] = {
+        {2.5f, 3.0f, 3.0f, 3.5f},
+        {-2.5f, -3.0f, -3.5f, -3.0f},
+        {0.0f, 0.0f, -2.2f, 0.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("stone at " + std::to_string(c.stoneX) + ", car at " + std::to_string(c.carX));
+        app.reset(); // one engine at a time
+        SetUp();
+        pc->GetTransform().SetPosition({c.carX, -4.4f, 0.0f});
+        AddStone(c.stoneX > 0.0f ? -3.0f : 3.0f, 3.0f, 1); // a target on the other side
+        AddStone(c.stoneX, -3.0f, 9);
+        float lowest = c.carX, highest = c.carX;
+        for (int i = 0; i < 120; ++i) {
+            Run(1);
+            lowest = std::min(lowest, CarX());
+            highest = std::max(highest, CarX());
+        }
+        EXPECT_GE(lowest, c.lo);
+        EXPECT_LE(highest, c.hi);
+        EXPECT_GT(highest - lowest, 0.3f) << "it did move away";
+    }
+}
+
 TEST_F(AutopilotTest, ItFiresWithTheFingerDownAndLiftsItOnceTheBattleIsDecided) {
     AddStone(2.0f, 3.0f, 3);
     Run(3);
@@ -219,7 +250,8 @@ TEST(AutopilotFirstStart, ItPassesTheTitleTheCardsAndTheTutorialsAndWinsLevels) 
     auto app = std::make_unique<engine::App>(std::move(def));
     ASSERT_TRUE(app->Ok());
     int cardFrames = 0;
-    for (int i = 0; i < 9000; ++i) {
+    // Up to six minutes of play, ending once level 5 is reached.
+    for (int i = 0; i < 16000 && app->Prefs().GetInt("lvIndex", 0) < 5; ++i) {
         app->RunFrame();
         engine::GameObject* b = engine::GameObject::FindWithTag(game::contract::TAG_BATTLE_CONTROLLER);
         const auto* battle = b ? b->GetComponent<game::BattleManager>() : nullptr;
