@@ -29,6 +29,7 @@
 #include "game/platform/NoneHostActivity.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/ui/kit/Kit.h"
+#include "support/Pictures.h"
 #include "support/TempFolder.h"
 #include "support/TestApp.h"
 
@@ -73,17 +74,7 @@ protected:
 
     /// A small photo of one colour as image<n>.jpg.
     void PutPhoto(int n, engine::Color color = {}) {
-        engine::Image image;
-        image.width = 24;
-        image.height = 16;
-        image.rgba.resize(24 * 16 * 4);
-        for (size_t i = 0; i < image.rgba.size(); i += 4) {
-            image.rgba[i] = static_cast<std::uint8_t>(color.r * 255);
-            image.rgba[i + 1] = static_cast<std::uint8_t>(color.g * 255);
-            image.rgba[i + 2] = static_cast<std::uint8_t>(color.b * 255);
-            image.rgba[i + 3] = 255;
-        }
-        ASSERT_EQ(engine::ImageEncoder::Save(image, folder.Path() / ("image" + std::to_string(n) + ".jpg")), "");
+        ASSERT_EQ(engine::ImageEncoder::Save(test::OpaquePicture(24, 16, color), folder.Path() / ("image" + std::to_string(n) + ".jpg")), "");
     }
     static std::string Read(const std::filesystem::path& file) {
         std::ifstream in(file, std::ios::binary);

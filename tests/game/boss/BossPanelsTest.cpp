@@ -16,7 +16,18 @@ namespace {
 
 using namespace game::contract;
 
-class BossPanelsTest : public test::BossTest {};
+class BossPanelsTest : public test::BossTest {
+protected:
+    /// The new-photo advertisement's cell of the selection, opened for a player past the
+    /// first boss visit with no photo slot left.
+    game::GalleryItemContro* NewPhotoAdCell() {
+        manager->SetIsFirstBossOpen(1);
+        manager->SetReadyPhotoTimes(0);
+        select->ShowPanel();
+        test::RunFrames(*app, 1);
+        return Cell("Camera");
+    }
+};
 
 TEST_F(BossPanelsTest, TheEntranceShowsFromLevelFiveAndTheFirstTouchOpensTheCamera) {
     Start();
@@ -77,11 +88,7 @@ TEST_F(BossPanelsTest, TheCameraAsksForTheNextNameAndAFailedRequestReopensThePan
 
 TEST_F(BossPanelsTest, TheNewPhotoAdvertisementGrantsOneSlotForItsOwnPlacementOnly) {
     Start();
-    manager->SetIsFirstBossOpen(1);
-    manager->SetReadyPhotoTimes(0);
-    select->ShowPanel();
-    test::RunFrames(*app, 1);
-    game::GalleryItemContro* reward = Cell("Camera");
+    game::GalleryItemContro* reward = NewPhotoAdCell();
     ASSERT_NE(reward, nullptr);
     reward->OnGalleryItemClick();
     EXPECT_EQ(host->CallsOf("showRewardAd REWARD_NEW_PHOTO"), 1);
@@ -107,11 +114,7 @@ TEST_F(BossPanelsTest, TheNewPhotoAdvertisementGrantsOneSlotForItsOwnPlacementOn
 // sends after the closed one grants no slot.
 TEST_F(BossPanelsTest, ANewPhotoAdvertisementClosedEarlyGrantsNoSlot) {
     Start();
-    manager->SetIsFirstBossOpen(1);
-    manager->SetReadyPhotoTimes(0);
-    select->ShowPanel();
-    test::RunFrames(*app, 1);
-    game::GalleryItemContro* reward = Cell("Camera");
+    game::GalleryItemContro* reward = NewPhotoAdCell();
     ASSERT_NE(reward, nullptr);
     reward->OnGalleryItemClick();
     ASSERT_EQ(host->CallsOf("showRewardAd REWARD_NEW_PHOTO"), 1);
@@ -149,15 +152,9 @@ TEST_F(BossPanelsTest, TheWarningShowsForOneAndAHalfGameSecondsAndWaitsOutAPause
 // opens on its own and picks the new photo once it has loaded.
 TEST_F(BossPanelsTest, ASimulatedCameraPhotoIsStoredLoadedAndChosen) {
     test::TempFolder sourceDir;
-    engine::Image big;
-    big.width = 1600;
-    big.height = 1200;
-    big.rgba.assign(1600u * 1200u * 4u, 200);
-    ASSERT_EQ(engine::ImageEncoder::Save(big, sourceDir / "face.png"), "");
-    game::SimulatedHostDef def;
-    def.photoFile = sourceDir / "face.png";
-    def.dataFolder = folder.Path();
-    Start(1, std::make_shared<game::SimulatedHostActivity>(def));
+    ASSERT_EQ(engine::ImageEncoder::Save(test::Picture(1600, 1200, {200, 200, 200, 200}), sourceDir / "face.png"), "");
+    Start(1, std::make_shared<game::SimulatedHostActivity>(
+                 game::SimulatedHostDef{.photoFile = sourceDir / "face.png", .dataFolder = folder.Path()}));
     manager->SetReadyPhotoTimes(1);
 
     camera->ShowPanel();
