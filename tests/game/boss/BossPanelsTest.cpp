@@ -50,7 +50,7 @@ TEST_F(BossPanelsTest, TheEntranceShowsFromLevelFiveAndTheFirstTouchOpensTheCame
     Click(entrance->GetGameObject(), game::BossShowPanel::HIT_BOSS_PATH);
     EXPECT_TRUE(camera->GetGameObject().IsActiveSelf());
     EXPECT_FALSE(select->GetGameObject().IsActiveSelf());
-    EXPECT_EQ(host->CallsOf("PostEvent boss_entrance_click"), 1);
+    EXPECT_EQ(host->Count("PostEvent boss_entrance_click"), 1);
     EXPECT_FALSE(entrance->handParent->IsActiveSelf());
 
     // Closing without a photo still counts as having opened the boss mode.
@@ -59,14 +59,14 @@ TEST_F(BossPanelsTest, TheEntranceShowsFromLevelFiveAndTheFirstTouchOpensTheCame
     EXPECT_EQ(manager->IsFirstBossOpen(), 1);
     Click(entrance->GetGameObject(), game::BossShowPanel::HIT_BOSS_PATH);
     EXPECT_TRUE(select->GetGameObject().IsActiveSelf());
-    EXPECT_EQ(host->CallsOf("PostEvent boss_entrance_click"), 2);
+    EXPECT_EQ(host->Count("PostEvent boss_entrance_click"), 2);
 }
 
 TEST_F(BossPanelsTest, TheCameraAsksForTheNextNameAndAFailedRequestReopensThePanelSayingSo) {
     Start(2);
     camera->ShowPanel();
     Click(camera->GetGameObject(), game::OpenCameraPanel::OPEN_CAMERA_PATH);
-    EXPECT_EQ(host->CallsOf("OpenCamera NativePlantformCallHelper image2.jpg"), 1);
+    EXPECT_EQ(host->Count("OpenCamera NativePlantformCallHelper image2.jpg"), 1);
     EXPECT_FALSE(camera->GetGameObject().IsActiveSelf());
     engine::GameObject* fail = engine::UIFind::Object(camera->GetGameObject(), game::OpenCameraPanel::FAIL_LABEL_PATH);
     ASSERT_NE(fail, nullptr);
@@ -79,7 +79,7 @@ TEST_F(BossPanelsTest, TheCameraAsksForTheNextNameAndAFailedRequestReopensThePan
 
     // A name from the host that is not a photo's own is refused the same way.
     Click(camera->GetGameObject(), game::OpenCameraPanel::OPEN_GALLERY_PATH);
-    EXPECT_EQ(host->CallsOf("OpenGallery NativePlantformCallHelper image2.jpg"), 1);
+    EXPECT_EQ(host->Count("OpenGallery NativePlantformCallHelper image2.jpg"), 1);
     game::HostMessageQueue::Instance().Post({NATIVE_HELPER_NAME, "onImagePath", "../prefs.db"});
     test::RunFrames(*app, 2);
     EXPECT_TRUE(camera->GetGameObject().IsActiveSelf());
@@ -91,8 +91,8 @@ TEST_F(BossPanelsTest, TheNewPhotoAdvertisementGrantsOneSlotForItsOwnPlacementOn
     game::GalleryItemContro* reward = NewPhotoAdCell();
     ASSERT_NE(reward, nullptr);
     reward->OnGalleryItemClick();
-    EXPECT_EQ(host->CallsOf("showRewardAd REWARD_NEW_PHOTO"), 1);
-    EXPECT_EQ(host->CallsOf("PostEvent click_setphoto_rw_btn"), 1);
+    EXPECT_EQ(host->Count("showRewardAd REWARD_NEW_PHOTO"), 1);
+    EXPECT_EQ(host->Count("PostEvent click_setphoto_rw_btn"), 1);
 
     game::NativePlantformCallHelper& bridge = *game::NativePlantformCallHelper::_instance.Get();
     struct Case {
@@ -117,7 +117,7 @@ TEST_F(BossPanelsTest, ANewPhotoAdvertisementClosedEarlyGrantsNoSlot) {
     game::GalleryItemContro* reward = NewPhotoAdCell();
     ASSERT_NE(reward, nullptr);
     reward->OnGalleryItemClick();
-    ASSERT_EQ(host->CallsOf("showRewardAd REWARD_NEW_PHOTO"), 1);
+    ASSERT_EQ(host->Count("showRewardAd REWARD_NEW_PHOTO"), 1);
 
     game::NativePlantformCallHelper& bridge = *game::NativePlantformCallHelper::_instance.Get();
     bridge.OnRewardAdClosed("host,REWARD_NEW_PHOTO");
