@@ -23,6 +23,7 @@
 #include "game/progress/GamePoorManager.h"
 #include "game/scenes/BuildList.h"
 #include "game/platform/RecordingHost.h"
+#include "game/ui/ScreensFixture.h"
 #include "support/PlayerHand.h"
 
 namespace {
@@ -30,20 +31,11 @@ namespace {
 using game::EGameState;
 using game::ELevelType;
 
-class EndingPathsTest : public ::testing::Test {
+// The screens' frozen clock and host set-up, with the whole build list started afresh, and
+// a fresh host, for every case.
+class EndingPathsTest : public test::ScreensTest {
 protected:
-    void SetUp() override {
-        engine::Clock::SetOverride([] { return engine::Clock::TimePoint{std::chrono::seconds{1709294400}}; });
-        game::HostMessageQueue::Instance().Clear();
-    }
-    void TearDown() override {
-        app.reset();
-        game::HostActivity::Reset();
-        game::HostMessageQueue::Instance().Clear();
-        engine::Clock::ClearOverride();
-    }
-
-    void Start() {
+    void StartAfresh() {
         app.reset();
         host = std::make_shared<test::RecordingHost>();
         game::HostActivity::Set(host);
@@ -69,8 +61,6 @@ protected:
         battle->SetGameState(EGameState::GameBattle);
     }
 
-    std::unique_ptr<engine::App> app;
-    std::shared_ptr<test::RecordingHost> host;
     game::GamePoorManager* manager = nullptr;
     game::BattleManager* battle = nullptr;
     game::BulletManager* bullets = nullptr;
@@ -85,7 +75,7 @@ TEST_F(EndingPathsTest, TheWinInterstitialComesWithTheTapOnlyAboveLevelFive) {
     } cases[] = {{5, false}, {6, true}, {2, false}, {30, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE("saved level " + std::to_string(c.savedLevel));
-        Start();
+        StartAfresh();
         manager->currentLevelIndex = c.savedLevel;
         manager->currentPlayCounter = 10;
         manager->gapTime = 0.0f;
@@ -119,7 +109,7 @@ TEST_F(EndingPathsTest, ARevivalRaisesTheFireRateOnlyWhenItsHitDrewTheBoostOrThe
         int raised = 0, kept = 0;
         for (std::uint32_t seed = 1; seed <= 30; ++seed) {
             SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + " seed " + std::to_string(seed));
-            Start();
+            StartAfresh();
             engine::Random::InitState(seed);
             manager->fireSpeedAddParams = 4;
             manager->currentLevelType = c.kind;
@@ -150,7 +140,7 @@ TEST_F(EndingPathsTest, TheResultEventsCarryTheLevelsFigures) {
     } cases[] = {{2, false, "2"}, {0, true, "1"}, {1, true, "2"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.revivals) + (c.declined ? " revivals, then declined" : " revivals, then hit"));
-        Start();
+        StartAfresh();
         manager->currentLevelIndex = 7;
         manager->playerCoinNumber = 40;
         InBattle();
@@ -185,7 +175,7 @@ TEST_F(EndingPathsTest, TheResultEventsCarryTheLevelsFigures) {
 }
 
 TEST_F(EndingPathsTest, AWinTellsTheHostWhenTheWinPanelOpens) {
-    Start();
+    StartAfresh();
     manager->currentLevelIndex = 7;
     InBattle();
     battle->breakedNumber = battle->currentLevelModel->mTotalExp;
@@ -205,7 +195,7 @@ TEST_F(EndingPathsTest, ABossLevelTellsTheHostOfItsRevivalsAndItsEnd) {
         const bool boss = kind == ELevelType::Boss;
         SCOPED_TRACE(boss ? "boss level" : "normal level");
         for (const bool won : {false, true}) {
-            Start();
+            StartAfresh();
             manager->currentLevelIndex = 7;
             manager->currentLevelType = kind;
             InBattle();
