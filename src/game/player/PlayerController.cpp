@@ -12,6 +12,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 #include "game/player/BulletManager.h"
@@ -244,7 +245,7 @@ void PlayerController::OnTriggerEnter2D(engine::Collider2D& other) {
 
 const engine::MessageMap& PlayerController::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"EmitingBullets", engine::Op(&PlayerController::EmitingBullets)},
+        {msg::EMITING_BULLETS, engine::Op(&PlayerController::EmitingBullets)},
         {"ShowUpgradeEffect", engine::Op(&PlayerController::ShowUpgradeEffect)},
         {"InitComponents", engine::Op(&PlayerController::InitComponents)},
     });

@@ -7,6 +7,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
+#include "game/MessageNames.h"
 #include "game/presentation/BackThemItem.h"
 #include "game/presentation/BattleSkinManager.h"
 #include "game/presentation/CollectionSnap.h"
@@ -125,8 +126,8 @@ void BackThemsPoolContro::OKBtnClick() {
 
 const MessageMap& BackThemsPoolContro::Messages() const {
     static const MessageMap map = MessageMap::Of({
-        {"ShowPanel", Op(&BackThemsPoolContro::ShowPanel)},
-        {"HidenPanel", Op(&BackThemsPoolContro::HidenPanel)},
+        {msg::SHOW_PANEL, Op(&BackThemsPoolContro::ShowPanel)},
+        {msg::HIDEN_PANEL, Op(&BackThemsPoolContro::HidenPanel)},
     });
     return map;
 }

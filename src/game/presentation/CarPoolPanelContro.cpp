@@ -9,6 +9,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
+#include "game/MessageNames.h"
 #include "game/platform/NativePlantformCallHelper.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/BattleSkinManager.h"
@@ -167,8 +168,8 @@ void CarPoolPanelContro::BuyBtnClick() {
 
 const MessageMap& CarPoolPanelContro::Messages() const {
     static const MessageMap map = MessageMap::Of({
-        {"ShowPanel", Op(&CarPoolPanelContro::ShowPanel)},
-        {"HidenPanel", Op(&CarPoolPanelContro::HidenPanel)},
+        {msg::SHOW_PANEL, Op(&CarPoolPanelContro::ShowPanel)},
+        {msg::HIDEN_PANEL, Op(&CarPoolPanelContro::HidenPanel)},
     });
     return map;
 }

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/MessageNames.h"
 #include "game/progress/SavedValue.h"
 
 namespace game {
@@ -158,7 +159,7 @@ void GamePoorManager::SetBossSkinSelectIndex(int value) { bossSkinSelectIndex = 
 
 void GamePoorManager::NotifyCoinPanel() {
     if (!coinPanelContro) coinPanelContro = engine::GameObject::Find(COIN_PANEL_PATH);
-    if (auto* panel = coinPanelContro.Get()) panel->SendMessage("UpdateCoin", playerCoinNumber);
+    if (auto* panel = coinPanelContro.Get()) panel->SendMessage(msg::UPDATE_COIN, playerCoinNumber);
 }
 
 void GamePoorManager::SendToAudio(const char* operation, const char* clip) {
@@ -168,6 +169,6 @@ void GamePoorManager::SendToAudio(const char* operation, const char* clip) {
     else audio->SendMessage(operation);
 }
 
-void GamePoorManager::PlayUpgradeSound() { SendToAudio("PlayNormalSound", "upgrade"); }
+void GamePoorManager::PlayUpgradeSound() { SendToAudio(msg::PLAY_NORMAL_SOUND, "upgrade"); }
 
 } // namespace game
