@@ -83,7 +83,7 @@ void AutopilotMenuPlay::OnDestroy() {
     // is under way: the new car's hands carry on with it (starting it over, they would choose
     // a car again, and again).
     engine::GameObject* car = engine::GameObject::FindWithTag(contract::TAG_PLAYER);
-    if (!car || car == &GetGameObject()) return;
+    if (!car || car == &GetGameObject() || &car->GetScene() != &GetGameObject().GetScene()) return;
     if (AutopilotMenuPlay* hands = car->GetComponent<AutopilotMenuPlay>()) hands->browsing_ = browsing_;
 }
 
