@@ -5,7 +5,9 @@
 
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -267,3 +269,19 @@ TEST(ScreenshotTest, AppWritesThePngOfTheLastFrameAtShutdown) {
 }
 
 } // namespace
+
+// The tour's window pictures are drawn headless, in a hidden window of SDL's dummy video
+// driver: that must work whatever SDL_VIDEODRIVER says, unset included, as in a plain run.
+TEST_F(RenderSystemTest, AWindowCaptureWorksWithoutTheDummyDriverAskedForInTheEnvironment) {
+    auto app = Make([](Scene& s) {
+        s.CreateObject("Red").AddComponent<SpriteRenderer>(SpriteRendererDef{.sprite = "ui_white", .color = {1, 0, 0, 1}, .size = {1, 1}});
+    });
+    test::RunFrames(*app, 2);
+    const char* was = std::getenv("SDL_VIDEODRIVER");
+    const std::string saved = was ? was : "";
+    ::unsetenv("SDL_VIDEODRIVER");
+    const Image img = app->Render().CaptureThroughWindow();
+    if (was) ::setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    ASSERT_TRUE(img.Valid());
+    EXPECT_TRUE(IsRed(At(img, static_cast<float>(img.width) * 0.5f, static_cast<float>(img.height) * 0.5f)));
+}
