@@ -11,6 +11,7 @@
 #include "game/boss/GalleryItemContro.h"
 #include "game/boss/GalleryListController.h"
 #include "game/boss/OpenCameraPanel.h"
+#include "game/presentation/effects/SpinRenderQueueContro.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/ui/kit/Kit.h"
 
@@ -156,7 +157,10 @@ void BuildShowPanel(kit::Kit& ui) {
     kit::Pulse(halo.GetGameObject(), 0.88f, 1.08f, {.duration = 1.1f, .method = engine::EEaseMethod::EaseInOut,
                                                     .style = engine::ETweenStyle::PingPong, .play = true});
     button.Sprite("Sprite-Plate", {0, -86}, "boss_entrance_plate", {.size = {170, 52}, .depth = 3});
-    button.Texture("Spin-Face", {0, 6}, {84, 84}, 4).circleMask = true;
+    // The face preview fills the art's round window (its own frown shows while no photo is chosen).
+    engine::UITexture& face = button.Texture("Spin-Face", {0, 6}, {84, 84}, 4);
+    face.circleMask = true;
+    face.GetGameObject().AddComponent<SpinRenderQueueContro>();
     kit::Pulse(hit.GetGameObject(), 1.0f, 1.07f, {.duration = 0.8f, .method = engine::EEaseMethod::EaseInOut,
                                                   .style = engine::ETweenStyle::PingPong, .play = true});
     engine::GameObject& hand = panel.Group(BossShowPanel::HAND_PATH, {200, 170});

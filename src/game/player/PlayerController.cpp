@@ -12,6 +12,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 #include "game/player/BulletManager.h"
@@ -20,6 +21,7 @@
 #include "game/player/Wheel.h"
 #include "game/presentation/effects/ParticleController.h"
 #include "game/progress/GamePoorManager.h"
+#include "game/progress/RunFigures.h"
 
 namespace game {
 namespace {
@@ -39,6 +41,10 @@ bool InBattleStates(EGameState s) {
 } // namespace
 
 void PlayerController::Awake() { InitComponents(); }
+
+void PlayerController::OnDestroy() {
+    if (RunFigures* run = RunFigures::Find()) run->coinsPicked += coinsPicked;
+}
 
 void PlayerController::Start() { CaculateAnimSpeed(); }
 
@@ -244,7 +250,7 @@ void PlayerController::OnTriggerEnter2D(engine::Collider2D& other) {
 
 const engine::MessageMap& PlayerController::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"EmitingBullets", engine::Op(&PlayerController::EmitingBullets)},
+        {msg::EMITING_BULLETS, engine::Op(&PlayerController::EmitingBullets)},
         {"ShowUpgradeEffect", engine::Op(&PlayerController::ShowUpgradeEffect)},
         {"InitComponents", engine::Op(&PlayerController::InitComponents)},
     });

@@ -97,13 +97,14 @@ void LoadMain(const TourStop& stop, const std::string& language) {
 std::string UiPath(const char* name) { return std::string(contract::UI_ROOT_NAME) + "/" + name; }
 
 // The collections hide themselves at start: they are found among the inactive objects.
-// Each opens on the seeded player's chosen car or theme, as if swiped there.
+// The cars open on one owned but not in use, the themes on the one in use, as if swiped
+// there: both states of the place under the strip are seen.
 void ShowCars() {
     GameObject* panel = SceneManager::GetActiveScene().FindByPath(UiPath(contract::CAR_POOL_PANEL_NAME).c_str(), false);
     if (!panel) return;
     auto* cars = panel->GetComponent<CarPoolPanelContro>();
     cars->ShowPanel();
-    cars->currentIndex = 5; // the view glides there while the stop settles
+    cars->currentIndex = 3; // the view glides there while the stop settles
     cars->FlushBtnStateShow();
 }
 void ShowThemes() {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/UIFind.h"
+#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 
@@ -64,8 +65,8 @@ void GuideManager::OnGuideFiveBtnClick() { HideAllAndGoTo(EGameState::PlayInsti)
 const engine::MessageMap& GuideManager::Messages() const {
     // The battle hides one card by its code; the buttons hide them all, in code.
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"ShowGuidePanel", engine::Op(&GuideManager::ShowGuidePanel)},
-        {"HidenGuidePanel", engine::Op(static_cast<void (GuideManager::*)(int)>(&GuideManager::HidenGuidePanel))},
+        {msg::SHOW_GUIDE_PANEL, engine::Op(&GuideManager::ShowGuidePanel)},
+        {msg::HIDEN_GUIDE_PANEL, engine::Op(static_cast<void (GuideManager::*)(int)>(&GuideManager::HidenGuidePanel))},
         {"OnGuideBtnClick", engine::Op(&GuideManager::OnGuideBtnClick)},
         {"OnGuideFiveBtnClick", engine::Op(&GuideManager::OnGuideFiveBtnClick)},
     });

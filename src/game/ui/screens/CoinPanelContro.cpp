@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/UILabel.h"
+#include "game/MessageNames.h"
 #include "game/battle/BattleManager.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/ui/screens/ScreenCalls.h"
@@ -11,9 +12,9 @@ namespace game {
 
 const engine::MessageMap& CoinPanelContro::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"UpdateCoin", engine::Op(&CoinPanelContro::UpdateCoin)},
-        {"MoveIn", engine::Op(&CoinPanelContro::MoveIn)},
-        {"MoveOut", engine::Op(&CoinPanelContro::MoveOut)},
+        {msg::UPDATE_COIN, engine::Op(&CoinPanelContro::UpdateCoin)},
+        {msg::MOVE_IN, engine::Op(&CoinPanelContro::MoveIn)},
+        {msg::MOVE_OUT, engine::Op(&CoinPanelContro::MoveOut)},
     });
     return map;
 }
