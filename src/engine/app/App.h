@@ -67,9 +67,12 @@ public:
     const std::string& ErrorText() const { return error_; }
 
     /// Runs frames until quit, each one StepFrame and, windowed, the wait until the next
-    /// one is due; returns the process exit code (1 when the report or the screenshot
+    /// one is due; returns the process exit code (1 when an output the run was asked for
     /// could not be written).
     int Run();
+    /// An output of the run (a picture, a file the player asked for) could not be written and
+    /// its writer has logged why: the run still ends normally, with exit code 1.
+    void ReportOutputFailed() { outputFailed_ = true; }
 
     /// Runs one frame (see RunFrame for the order) without waiting for the next one's
     /// moment, and says whether the run goes on: false once the app is quitting or has run
@@ -161,7 +164,7 @@ private:
     double heldSeconds_ = 0.0;  // this frame's wait for its moment
     bool held_ = false;         // this frame waited at its present
     bool shutDown_ = false;
-    bool outputFailed_ = false; // the report or the screenshot could not be written
+    bool outputFailed_ = false; // an output of the run could not be written
     App* previous_ = nullptr;
 };
 
