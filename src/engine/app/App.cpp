@@ -194,11 +194,11 @@ void App::RunFrame() {
     // 10. end of frame
     e.RunEndOfFrame();
     for (auto* s : std::vector<EngineSystem*>(e.Systems())) s->OnEndFrame();
+    // The new scene reads the store's values in memory, where this frame's changes already
+    // are; the writer commits them on its own thread, so a slow disk (an fdatasync, a
+    // checkpoint) never holds the switch. A commit the writer has made survives a kill.
     prefs_->CommitFrame();
-    if (e.HasPendingLoad()) {
-        prefs_->Flush();
-        e.ApplyPendingLoad();
-    }
+    if (e.HasPendingLoad()) e.ApplyPendingLoad();
     ++framesRun_;
     // The frame's own work, without the waits for its moment.
     frameTimes_.SetBudgetMs(1000.0 / (time.targetFrameRate > 0 ? time.targetFrameRate : 60));
