@@ -16,6 +16,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/pool/PoolManager.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/res/ResourceTextCache.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/LanguageTable.h"
 #include "engine/ui/UIRouter.h"
@@ -38,6 +39,7 @@ App* App::Current() { return g_app; }
 App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
     g_app = this;
     fonts_ = std::make_unique<FontLibrary>(); // opens nothing until text is first measured
+    resourceTexts_ = std::make_unique<ResourceTextCache>();
     InstallQuitSignalHandlers(); // first: a stop request during start-up still quits cleanly
     Log::SetLevel(def_.logLevel);
     Application::ResetQuit();

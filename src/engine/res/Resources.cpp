@@ -1,12 +1,18 @@
 #include "engine/res/Resources.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/res/ResourceTextCache.h"
 
 namespace engine {
+namespace {
+// What is kept is read up to this size (the callers' default) and checked against each call's limit.
+constexpr std::uintmax_t MAX_CACHED_BYTES = 4u << 20;
+} // namespace
 
 std::filesystem::path Resources::AssetDir() {
     if (const char* env = std::getenv("SPLITSTONE_ASSETS"); env && *env) return env;
@@ -31,22 +37,50 @@ std::filesystem::path Resources::Find(std::string_view name, std::initializer_li
     return {};
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view name, size_t maxBytes) {
-    const auto path = Find(name, {".json", ".txt", ""});
+namespace {
+
+std::optional<std::string> ReadText(std::string_view name, size_t maxBytes) {
+    const std::uintmax_t limit = std::max<std::uintmax_t>(maxBytes, MAX_CACHED_BYTES);
+    const auto path = Resources::Find(name, {".json", ".txt", ""});
     if (path.empty()) {
-        Log::Error("resource '", name, "' not found in ", AssetDir().string());
+        Log::Error("resource '", name, "' not found in ", Resources::AssetDir().string());
         return std::nullopt;
     }
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size > maxBytes) {
-        Log::Error("resource '", name, "' is unreadable or larger than ", maxBytes, " bytes");
+    if (ec || size > limit) {
+        Log::Error("resource '", name, "' is unreadable or larger than ", limit, " bytes");
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+} // namespace
+
+std::optional<std::string> Resources::LoadText(std::string_view name, size_t maxBytes) {
+    // Shipped resources do not change while the game runs: the app's cache keeps what was
+    // read, so a scene reload reads no file.
+    ResourceTextCache* cache = ResourceTextCache::Current();
+    const std::optional<std::string>* kept = cache ? cache->Find(name) : nullptr;
+    std::optional<std::string> read;
+    if (!kept) {
+        read = ReadText(name, maxBytes);
+        if (cache) {
+            cache->Keep(name, read);
+            kept = cache->Find(name);
+        } else {
+            kept = &read;
+        }
+    }
+    if (!kept->has_value()) return std::nullopt;
+    if ((*kept)->size() > maxBytes) {
+        Log::Error("resource '", name, "' is larger than ", maxBytes, " bytes");
+        return std::nullopt;
+    }
+    return *kept;
 }
 
 } // namespace engine
