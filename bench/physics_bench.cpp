@@ -3,8 +3,10 @@
 // the engine's components and once with plain Box2D calls, so the two timings of one run
 // give the cost of the engine's layer (transform sync, write-back, contact bookkeeping).
 // The world changes as it runs, so both sides run the same fixed number of steps from the
-// same start (the benchmark library would otherwise pick different counts for each); a
-// third run is the game's path, where each bullet hears its trigger contacts.
+// same start (the benchmark library would otherwise pick different counts for each). The
+// second pair adds a listener to every bullet that hears its trigger contacts, on both
+// sides (the engine's OnTriggerEnter2D against a plain b2ContactListener). Neither pair is
+// the game's battle: its bullets have no body (see battle_bench).
 //
 //   ./build/bench/physics_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 
@@ -52,7 +54,7 @@ const Layout& TheLayout() {
 constexpr float WALLS[4][4] = {{-HALF_W - 0.5f, 0, 0.5f, HALF_H + 1}, {HALF_W + 0.5f, 0, 0.5f, HALF_H + 1},
                                {0, -HALF_H - 0.5f, HALF_W + 1, 0.5f}, {0, HALF_H + 0.5f, HALF_W + 1, 0.5f}};
 
-// A bullet of the game: it hears the stones it passes through.
+// A bullet that hears the stones it passes through.
 class BulletHits : public engine::Cloneable<BulletHits, engine::Behaviour>, public engine::ContactListener2D {
 public:
     void OnTriggerEnter2D(engine::Collider2D&) override { ++hits; }
@@ -102,15 +104,26 @@ void EngineWorld(benchmark::State& state, bool listeners) {
 void BM_EngineStep(benchmark::State& state) { EngineWorld(state, false); }
 BENCHMARK(BM_EngineStep)->Iterations(STEPS)->Unit(benchmark::kMicrosecond);
 
-void BM_GameBulletStep(benchmark::State& state) {
+void BM_EngineTriggerStep(benchmark::State& state) {
     BulletHits::hits = 0;
     EngineWorld(state, true);
 }
-BENCHMARK(BM_GameBulletStep)->Iterations(STEPS)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineTriggerStep)->Iterations(STEPS)->Unit(benchmark::kMicrosecond);
 
-void BM_RawBox2DStep(benchmark::State& state) {
+// What the bullets' listeners hear, written plainly: a stone entering a bullet's sensor.
+class RawBulletHits : public b2ContactListener {
+public:
+    long hits = 0;
+    void BeginContact(b2Contact* contact) override {
+        if (contact->GetFixtureA()->IsSensor() != contact->GetFixtureB()->IsSensor()) ++hits;
+    }
+};
+
+void RawWorld(benchmark::State& state, bool listeners) {
     const Layout& l = TheLayout();
     b2World world({0.0f, -9.81f});
+    RawBulletHits heard;
+    if (listeners) world.SetContactListener(&heard);
     for (const auto& w : WALLS) {
         b2BodyDef bd;
         bd.position.Set(w[0], w[1]);
@@ -158,11 +171,17 @@ void BM_RawBox2DStep(benchmark::State& state) {
         world.Step(STEP, 8, 3);
     }
     state.SetItemsProcessed(state.iterations());
+    if (listeners) state.counters["hits"] = static_cast<double>(heard.hits);
 }
+
+void BM_RawBox2DStep(benchmark::State& state) { RawWorld(state, false); }
 BENCHMARK(BM_RawBox2DStep)->Iterations(STEPS)->Unit(benchmark::kMicrosecond);
+
+void BM_RawBox2DTriggerStep(benchmark::State& state) { RawWorld(state, true); }
+BENCHMARK(BM_RawBox2DTriggerStep)->Iterations(STEPS)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return bench::RunWithRatios(argc, argv, {{"BM_EngineStep", "BM_RawBox2DStep"}, {"BM_GameBulletStep", "BM_RawBox2DStep"}});
+    return bench::RunWithRatios(argc, argv, {{"BM_EngineStep", "BM_RawBox2DStep"}, {"BM_EngineTriggerStep", "BM_RawBox2DTriggerStep"}});
 }
