@@ -14,7 +14,9 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "BenchRatio.h"
@@ -110,13 +112,45 @@ void BM_EngineTriggerStep(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineTriggerStep)->Iterations(STEPS)->Unit(benchmark::kMicrosecond);
 
-// What the bullets' listeners hear, written plainly: a stone entering a bullet's sensor.
-class RawBulletHits : public b2ContactListener {
+// What the bullets' listeners hear, written plainly: a stone entering a bullet's sensor
+// (Box2D's contact), and, as the engine finds them for its listeners because Box2D makes no
+// contact between two bodies that are not dynamic, a wall or another bullet overlapping a
+// bullet that did not overlap it after the previous step (each listening side hears it).
+class RawBulletHits : public b2ContactListener, public b2QueryCallback {
 public:
     long hits = 0;
     void BeginContact(b2Contact* contact) override {
         if (contact->GetFixtureA()->IsSensor() != contact->GetFixtureB()->IsSensor()) ++hits;
     }
+    void FindNonDynamicPairs(b2World& world, const std::vector<b2Body*>& bullets) {
+        now_.clear();
+        for (b2Body* b : bullets) {
+            self_ = b->GetFixtureList();
+            world.QueryAABB(this, self_->GetAABB(0));
+        }
+        std::sort(now_.begin(), now_.end());
+        now_.erase(std::unique(now_.begin(), now_.end()), now_.end());
+        auto before = before_.begin();
+        for (const Pair& p : now_) {
+            while (before != before_.end() && *before < p) ++before;
+            if (before != before_.end() && *before == p) continue;
+            hits += (p.first->IsSensor() ? 1 : 0) + (p.second->IsSensor() ? 1 : 0); // the bullets listen
+        }
+        before_.swap(now_);
+    }
+    bool ReportFixture(b2Fixture* other) override {
+        b2Body* a = self_->GetBody();
+        b2Body* b = other->GetBody();
+        if (other == self_ || b == a || b->GetType() == b2_dynamicBody) return true;
+        if (!b2TestOverlap(self_->GetShape(), 0, other->GetShape(), 0, a->GetTransform(), b->GetTransform())) return true;
+        now_.push_back(self_ < other ? Pair{self_, other} : Pair{other, self_});
+        return true;
+    }
+
+private:
+    using Pair = std::pair<b2Fixture*, b2Fixture*>;
+    b2Fixture* self_ = nullptr;
+    std::vector<Pair> now_, before_;
 };
 
 void RawWorld(benchmark::State& state, bool listeners) {
@@ -169,6 +203,7 @@ void RawWorld(benchmark::State& state, bool listeners) {
         for (b2Body* b : bullets)
             if (b2Vec2 p = b->GetPosition(); p.y > HALF_H) b->SetTransform({p.x, -HALF_H}, 0.0f);
         world.Step(STEP, 8, 3);
+        if (listeners) heard.FindNonDynamicPairs(world, bullets);
     }
     state.SetItemsProcessed(state.iterations());
     if (listeners) state.counters["hits"] = static_cast<double>(heard.hits);
