@@ -1,10 +1,14 @@
 // Splitstone: command line, choice of backends and data folder, then the app loop.
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
+
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 
@@ -54,6 +58,28 @@ CLI::Validator OutputFile() {
         "FILE");
 }
 
+// A folder pictures are written into at the end: made now and tried, so a bad name costs
+// one line at the start rather than an error for every picture.
+CLI::Validator OutputFolder() {
+    return CLI::Validator(
+        [](std::string& value) -> std::string {
+            if (value.empty()) return "a folder name is needed";
+            std::error_code ec;
+            const auto status = std::filesystem::status(value, ec);
+            if (ec && ec != std::errc::no_such_file_or_directory) return "cannot write pictures into '" + value + "': " + ec.message();
+            if (!std::filesystem::exists(status)) {
+                std::filesystem::create_directories(value, ec);
+                if (ec) return "cannot write pictures into '" + value + "': " + ec.message();
+            } else if (!std::filesystem::is_directory(status)) {
+                return "cannot write pictures into '" + value + "': it is not a folder";
+            }
+            if (::access(value.c_str(), W_OK | X_OK) != 0)
+                return "cannot write pictures into '" + value + "': " + std::strerror(errno);
+            return {};
+        },
+        "DIR");
+}
+
 // A new, empty folder under the system's temporary folder; empty when none can be made.
 std::filesystem::path MakeTempFolder(const char* prefix) {
     std::error_code ec;
@@ -76,7 +102,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", def.headless, "Run without a window or audio device, 1/45 s per frame");
     cli.add_option("--frames", def.frames, "Quit after N frames")->check(CLI::Range(0, 2000000000));
     cli.add_option("--seed", def.seed, "Seed of the game's random generator");
-    cli.add_option("--data-dir", def.dataDir, "Data folder (default: the per-user folder); one that cannot be used exits with 2");
+    auto* dataDirOption = cli.add_option("--data-dir", def.dataDir,
+                                         "Data folder (default: the per-user folder); one that cannot be used, or that "
+                                         "another running game holds, exits with 2");
     cli.add_option("--scene", def.scene, "First scene, by name or build index");
     cli.add_option("--input", input, "Pointer script to replay (FRAME down|drag|up X Y)")
         ->check(InputFile(engine::MAX_POINTER_SCRIPT_BYTES));
@@ -91,7 +119,9 @@ int main(int argc, char** argv) {
     cli.add_option("--photo", photo, "Picture the camera and gallery return (simulated host)")
         ->check(InputFile(engine::ImageLimits{}.maxFileBytes));
     std::string shots;
-    cli.add_option("--shots", shots, "Walk through the screens headless and write one PNG per screen into DIR");
+    cli.add_option("--shots", shots, "Walk through the screens headless and write one PNG per screen into DIR "
+                                     "(made if missing; one that cannot be written exits with 2)")
+        ->check(OutputFolder());
     game::TourLook look;
     cli.add_option("--shots-language", look.language, "Language of the screen walk (default: English)")
         ->check(CLI::IsMember(engine::Localization::KnownLanguages()));
@@ -130,6 +160,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // An empty name would quietly mean the player's real folder: the opposite of what naming one asks.
+    if (dataDirOption->count() > 0 && def.dataDir.empty()) {
+        std::fprintf(stderr, "splitstone: --data-dir needs a folder name (see --help)\n");
+        return 2;
+    }
     engine::ParseLogLevel(logLevel, def.logLevel);
     def.renderer = engine::ParseRendererChoice(renderer).value_or(engine::ERendererChoice::Auto); // checked above
     if (!shotsSize.empty()) game::ParseTourSize(shotsSize, look.width, look.height); // checked above

@@ -11,9 +11,12 @@ committed value went back: coins in battles, every bought upgrade, car and price
 purchases; each coin-gain upgrade must still sit beside its own price (a purchase is never
 half kept). Photos: splitstone_photo_churn adds photos and deletes one with the renumbering
 in a loop; after each kill its check runs the start-up repair and compares the folder with
-its journal. Exit status 0 when every run passed.
+its journal. After every kill the tool takes the data folder's lock itself (splitstone.lock,
+as the game does): the kernel must have let the killed game's claim go, and no game may
+start on the folder while the checks read it. Exit status 0 when every run passed.
 """
 import argparse
+import fcntl
 import json
 import os
 import random
@@ -71,6 +74,23 @@ def as_number(v):
         return None
 
 
+def claim_folder(data, problems, what):
+    """The data folder's lock, as the game takes it, or None (a problem) when it is still held."""
+    fd = os.open(os.path.join(data, "splitstone.lock"), os.O_RDWR | os.O_CREAT, 0o644)
+    try:
+        fcntl.flock(fd, fcntl.LOCK_EX | fcntl.LOCK_NB)
+    except BlockingIOError:
+        os.close(fd)
+        problems.append(f"{what}: the data folder is still locked after the kill")
+        return None
+    return fd
+
+
+def release_folder(fd):
+    if fd is not None:
+        os.close(fd)
+
+
 def run_store_case(kind, cmd, data, rng, problems):
     db = os.path.join(data, "prefs.db")
     proc = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -78,8 +98,10 @@ def run_store_case(kind, cmd, data, rng, problems):
     before = read_store(db)
     proc.send_signal(signal.SIGKILL)
     proc.wait()
+    lock = claim_folder(data, problems, kind)
     verdict = integrity(db)
     after = read_store(db)
+    release_folder(lock)
     if verdict != "ok":
         problems.append(f"{kind}: integrity_check said {verdict!r}")
     for key in GROWING_KEYS[kind]:
@@ -127,9 +149,10 @@ def main():
                     time.sleep(rng.uniform(0.05, 0.6))
                     proc.send_signal(signal.SIGKILL)
                     proc.wait()
+                    # The check takes the folder's lock itself; a lock still held fails it.
                     out = subprocess.run([churn, "check", data], capture_output=True, text=True)
                     if out.returncode != 0:
-                        problems.append(f"photo run {run}: {out.stdout.strip()}")
+                        problems.append(f"photo run {run}: {(out.stdout + out.stderr).strip()}")
                     before, after = {}, {"check": out.stdout.strip()}
                 checked += 1
             results[kind] = {"runs": checked, "failures": len(problems), "problems": problems[:20],

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/os/DataFolderLock.h"
 #include "engine/os/Files.h"
 #include "game/boss/PhotoFolder.h"
 
@@ -133,8 +134,16 @@ int main(int argc, char** argv) {
     engine::Log::SetLevel(engine::ELogLevel::Error);
     const std::string mode = argv[1];
     const std::filesystem::path dir = argv[2];
+    if (mode != "work" && mode != "check") {
+        std::fprintf(stderr, "splitstone_photo_churn: unknown mode %s\n", mode.c_str());
+        return 2;
+    }
+    // The photos are the game's as much as the saves: never renumber under a running game.
+    engine::DataFolderLock lock;
+    if (const auto claim = lock.Claim(dir); !claim.error.empty()) {
+        std::fprintf(stderr, "splitstone_photo_churn: %s\n", claim.error.c_str());
+        return 2;
+    }
     if (mode == "work") return Work(dir);
-    if (mode == "check") return Check(dir);
-    std::fprintf(stderr, "splitstone_photo_churn: unknown mode %s\n", mode.c_str());
-    return 2;
+    return Check(dir);
 }

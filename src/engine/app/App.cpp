@@ -1,7 +1,7 @@
 #include "engine/app/App.h"
 
 #include <charconv>
-#include <fstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +9,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/os/DataFolder.h"
+#include "engine/os/FileChecks.h"
 #include "engine/os/Platform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -55,6 +56,17 @@ App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
         if (!folder.error.empty())
             Log::Error(folder.error, "; preferences live in memory for this session and will not be saved");
         dataFolder_ = folder.folder;
+    }
+    if (!dataFolder_.empty()) {
+        // Two games on one folder would each save over the other's progress: the second
+        // one is refused before it reads or logs anything there.
+        DataFolderLock::Result claim = folderLock_.Claim(dataFolder_);
+        if (claim.inUse) {
+            error_ = claim.error;
+            return;
+        }
+        // A file system without locks still plays; only the guard against a second game is lost.
+        if (!claim.error.empty()) Log::Warning(claim.error, "; playing on without the guard against a second game");
     }
     if (!dataFolder_.empty()) Log::OpenFile(dataFolder_ / "splitstone.log");
     Application::Configure(dataFolder_, def_.headless);
@@ -161,7 +173,8 @@ int App::Run() {
         if (def_.frames > 0 && framesRun_ >= def_.frames) break;
     }
     Shutdown();
-    return 0;
+    // A report or picture that was asked for and not written is a failed run, not a quiet 0.
+    return outputFailed_ ? 1 : 0;
 }
 
 void App::RunFrame() {
@@ -263,6 +276,9 @@ void App::ApplyInput() {
         if (s.frame < frame) continue;
         ev.pointer.push_back(PointerEvent{.phase = s.phase, .screen = map.ToWindow(s.design), .design = s.design});
     }
+    // So do the ones posted since the last frame, in the order they were posted.
+    for (const PointerEvent& p : std::exchange(in.posted, {}))
+        ev.pointer.push_back(PointerEvent{.phase = p.phase, .screen = map.ToWindow(p.design), .design = p.design});
 
     for (const PointerEvent& p : ev.pointer) {
         in.screen = p.screen;
@@ -286,15 +302,15 @@ void App::Shutdown() {
     if (shutDown_ || !engine_) return;
     shutDown_ = true;
     // The picture shows the last frame's state, before quit handlers change anything.
-    if (!def_.screenshot.empty() && render_) render_->SaveScreenshot(def_.screenshot);
+    if (!def_.screenshot.empty() && render_ && !render_->SaveScreenshot(def_.screenshot)) outputFailed_ = true;
     engine_->ForEachActiveComponent([](Component& c) { c.OnApplicationQuit(); });
     FlushAll();
-    WriteReport();
+    if (!WriteReport()) outputFailed_ = true;
     Log::Info("quit after ", framesRun_, " frames");
 }
 
-void App::WriteReport() {
-    if (def_.reportFile.empty()) return;
+bool App::WriteReport() {
+    if (def_.reportFile.empty()) return true;
     nlohmann::json r;
     r["frames"] = framesRun_;
     r["scene"] = engine_->ActiveScene().Name();
@@ -307,12 +323,12 @@ void App::WriteReport() {
     // Windowed figures mean little without knowing what drew them.
     r["renderer"] = render_ && render_->Backend() ? render_->Backend()->Name() : "none";
     report_.Contribute(r);
-    std::ofstream out(def_.reportFile, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        Log::Error("cannot write the report ", def_.reportFile.string());
-        return;
+    const std::string why = WriteOutputFile(def_.reportFile, r.dump(2) + "\n");
+    if (!why.empty()) {
+        Log::Error("cannot write the report ", def_.reportFile.string(), ": ", why);
+        return false;
     }
-    out << r.dump(2) << "\n";
+    return true;
 }
 
 } // namespace engine

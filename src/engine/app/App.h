@@ -14,6 +14,7 @@
 #include "engine/app/Report.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/os/DataFolderLock.h"
 #include "engine/render/SdlRenderBackendChoice.h"
 
 namespace engine {
@@ -63,7 +64,8 @@ public:
     /// Why start-up failed.
     const std::string& ErrorText() const { return error_; }
 
-    /// Runs frames until quit; returns the process exit code.
+    /// Runs frames until quit; returns the process exit code (1 when the report or the
+    /// screenshot could not be written).
     int Run();
 
     /// Runs one frame, in this order:
@@ -112,12 +114,14 @@ public:
 private:
     void ApplyInput();
     void FlushAll();
-    void WriteReport();
+    bool WriteReport(); // false when a report was asked for and could not be written
     void HoldFrameToItsMoment();
 
     AppDef def_;
     std::string error_;
     std::filesystem::path dataFolder_;
+    // Before the store, so it is let go only after the store has closed.
+    DataFolderLock folderLock_;
     // Declared first so it goes last: scenes and services may still measure text while they close.
     std::unique_ptr<FontLibrary> fonts_;
     // Scenes read resources from their first load to their last OnDestroy.
@@ -146,6 +150,7 @@ private:
     double heldSeconds_ = 0.0;  // this frame's wait for its moment
     bool held_ = false;         // this frame waited at its present
     bool shutDown_ = false;
+    bool outputFailed_ = false; // the report or the screenshot could not be written
     App* previous_ = nullptr;
 };
 

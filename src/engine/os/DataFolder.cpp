@@ -29,6 +29,14 @@ DataFolderResult ResolveDataFolder(const std::string& requested) {
     // Every check uses the error-code forms: a name too long, a loop of links or a parent we
     // may not enter must come back as a reason, not as an exception.
     std::error_code ec;
+    // Once, here: photo addresses must be absolute, and a later change of the working folder
+    // must not move the saves. The real path, so no ".." is left for the loader to refuse.
+    if (!folder.is_absolute()) {
+        std::filesystem::path absolute = std::filesystem::weakly_canonical(folder, ec);
+        if (ec) absolute = std::filesystem::absolute(folder, ec).lexically_normal();
+        if (ec) return Refuse(folder, ec.message());
+        folder = absolute;
+    }
     const auto status = std::filesystem::status(folder, ec);
     if (ec && ec != std::errc::no_such_file_or_directory) return Refuse(folder, ec.message());
     if (!std::filesystem::exists(status)) {

@@ -81,4 +81,25 @@ std::string CheckOutputFile(const std::filesystem::path& path) {
     return {};
 }
 
+std::string WriteOutputFile(const std::filesystem::path& path, std::string_view bytes) {
+    // Straight to the name, not through a temporary file: an output may be a device or a
+    // pipe the player named, and the start-up check has already tried this very path.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return Reason();
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const std::string why = n < 0 ? Reason() : "nothing was written";
+            ::close(fd);
+            return why;
+        }
+        done += static_cast<size_t>(n);
+    }
+    // A network or quota file system may report a lost write only here.
+    if (::close(fd) != 0) return Reason();
+    return {};
+}
+
 } // namespace engine

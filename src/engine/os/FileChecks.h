@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -16,5 +17,8 @@ std::string ReadInputFile(const std::filesystem::path& path, std::uintmax_t maxB
 /// Why a file cannot be written at `path`; empty when it can. Leaves no file behind that
 /// was not there before.
 std::string CheckOutputFile(const std::filesystem::path& path);
+/// Writes `bytes` to the output `path` (replacing its contents), checking every write and
+/// the close, so a full disk is a reason and not an empty file; returns why it failed.
+std::string WriteOutputFile(const std::filesystem::path& path, std::string_view bytes);
 
 } // namespace engine

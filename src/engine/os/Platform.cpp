@@ -25,6 +25,9 @@ bool QuitSignalled() { return g_quitSignal.load(); }
 void InstallQuitSignalHandlers() {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    // The terminal closing ends the session like any other stop, report and save included;
+    // unless the game was started under nohup, which asked for it to play on.
+    if (std::signal(SIGHUP, OnSignal) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
 }
 
 Platform::Platform(const PlatformDef& def) {

@@ -64,9 +64,9 @@ private:
     bool held_ = false;
 };
 
-/// Set by SIGINT/SIGTERM handlers; the loop quits cleanly when it sees it.
+/// Set by the SIGINT/SIGTERM/SIGHUP handlers; the loop quits cleanly when it sees it.
 bool QuitSignalled();
-/// Installs the SIGINT/SIGTERM handlers.
+/// Installs the SIGINT/SIGTERM/SIGHUP handlers (SIGHUP stays ignored when it was, as under nohup).
 void InstallQuitSignalHandlers();
 
 } // namespace engine

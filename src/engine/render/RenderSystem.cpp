@@ -1,9 +1,9 @@
 #include "engine/render/RenderSystem.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
-#include "engine/image/PictureLibrary.h"
+#include "engine/image/ImageEncoder.h"
+#include "engine/os/FileChecks.h"
 
 #include <chrono>
 
@@ -54,9 +54,9 @@ bool RenderSystem::EnsureBackend() {
     return backend_ != nullptr;
 }
 
-void RenderSystem::UpdateView() {
+void RenderSystem::UpdateView(const RenderBackend* measure) {
     int w = Screen::Width(), h = Screen::Height();
-    if (backend_) backend_->OutputSize(w, h);
+    if (measure) measure->OutputSize(w, h);
     const ScreenMapping mapping = ScreenMapping::ForWindow(static_cast<float>(w), static_cast<float>(h));
     const Camera* camera = registry_.MainCamera();
     view_ = camera ? camera->View(mapping) : RenderView{.mapping = mapping};
@@ -66,8 +66,8 @@ void RenderSystem::UpdateView() {
     atlas_.SetScale(view_.mapping.scale);
 }
 
-void RenderSystem::Collect(bool pixels) {
-    UpdateView();
+void RenderSystem::Collect(bool pixels, const RenderBackend* measure) {
+    UpdateView(measure);
     list_.Clear();
     list_.SetTarget({.pixelScale = view_.mapping.scale, .pixels = pixels});
     registry_.ForEach([this](Renderable& r) { r.Submit(list_); });
@@ -78,19 +78,19 @@ void RenderSystem::OnDraw() {
     if (!def_.window) {
         if (collectEveryFrame_) {
             // Only collected, so its pictures need only their sizes.
-            Collect(false);
+            Collect(false, backend_.get());
             return;
         }
         // No one looks at this frame: collecting and sorting every sprite would be three
         // quarters of it. What layout reads of drawing (a label's size) is kept up to date;
         // a capture collects the whole list itself.
-        UpdateView();
+        UpdateView(backend_.get());
         list_.Clear();
         const DrawTarget target{.pixelScale = view_.mapping.scale, .pixels = false};
         registry_.ForEach([&target](Renderable& r) { r.Layout(target); });
         return;
     }
-    Collect(true);
+    Collect(true, backend_.get());
     if (!backend_) return;
     backend_->Draw(list_, view_, atlas_);
     backend_->Present();
@@ -102,7 +102,7 @@ void RenderSystem::OnDraw() {
 
 bool RenderSystem::RenderNow() {
     if (!EnsureBackend()) return false;
-    Collect(true);
+    Collect(true, backend_.get());
     backend_->Draw(list_, view_, atlas_);
     return true;
 }
@@ -112,28 +112,54 @@ Image RenderSystem::Capture() {
     return backend_->ReadPixels();
 }
 
-bool RenderSystem::SaveScreenshot(const std::filesystem::path& file) {
-    Image img = Capture();
+Image RenderSystem::CaptureThroughWindow() {
+    const bool videoWasUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    if (!videoWasUp && SDL_VideoInit("dummy") != 0) {
+        Log::Error("no window capture: ", SDL_GetError());
+        return Image{};
+    }
+    Image img;
+    SDL_Window* window = SDL_CreateWindow("capture", 0, 0, std::max(1, Screen::Width()), std::max(1, Screen::Height()),
+                                          SDL_WINDOW_HIDDEN);
+    if (!window) Log::Error("no window capture: ", SDL_GetError());
+    if (window) {
+        const ERendererChoice choice = SdlRenderBackend::WindowChoice();
+        SdlRenderBackend::SetWindowChoice(ERendererChoice::Software);
+        // Gone after this frame: the pictures must stay with their textures.
+        std::unique_ptr<SdlRenderBackend> backend = SdlRenderBackend::Create({.window = window, .keepsOnlyCopies = false});
+        SdlRenderBackend::SetWindowChoice(choice);
+        if (backend) {
+            Collect(true, backend.get());
+            backend->Draw(list_, view_, atlas_);
+            img = backend->ReadPixels();
+        }
+        backend.reset();
+        SDL_DestroyWindow(window);
+    }
+    if (!videoWasUp) SDL_VideoQuit();
+    return img;
+}
+
+bool RenderSystem::SaveScreenshot(const std::filesystem::path& file) { return SavePicture(Capture(), file); }
+
+bool RenderSystem::SavePicture(const Image& img, const std::filesystem::path& file) {
     if (!img.Valid()) {
         Log::Error("no screenshot: nothing could be drawn");
         return false;
     }
-    const PictureLibrary* codecs = PictureLibrary::Get();
-    if (!codecs) {
-        Log::Error("no screenshot: pictures cannot be written");
+    const EncodedImage png = ImageEncoder::EncodePng(img);
+    if (!png.Ok()) {
+        Log::Error("no screenshot: ", png.error);
         return false;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), img.width, img.height, 32, img.width * 4,
-                                                        SDL_PIXELFORMAT_RGBA32);
-    if (!s) {
-        Log::Error("no screenshot: ", SDL_GetError());
+    const std::string why = WriteOutputFile(
+        file, std::string_view(reinterpret_cast<const char*>(png.bytes.data()), png.bytes.size()));
+    if (!why.empty()) {
+        Log::Error("cannot write the screenshot ", file.string(), ": ", why);
         return false;
     }
-    const bool ok = codecs->savePngFile(s, file.string().c_str()) == 0;
-    SDL_FreeSurface(s);
-    if (!ok) Log::Error("cannot write the screenshot ", file.string(), ": ", IMG_GetError());
-    else Log::Info("screenshot written to ", file.string());
-    return ok;
+    Log::Info("screenshot written to ", file.string());
+    return true;
 }
 
 } // namespace engine

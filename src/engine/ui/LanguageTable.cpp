@@ -18,10 +18,6 @@ constexpr const char* FALLBACK = "English";
 // The app owns the table; this only says which one is current, like Engine::Current.
 LanguageTable* g_current = nullptr;
 
-bool IsKnown(std::string_view language) {
-    const auto& known = Localization::KnownLanguages();
-    return std::find(known.begin(), known.end(), language) != known.end();
-}
 } // namespace
 
 LanguageTable::LanguageTable(LanguageTableDef def) : folder_(std::move(def.folder)), previous_(g_current) {
@@ -85,11 +81,11 @@ bool LanguageTable::SwitchTo(std::string_view language) {
     ++revision_;
     terms_.clear();
     areaOf_.clear();
-    std::string wanted(language);
+    std::string wanted = Localization::TableName(language);
     bool clean = true;
     // The name comes from saved preferences: only names of the list ever become a path.
-    if (!IsKnown(wanted)) {
-        Log::Error("localisation: unknown language '", wanted, "'; using English");
+    if (wanted.empty()) {
+        Log::Error("localisation: unknown language '", language, "'; using English");
         wanted = FALLBACK;
         clean = false;
     } else if (wanted != FALLBACK && Areas(wanted).empty()) {

@@ -10,6 +10,14 @@ const std::vector<std::string>& Localization::KnownLanguages() {
     return names;
 }
 
+std::string Localization::TableName(std::string_view language) {
+    for (const std::string& known : KnownLanguages())
+        if (known == language) return known;
+    // The table names Turkish in Turkish; the locale, like every other language here, in English.
+    if (language == "Turkish") return "Türkçe";
+    return {};
+}
+
 bool Localization::SetLanguage(std::string_view language) {
     if (LanguageTable* t = LanguageTable::Current()) return t->SetLanguage(language);
     Log::Error("localisation: no language table to switch to '", language, "'");

@@ -18,6 +18,9 @@ class Localization {
 public:
     /// The language names the game may pass ("Chinese", "English", ... "Türkçe").
     static const std::vector<std::string>& KnownLanguages();
+    /// The name of KnownLanguages for `language`, which may also be the English name the
+    /// system's locale gives ("Turkish" for "Türkçe"); empty for a language the game lacks.
+    static std::string TableName(std::string_view language);
     /// Switches to `language`; false when anything fell back to English (see LanguageTable).
     static bool SetLanguage(std::string_view language);
     /// The language in use ("English" until another is set).

@@ -73,6 +73,10 @@ public:
     /// A fresh attempt at the current level; leaves the state at GamePre.
     void RestoreGameState();
     void FlushUI();
+    /// The tutorial card was put away by its button: the battle begins at once, through the
+    /// same fresh attempt as the drag after the card, so the level's end leads on to the
+    /// upgrade tutorial as it does when the card times out.
+    void OnGuideCardDismissed();
 
     // ---- field geometry (computed at start from the small stone and the bottom line) ----------
     float stoneRadius = 0.5f;
@@ -226,6 +230,7 @@ private:
     void GameStartState();
     void GameGuideState();
     void GamePreState();
+    void EnterBattle();
     void GameBattleState();
     void GameWinState();
     void GameGuideEndState();

@@ -123,7 +123,8 @@ Stone* BattleManager::CreateStone(const engine::GameObject* stoneTemplate, ESton
     int hp = 1;
     if (currentLevelIndex <= 5) {
         hp = GetMapHp();
-        if (levelType == ELevelType::Boss) hp = static_cast<int>(static_cast<float>(GetRandomHp(hurtValue, degree, minHp, maxHp)) * bossMulti);
+        if (levelType == ELevelType::Boss)
+            hp = static_cast<int>(std::min(static_cast<float>(GetRandomHp(hurtValue, degree, minHp, maxHp)) * bossMulti, 2.0e9f));
     } else {
         hp = GetRandomHp(hurtValue, degree, minHp, maxHp);
         if (levelType == ELevelType::Boss) hp = static_cast<int>(std::min(static_cast<float>(hp) * bossMulti, 2.0e9f));

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -94,35 +95,34 @@ template <class T> void Extend(std::vector<T>& list) {
     list.insert(list.end(), BattleManager::EXTEND_COPIES, last);
 }
 
-// What a key's values must be for the game to make sense of them. Remote tuning is typed by
-// a person: a target of 0 or a multiplier of 0 is a typing slip, not a design.
-enum class ERange {
-    Any,        // no check
-    AtLeastOne, // targets
-    Positive,   // multipliers
-    NotNegative, // counters
-    Ascending,  // interval bounds: not negative, each at least the one before
-};
+// "1..100", "above 0, up to 100": the range as the warning states it.
+std::string RangeText(const TuningRange& range) {
+    std::ostringstream text;
+    if (range.aboveLowest) text << "above " << range.lowest << ", up to " << range.highest;
+    else text << range.lowest << ".." << range.highest;
+    return text.str();
+}
 
-template <class T> bool InRange(const std::vector<T>& list, ERange range, std::string& why) {
+template <class T> bool InRange(const std::vector<T>& list, const TuningRange& range, std::string& why) {
     for (size_t i = 0; i < list.size(); ++i) {
         const T v = list[i];
-        bool ok = true;
-        switch (range) {
-        case ERange::Any: break;
-        case ERange::AtLeastOne: ok = v >= T(1); why = "a target below 1"; break;
-        case ERange::Positive: ok = v > T(0); why = "a multiplier that is not above 0"; break;
-        case ERange::NotNegative: ok = v >= T(0); why = "a negative counter"; break;
-        case ERange::Ascending: ok = v >= T(0) && (i == 0 || v >= list[i - 1]); why = "interval bounds that are not ascending"; break;
+        if (!range.Holds(static_cast<double>(v))) {
+            std::ostringstream text;
+            text << "an entry " << v << " outside " << RangeText(range);
+            why = text.str();
+            return false;
         }
-        if (!ok) return false;
+        if (range.ascending && i > 0 && v < list[i - 1]) {
+            why = "interval bounds that are not ascending";
+            return false;
+        }
     }
     return true;
 }
 
 // The remote list of `key`, or the default text's list after one error line; a remote list
 // with a value outside `range` is refused with one warning.
-template <class T> std::vector<T> ReadList(const RemoteHelper* remote, const char* key, ERange range = ERange::Any) {
+template <class T> std::vector<T> ReadList(const RemoteHelper* remote, const char* key, const TuningRange& range) {
     if (!remote) return {};
     const std::string text = remote->GetString(key);
     const std::string fallback = remote->GetDefaultString(key);
@@ -148,7 +148,7 @@ template <class T> std::vector<T> ReadList(const RemoteHelper* remote, const cha
 // only as many pairs as the minimum has are taken.
 template <class T>
 void ReadPair(const RemoteHelper* remote, const char* minKey, const char* maxKey, std::vector<T>& minOut, std::vector<T>& maxOut,
-              ERange range) {
+              const TuningRange& range) {
     minOut.clear();
     maxOut.clear();
     if (!remote) return;
@@ -199,14 +199,13 @@ void ReadPair(const RemoteHelper* remote, const char* minKey, const char* maxKey
 
 // A single value: the remote text, else the default text, else `current` is kept. A remote
 // value outside `range` is refused with one warning.
-template <class T> T ReadSingle(const RemoteHelper* remote, const char* key, T current, ERange range) {
+template <class T> T ReadSingle(const RemoteHelper* remote, const char* key, T current, const TuningRange& range) {
     if (!remote) return current;
     const std::string text = remote->GetString(key);
     const std::string fallback = remote->GetDefaultString(key);
     if (auto v = NumberFromText<T>(text)) {
-        std::string why;
-        if (text == fallback || InRange(std::vector<T>{*v}, range, why)) return *v;
-        engine::Log::Warning("tuning key ", key, ": the remote value is ", why.substr(2), "; using the default");
+        if (text == fallback || range.Holds(static_cast<double>(*v))) return *v;
+        engine::Log::Warning("tuning key ", key, ": the remote value ", *v, " is outside ", RangeText(range), "; using the default");
         if (auto d = NumberFromText<T>(fallback)) return *d;
         engine::Log::Error("tuning key ", key, ": the default is not a number; keeping ", current);
         return current;
@@ -258,42 +257,42 @@ void BattleManager::GetRemoteConfig() {
 }
 
 void BattleManager::LoadTotalExpData() {
-    expList = ReadList<int>(remoteHelper.Get(), RemoteHelper::TOTAL_EXP, ERange::AtLeastOne);
+    expList = ReadList<int>(remoteHelper.Get(), RemoteHelper::TOTAL_EXP, RemoteHelper::TOTAL_EXP_RANGE);
     Extend(expList);
 }
 
 void BattleManager::LoadCoinGainDegreenData() {
-    coinGainDegreenList = ReadList<float>(remoteHelper.Get(), RemoteHelper::COIN_GAIN_DEGREEN, ERange::Positive);
+    coinGainDegreenList = ReadList<float>(remoteHelper.Get(), RemoteHelper::COIN_GAIN_DEGREEN, RemoteHelper::COIN_GAIN_DEGREEN_RANGE);
     Extend(coinGainDegreenList);
 }
 
 void BattleManager::LoadDiffcultIntervalData() {
-    diffcultIntervalList = ReadList<int>(remoteHelper.Get(), RemoteHelper::DIFFCULT_INTERAL, ERange::Ascending);
+    diffcultIntervalList = ReadList<int>(remoteHelper.Get(), RemoteHelper::DIFFCULT_INTERAL, RemoteHelper::DIFFCULT_INTERAL_RANGE);
 }
 
 void BattleManager::LoadDifficultDegreenData() {
-    diffcultDegreenList = ReadList<float>(remoteHelper.Get(), RemoteHelper::DIFFCULT_DEGREEN, ERange::Positive);
+    diffcultDegreenList = ReadList<float>(remoteHelper.Get(), RemoteHelper::DIFFCULT_DEGREEN, RemoteHelper::DIFFCULT_DEGREEN_RANGE);
     Extend(diffcultDegreenList);
 }
 
 void BattleManager::LoadHpIntervalData() {
     ReadPair(remoteHelper.Get(), RemoteHelper::MIN_HP_DEGREEN, RemoteHelper::MAX_HP_DEGREEN, minHpDegreenList, maxHpDegreenList,
-             ERange::Positive);
+             RemoteHelper::HP_DEGREEN_RANGE);
 }
 
 void BattleManager::LoadParentBallNumberData() {
-    parentBallNumberList = ReadList<int>(remoteHelper.Get(), RemoteHelper::PARENT_BALL_NUMBER, ERange::NotNegative);
+    parentBallNumberList = ReadList<int>(remoteHelper.Get(), RemoteHelper::PARENT_BALL_NUMBER, RemoteHelper::PARENT_BALL_NUMBER_RANGE);
 }
 
 void BattleManager::LoadExpBallIntervalData() {
     ReadPair(remoteHelper.Get(), RemoteHelper::EXP_BALL_MIN_INTERVAL, RemoteHelper::EXP_BALL_MAX_INTERVAL,
-             minExpBallIntervalList, maxExpBallIntervalList, ERange::NotNegative);
+             minExpBallIntervalList, maxExpBallIntervalList, RemoteHelper::EXP_BALL_INTERVAL_RANGE);
 }
 
 void BattleManager::LoadAdJustExpNumberData() {
-    adJustExpMinList = ReadList<float>(remoteHelper.Get(), RemoteHelper::ADJUST_DIFFCULTY_EXP_MIN_K, ERange::Positive);
+    adJustExpMinList = ReadList<float>(remoteHelper.Get(), RemoteHelper::ADJUST_DIFFCULTY_EXP_MIN_K, RemoteHelper::ADJUST_DIFFCULTY_EXP_K_RANGE);
     Extend(adJustExpMinList);
-    adJustExpMaxList = ReadList<float>(remoteHelper.Get(), RemoteHelper::ADJUSt_DIFFCULTY_EXP_MAX_K, ERange::Positive);
+    adJustExpMaxList = ReadList<float>(remoteHelper.Get(), RemoteHelper::ADJUSt_DIFFCULTY_EXP_MAX_K, RemoteHelper::ADJUST_DIFFCULTY_EXP_K_RANGE);
     Extend(adJustExpMaxList);
 }
 
@@ -304,13 +303,13 @@ void BattleManager::LoadSingleData() {
         return;
     }
     const RemoteHelper* remote = remoteHelper.Get();
-    manager->gapTime = ReadSingle<float>(remote, RemoteHelper::GAP_TIME, manager->gapTime, ERange::NotNegative);
+    manager->gapTime = ReadSingle<float>(remote, RemoteHelper::GAP_TIME, manager->gapTime, RemoteHelper::GAP_TIME_RANGE);
     engine::Log::Info("最终的读取插屏 Gap Time is :", manager->gapTime);
-    manager->gapCounter = ReadSingle<int>(remote, RemoteHelper::GAP_COUNTER, manager->gapCounter, ERange::NotNegative);
+    manager->gapCounter = ReadSingle<int>(remote, RemoteHelper::GAP_COUNTER, manager->gapCounter, RemoteHelper::GAP_COUNTER_RANGE);
     engine::Log::Info("最终的读取插屏 Gap Counter is :", manager->gapCounter);
-    manager->bossHpMulti = ReadSingle<int>(remote, RemoteHelper::BOSS_HP_MULTI, manager->bossHpMulti, ERange::Positive);
+    manager->bossHpMulti = ReadSingle<int>(remote, RemoteHelper::BOSS_HP_MULTI, manager->bossHpMulti, RemoteHelper::BOSS_HP_MULTI_RANGE);
     engine::Log::Info("最终的读取BossHpMulti  is :", manager->bossHpMulti);
-    manager->fireSpeedAddParams = ReadSingle<int>(remote, RemoteHelper::FIRE_SPEED_ADD_PARAMS, manager->fireSpeedAddParams, ERange::Positive);
+    manager->fireSpeedAddParams = ReadSingle<int>(remote, RemoteHelper::FIRE_SPEED_ADD_PARAMS, manager->fireSpeedAddParams, RemoteHelper::FIRE_SPEED_ADD_PARAMS_RANGE);
     engine::Log::Info("最终的读取复活火力倍数 is :", manager->fireSpeedAddParams);
 }
 

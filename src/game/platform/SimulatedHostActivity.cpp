@@ -18,6 +18,7 @@
 #include "engine/os/RunFacts.h"
 #include "engine/os/FileChecks.h"
 #include "engine/os/Files.h"
+#include "game/MessageNames.h"
 #include "game/platform/HostMessageQueue.h"
 #include "game/platform/PhotoName.h"
 #include "game/platform/SimAdOverlay.h"
@@ -162,10 +163,10 @@ void SimulatedHostActivity::FinishAd() {
     const std::string text = ResultText(showingPlacement_);
     HostMessageQueue& queue = HostMessageQueue::Instance();
     if (showingRewarded_) {
-        if (def_.ads != ESimAds::Skip) queue.Post({def_.bridgeObjectName, "OnRewardWatchFinished", text});
-        queue.Post({def_.bridgeObjectName, "OnRewardAdClosed", text});
+        if (def_.ads != ESimAds::Skip) queue.Post({def_.bridgeObjectName, msg::ON_REWARD_WATCH_FINISHED, text});
+        queue.Post({def_.bridgeObjectName, msg::ON_REWARD_AD_CLOSED, text});
     } else {
-        queue.Post({def_.bridgeObjectName, "OnInstitialAdClosed", text});
+        queue.Post({def_.bridgeObjectName, msg::ON_INSTITIAL_AD_CLOSED, text});
     }
 }
 
@@ -184,7 +185,15 @@ void SimulatedHostActivity::PostEvent(const std::string& eventName, const EventP
     }
     nlohmann::ordered_json line = {{"event", eventName}, {"properties", nlohmann::ordered_json::object()}};
     for (const auto& [key, value] : properties) line["properties"][key] = value;
-    std::ofstream out(folder / "analytics.jsonl", std::ios::binary | std::ios::app);
+    const std::filesystem::path file = folder / "analytics.jsonl";
+    std::error_code ec;
+    if (const auto size = std::filesystem::file_size(file, ec); !ec && size >= def_.analyticsMaxBytes) {
+        std::filesystem::path previous = file;
+        previous += ".1";
+        std::filesystem::rename(file, previous, ec);
+        if (ec) engine::Log::Warning("simulated host: cannot roll analytics.jsonl over: ", ec.message());
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::app);
     if (!out) {
         engine::Log::Error("simulated host: cannot append to analytics.jsonl");
         return;
@@ -206,7 +215,7 @@ std::string SimulatedHostActivity::TakePhoto(const std::string& objectName, cons
     HostMessageQueue& queue = HostMessageQueue::Instance();
     auto fail = [&](const std::string& why) {
         engine::Log::Warning("simulated host: no photo: ", why);
-        queue.Post({objectName, "onImagePath", "Fail"});
+        queue.Post({objectName, msg::ON_IMAGE_PATH, "Fail"});
         return std::string();
     };
     // Whatever the caller passed, only a photo's own name is ever written.
@@ -238,10 +247,10 @@ void SimulatedHostActivity::FinishPhotoJobs() {
         if (!wait && job.why.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         const std::string why = job.why.get();
         if (why.empty()) {
-            queue.Post({job.objectName, "onImagePath", job.fileName});
+            queue.Post({job.objectName, msg::ON_IMAGE_PATH, job.fileName});
         } else {
             engine::Log::Warning("simulated host: no photo: ", why);
-            queue.Post({job.objectName, "onImagePath", "Fail"});
+            queue.Post({job.objectName, msg::ON_IMAGE_PATH, "Fail"});
         }
         return true;
     });

@@ -40,6 +40,9 @@ struct SimulatedHostDef {
     std::filesystem::path photoFile{};         ///< the picture the camera and gallery return (empty: none)
     int photoMaxSide = 1024;                   ///< stored photos are scaled down to this side, as a phone host would
     std::filesystem::path dataFolder{};        ///< empty: the application's data folder
+    /// analytics.jsonl rolls over to analytics.jsonl.1 at this size, as the log does, so
+    /// long runs keep two bounded files instead of one without end.
+    std::uintmax_t analyticsMaxBytes = 4u << 20;
     std::string bridgeObjectName = "NativePlantformCallHelper"; ///< where ad results go
     float adLoadSeconds = 0.5f;              ///< from a request (or the start) to loaded
     float adShowSeconds = 3.0f;              ///< how long an advertisement plays

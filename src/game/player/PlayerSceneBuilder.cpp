@@ -72,7 +72,9 @@ void AddPool(engine::Scene& scene, engine::GameObject& pools, const std::string&
 
 void BuildCamera(engine::Scene& scene) {
     engine::GameObject& camera = scene.CreateObject(contract::MAIN_CAMERA_NAME);
-    camera.AddComponent<engine::Camera>();
+    // The whole field width in view on any phone: a taller screen shows more sky and ground,
+    // never less of the sides (where the car and the stones go).
+    camera.AddComponent<engine::Camera>().FitToScreen();
     camera.AddComponent<CameraController>();
 }
 
@@ -150,12 +152,14 @@ void BuildPlayer(engine::Scene& scene, MainSceneRefs& refs) {
     pool.pooledAmount = BULLET_PRELOAD;
     if (refs.battleController) refs.battleController->AddComponent<BulletManager>().bulletTemplate = &bulletTemplate;
 
-    // ---- the input area: the whole screen, in front of every other collider ----
+    // ---- the input area: the whole window, in front of every other collider ----
+    // Wider than the field, so a finger that slides into the side bars of a wide window
+    // still drives the car (to the field's edge) instead of letting go of it.
     engine::GameObject& input = scene.CreateObject(contract::INPUT_NAME);
     input.SetTag(contract::TAG_INPUT);
     input.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
     input.AddComponent<engine::BoxCollider2D>(
-        engine::BoxCollider2DDef{.size = {7.5f, 20.0f}, .collider = {.isTrigger = true, .filter = layers::INPUT}});
+        engine::BoxCollider2DDef{.size = {40.0f, 40.0f}, .collider = {.isTrigger = true, .filter = layers::INPUT}});
     input.AddComponent<UserInput>();
     input.AddComponent<DeviceFinger>();
 

@@ -2,6 +2,7 @@
 
 #include "game/progress/GamePoorManager.h"
 
+#include <algorithm>
 #include <climits>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/MessageNames.h"
 #include "game/progress/SavedValue.h"
 
 namespace game {
@@ -65,7 +67,7 @@ const engine::MessageMap& GamePoorManager::Messages() const {
 // Other components may read these during their own set-up, before this manager has loaded.
 
 int GamePoorManager::PlayerCoinNumber() {
-    if (playerCoinNumber == 0) playerCoinNumber = PlayerPrefs::GetInt("PlayerCoinNumber", 0);
+    if (playerCoinNumber == 0) playerCoinNumber = std::max(PlayerPrefs::GetInt("PlayerCoinNumber", 0), 0);
     return playerCoinNumber;
 }
 void GamePoorManager::SetPlayerCoinNumber(int value) {
@@ -157,7 +159,7 @@ void GamePoorManager::SetBossSkinSelectIndex(int value) { bossSkinSelectIndex = 
 
 void GamePoorManager::NotifyCoinPanel() {
     if (!coinPanelContro) coinPanelContro = engine::GameObject::Find(COIN_PANEL_PATH);
-    if (auto* panel = coinPanelContro.Get()) panel->SendMessage("UpdateCoin", playerCoinNumber);
+    if (auto* panel = coinPanelContro.Get()) panel->SendMessage(msg::UPDATE_COIN, playerCoinNumber);
 }
 
 void GamePoorManager::SendToAudio(const char* operation, const char* clip) {
@@ -167,6 +169,6 @@ void GamePoorManager::SendToAudio(const char* operation, const char* clip) {
     else audio->SendMessage(operation);
 }
 
-void GamePoorManager::PlayUpgradeSound() { SendToAudio("PlayNormalSound", "upgrade"); }
+void GamePoorManager::PlayUpgradeSound() { SendToAudio(msg::PLAY_NORMAL_SOUND, "upgrade"); }
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/ui/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/progress/SavedValue.h"
@@ -76,7 +77,12 @@ void GamePoorManager::PreLoad() {
     CheckShowOffline();
 }
 
-void GamePoorManager::LoadCoinNumber() { playerCoinNumber = PlayerPrefs::GetInt("PlayerCoinNumber", 10); }
+void GamePoorManager::LoadCoinNumber() {
+    const int stored = PlayerPrefs::GetInt("PlayerCoinNumber", 10);
+    playerCoinNumber = ReadSavedInt("PlayerCoinNumber", 10, 0, INT_MAX);
+    // Stored back at once, so the property that re-reads a balance of 0 finds no debt either.
+    if (playerCoinNumber != stored) SaveCoinNumber();
+}
 void GamePoorManager::SaveCoinNumber() { PlayerPrefs::SetInt("PlayerCoinNumber", playerCoinNumber); }
 
 void GamePoorManager::LoadBestScore() { bestScore = PlayerPrefs::GetInt("BestScore", 0); }
@@ -185,6 +191,9 @@ void GamePoorManager::SaveCurrentPlayCounter() { PlayerPrefs::SetInt("CurrentPla
 
 void GamePoorManager::LoadLanguageSetting() {
     languageSetting = PlayerPrefs::GetString("Language", engine::Application::SystemLanguage());
+    // The locale's English name (and a store that kept one) becomes the name the language
+    // table knows; a name it lacks stays as it was, for the switch to refuse once.
+    if (std::string name = engine::Localization::TableName(languageSetting); !name.empty()) languageSetting = std::move(name);
     SaveLanguageSetting();
 }
 void GamePoorManager::SaveLanguageSetting() { PlayerPrefs::SetString("Language", languageSetting); }

@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/os/Clock.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/MessageNames.h"
 
 namespace game {
 namespace {
@@ -83,7 +84,7 @@ void GamePoorManager::CheckShowOffline() {
     if (durationMinutes >= 20) {
         const int coins = OfflineCoinsFor(durationMinutes, offLineCoinGainDegreen);
         if (!offLineCoinShowPanel) offLineCoinShowPanel = engine::GameObject::Find(OFFLINE_PANEL_PATH);
-        if (auto* panel = offLineCoinShowPanel.Get()) panel->SendMessage("ShowPanel", coins);
+        if (auto* panel = offLineCoinShowPanel.Get()) panel->SendMessage(msg::SHOW_PANEL, coins);
         else engine::Log::Info("OffLine : ", coins, " coins earned, no offline panel in this scene");
     }
     isShowedOffinePanel = true;
@@ -110,13 +111,13 @@ void GamePoorManager::ResetPlayInstitialAdTime() { engine::PlayerPrefs::SetStrin
 void GamePoorManager::ClearCurrentPlayCounter() { SetCurrentPlayCounter(0); }
 
 void GamePoorManager::PauseGame() {
-    SendToAudio("StopBgSound", nullptr);
+    SendToAudio(msg::STOP_BG_SOUND, nullptr);
     engine::Time::SetTimeScale(0.0f);
 }
 
 void GamePoorManager::CancelPauseGame() {
     engine::Time::SetTimeScale(1.0f);
-    SendToAudio("PlayBgSound", "bgm");
+    SendToAudio(msg::PLAY_BG_SOUND, "bgm");
 }
 
 void GamePoorManager::SetGameFrameTarget(int /*targetFrame*/) {

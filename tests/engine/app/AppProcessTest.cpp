@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -106,19 +107,28 @@ TEST(AppProcessTest, BadArgumentsExitWithTwoAndOneLine) {
     EXPECT_NE(script.output.find("line 2"), std::string::npos) << script.output;
 }
 
-TEST(AppProcessTest, SigtermQuitsCleanlyAndStillReports) {
-    test::TempFolder folder;
-    const std::string dir = folder.Path().string();
-    test::ChildProcess child(SPLITSTONE_BINARY, {"--headless", "--report", dir + "/r.json", "--data-dir", dir + "/data"},
-                             dir + "/out.txt", /*withStderr=*/true);
-    // Wait until the run is under way (its log exists), then ask it to stop.
-    for (int i = 0; i < 500 && !std::filesystem::exists(dir + "/data/splitstone.log"); ++i) usleep(10000);
-    usleep(50000);
-    child.Signal(SIGTERM);
-    EXPECT_EQ(child.Wait(), 0);
-    const auto report = ReadJson(dir + "/r.json");
-    ASSERT_TRUE(report.is_object());
-    EXPECT_GT(report["frames"].get<int>(), 0);
+TEST(AppProcessTest, AStopSignalQuitsCleanlyAndStillReportsAndSaves) {
+    // SIGHUP is the terminal being closed: the player's session ends as on SIGTERM.
+    for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(sig));
+        test::TempFolder folder;
+        const std::string dir = folder.Path().string();
+        test::ChildProcess child(SPLITSTONE_BINARY,
+                                 {"--headless", "--scene", "main", "--report", dir + "/r.json", "--data-dir", dir + "/data"},
+                                 dir + "/out.txt", /*withStderr=*/true);
+        // Wait until the run is under way (its log exists), then ask it to stop.
+        for (int i = 0; i < 500 && !std::filesystem::exists(dir + "/data/splitstone.log"); ++i) usleep(10000);
+        usleep(50000);
+        child.Signal(sig);
+        EXPECT_EQ(child.Wait(), 0);
+        const auto report = ReadJson(dir + "/r.json");
+        ASSERT_TRUE(report.is_object());
+        EXPECT_GT(report["frames"].get<int>(), 0);
+        // The quit path ran whole: the game's end-of-game save, the flush, then this line.
+        std::ifstream log(dir + "/data/splitstone.log");
+        const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("quit after"), std::string::npos) << text;
+    }
 }
 
 TEST(AppProcessTest, AnUnusableDataFolderGivenByThePlayerExitsWithTwoAndNamesIt) {
@@ -249,4 +259,86 @@ TEST(AppProcessTest, FilesNamedOnTheCommandLineAreCheckedBeforeTheRun) {
                                                          (dir / "r.json").string(), "--record", (dir / "rec.txt").string()});
     EXPECT_EQ(ok.exitCode, 0) << ok.output;
     EXPECT_TRUE(std::filesystem::exists(dir / "r.json"));
+}
+
+TEST(AppProcessTest, AFolderARunningGameHoldsIsRefusedToEveryoneElseUntilItEndsEvenByKill9) {
+    test::TempFolder folder;
+    const std::filesystem::path dir = folder.Path();
+    const std::string data = (dir / "data").string();
+    test::ChildProcess first(SPLITSTONE_BINARY, {"--headless", "--data-dir", data}, dir / "first.txt", /*withStderr=*/true);
+    for (int i = 0; i < 500 && !std::filesystem::exists(dir / "data" / "splitstone.log"); ++i) usleep(10000);
+    ASSERT_TRUE(std::filesystem::exists(dir / "data" / "splitstone.log"));
+    const struct {
+        const char* who;
+        std::filesystem::path program;
+        std::vector<std::string> args;
+    } others[] = {
+        {"a second game", SPLITSTONE_BINARY, {"--headless", "--frames", "3", "--data-dir", data}},
+        {"the soak", SPLITSTONE_SOAK_BINARY, {"--levels", "1", "--data-dir", data, "--summary", (dir / "s.json").string()}},
+        {"the photo churn", SPLITSTONE_PHOTO_CHURN_BINARY, {"check", data}},
+    };
+    for (const auto& other : others) {
+        SCOPED_TRACE(other.who);
+        const auto r = test::RunProcess(other.program, other.args);
+        EXPECT_EQ(r.exitCode, 2) << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+        EXPECT_NE(r.output.find("'" + data + "'"), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("in use"), std::string::npos) << r.output;
+    }
+    // The kernel lets a killed game's claim go: the next start plays and saves as usual.
+    first.Kill();
+    first.Wait();
+    const auto next = test::RunProcess(SPLITSTONE_BINARY, {"--headless", "--frames", "3", "--data-dir", data, "--report",
+                                                           (dir / "r.json").string()});
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_EQ(ReadJson((dir / "r.json").string())["prefsPersistent"], true);
+}
+
+TEST(AppProcessTest, AReportOrScreenshotThatCannotBeWrittenIsOneErrorLineAndANonZeroExit) {
+    test::TempFolder folder;
+    const std::string data = (folder / "data").string();
+    // /dev/full takes the open and fails every write, as a full disk does.
+    for (const std::string option : {"--report", "--screenshot"}) {
+        SCOPED_TRACE(option);
+        const auto r = test::RunProcess(SPLITSTONE_BINARY, {"--headless", "--frames", "3", "--data-dir", data, option, "/dev/full"});
+        EXPECT_NE(r.exitCode, 0) << r.output;
+        EXPECT_NE(r.exitCode, 2) << "2 is a bad command line; this one was fine";
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+        EXPECT_NE(r.output.find("/dev/full"), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("No space left"), std::string::npos) << r.output;
+    }
+    // Both written: the screenshot is a whole PNG.
+    const auto ok = test::RunProcess(SPLITSTONE_BINARY, {"--headless", "--frames", "3", "--data-dir", data, "--report",
+                                                         (folder / "r.json").string(), "--screenshot", (folder / "s.png").string()});
+    EXPECT_EQ(ok.exitCode, 0) << ok.output;
+    EXPECT_TRUE(ReadJson((folder / "r.json").string()).is_object());
+    std::ifstream png(folder / "s.png", std::ios::binary);
+    char magic[8] = {};
+    png.read(magic, 8);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+    EXPECT_GT(std::filesystem::file_size(folder / "s.png"), 100u);
+}
+
+TEST(AppProcessTest, AnUnusableShotsFolderOrAnEmptyDataFolderIsExitTwoAndOneLine) {
+    test::TempFolder folder;
+    const std::filesystem::path dir = folder.Path();
+    { std::ofstream blocker(dir / "file"); blocker << "x"; }
+    const struct {
+        std::vector<std::string> args;
+        const char* reason;
+    } cases[] = {
+        {{"--shots", (dir / "file").string()}, "not a folder"},
+        {{"--shots", (dir / "file" / "shots").string()}, "Not a directory"},
+        {{"--shots", ""}, "--shots"},
+        // An empty name would quietly mean the player's real folder.
+        {{"--headless", "--frames", "3", "--data-dir", ""}, "--data-dir"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const auto r = test::RunProcess(SPLITSTONE_BINARY, c.args, {"XDG_DATA_HOME=" + (dir / "share").string()});
+        EXPECT_EQ(r.exitCode, 2) << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+        EXPECT_NE(r.output.find(c.reason), std::string::npos) << r.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "share")) << "the per-user folder was used";
 }

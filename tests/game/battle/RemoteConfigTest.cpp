@@ -59,20 +59,20 @@ TEST_F(TuningTest, LevelIndexedListsAreExtendedByFiveThousandCopiesOfTheirLastEn
         {RemoteHelper::ADJUSt_DIFFCULTY_EXP_MAX_K, &BattleManager::adJustExpMaxList, nullptr},
     };
     for (const Case& c : cases) {
-        BattleManager& b = Make({{c.key, "[30, 40, 50]"}});
+        BattleManager& b = Make({{c.key, "[3, 4, 5]"}}); // inside every key's range
         b.GetRemoteConfig();
         SCOPED_TRACE(c.key);
         if (c.ints) {
             const auto& list = b.*c.ints;
             ASSERT_EQ(list.size(), 5003u);
-            EXPECT_EQ(list[0], 30);
-            EXPECT_EQ(list[1], 40);
-            EXPECT_EQ(std::count(list.begin() + 2, list.end(), 50), 5001);
+            EXPECT_EQ(list[0], 3);
+            EXPECT_EQ(list[1], 4);
+            EXPECT_EQ(std::count(list.begin() + 2, list.end(), 5), 5001);
         } else {
             const auto& list = b.*c.floats;
             ASSERT_EQ(list.size(), 5003u);
-            EXPECT_FLOAT_EQ(list[1], 40.0f);
-            EXPECT_EQ(std::count(list.begin() + 2, list.end(), 50.0f), 5001);
+            EXPECT_FLOAT_EQ(list[1], 4.0f);
+            EXPECT_EQ(std::count(list.begin() + 2, list.end(), 5.0f), 5001);
         }
     }
     // The interval-indexed lists are used as configured.
@@ -171,11 +171,15 @@ TEST_F(TuningTest, RemoteValuesOutsideTheirRangeAreRefusedWithOneWarning) {
     BattleManager& reference = Make();
     reference.GetRemoteConfig();
     const BattleManager defaults = reference;
-    const int defaultMulti = manager->bossHpMulti, defaultCounter = manager->gapCounter;
+    const struct {
+        int bossHpMulti, gapCounter, fireSpeedAddParams;
+        float gapTime;
+    } defaultSingles{manager->bossHpMulti, manager->gapCounter, manager->fireSpeedAddParams, manager->gapTime};
     const struct {
         const char* key;
         const char* text;
     } cases[] = {
+        // Floors: a target or a multiplier of 0 is a typing slip.
         {RemoteHelper::TOTAL_EXP, "[0]"},
         {RemoteHelper::TOTAL_EXP, "[40, -5]"},
         {RemoteHelper::DIFFCULT_DEGREEN, "[1.2, 0]"},
@@ -184,28 +188,74 @@ TEST_F(TuningTest, RemoteValuesOutsideTheirRangeAreRefusedWithOneWarning) {
         {RemoteHelper::MIN_HP_DEGREEN, "[3, 0.5]"}, // the pair's maximum is below this minimum
         {RemoteHelper::BOSS_HP_MULTI, "0"},
         {RemoteHelper::GAP_COUNTER, "-4"},
+        // Ceilings: each of these once paid millions of coins, queued a gigabyte of stones,
+        // asked for a billion bullets or wrapped a boss's HP round to 1.
+        {RemoteHelper::COIN_GAIN_DEGREEN, "[1.0, 2147483647]"},
+        {RemoteHelper::FIRE_SPEED_ADD_PARAMS, "400000000"},
+        {RemoteHelper::EXP_BALL_MAX_INTERVAL, "[6, 8, 10, 2000000000]"},
+        {RemoteHelper::BOSS_HP_MULTI, "2000000000"},
+        {RemoteHelper::TOTAL_EXP, "[20, 100001]"},
+        {RemoteHelper::DIFFCULT_INTERAL, "[25, 50, 75, 101]"},
+        {RemoteHelper::DIFFCULT_DEGREEN, "[0.04, 10.5]"},
+        {RemoteHelper::MAX_HP_DEGREEN, "[1.6, 2.0, 2.4, 100.5]"},
+        {RemoteHelper::ADJUST_DIFFCULTY_EXP_MIN_K, "[1.0, 10.5]"},
+        {RemoteHelper::ADJUSt_DIFFCULTY_EXP_MAX_K, "[1.0, 3.4e38]"},
+        {RemoteHelper::PARENT_BALL_NUMBER, "[1, 1001]"},
+        {RemoteHelper::GAP_TIME, "86401"},
+        {RemoteHelper::GAP_COUNTER, "1001"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.text);
         BattleManager& b = Make({{c.key, c.text}});
         b.GetRemoteConfig();
         EXPECT_EQ(b.expList, defaults.expList);
+        EXPECT_EQ(b.coinGainDegreenList, defaults.coinGainDegreenList);
         EXPECT_EQ(b.diffcultDegreenList, defaults.diffcultDegreenList);
         EXPECT_EQ(b.diffcultIntervalList, defaults.diffcultIntervalList);
         EXPECT_EQ(b.parentBallNumberList, defaults.parentBallNumberList);
         EXPECT_EQ(b.minHpDegreenList, defaults.minHpDegreenList);
-        EXPECT_EQ(manager->bossHpMulti, defaultMulti);
-        EXPECT_EQ(manager->gapCounter, defaultCounter);
+        EXPECT_EQ(b.maxHpDegreenList, defaults.maxHpDegreenList);
+        EXPECT_EQ(b.maxExpBallIntervalList, defaults.maxExpBallIntervalList);
+        EXPECT_EQ(b.adJustExpMinList, defaults.adJustExpMinList);
+        EXPECT_EQ(b.adJustExpMaxList, defaults.adJustExpMaxList);
+        EXPECT_EQ(manager->bossHpMulti, defaultSingles.bossHpMulti);
+        EXPECT_EQ(manager->gapCounter, defaultSingles.gapCounter);
+        EXPECT_EQ(manager->gapTime, defaultSingles.gapTime);
+        EXPECT_EQ(manager->fireSpeedAddParams, defaultSingles.fireSpeedAddParams);
         EXPECT_EQ(warnings.size(), 1u);
         EXPECT_TRUE(errors.empty());
     }
     // The edges themselves are fine.
-    BattleManager& edge = Make({{RemoteHelper::TOTAL_EXP, "[1]"}, {RemoteHelper::GAP_COUNTER, "0"}, {RemoteHelper::DIFFCULT_INTERAL, "[0, 50, 50, 100]"}});
-    edge.GetRemoteConfig();
-    EXPECT_EQ(edge.expList.front(), 1);
+    BattleManager& low = Make({{RemoteHelper::TOTAL_EXP, "[1]"}, {RemoteHelper::GAP_COUNTER, "0"}, {RemoteHelper::DIFFCULT_INTERAL, "[0, 50, 50, 100]"}});
+    low.GetRemoteConfig();
+    EXPECT_EQ(low.expList.front(), 1);
     EXPECT_EQ(manager->gapCounter, 0);
-    EXPECT_EQ(edge.diffcultIntervalList, (std::vector<int>{0, 50, 50, 100}));
+    EXPECT_EQ(low.diffcultIntervalList, (std::vector<int>{0, 50, 50, 100}));
     EXPECT_TRUE(warnings.empty());
+    BattleManager& high = Make({{RemoteHelper::TOTAL_EXP, "[100000]"},
+                                {RemoteHelper::COIN_GAIN_DEGREEN, "[100]"},
+                                {RemoteHelper::DIFFCULT_DEGREEN, "[10]"},
+                                {RemoteHelper::MAX_HP_DEGREEN, "[100, 100, 100, 100]"},
+                                {RemoteHelper::EXP_BALL_MAX_INTERVAL, "[1000, 1000, 1000, 1000]"},
+                                {RemoteHelper::ADJUST_DIFFCULTY_EXP_MIN_K, "[10]"},
+                                {RemoteHelper::PARENT_BALL_NUMBER, "[1000]"},
+                                {RemoteHelper::GAP_TIME, "86400"},
+                                {RemoteHelper::GAP_COUNTER, "1000"},
+                                {RemoteHelper::BOSS_HP_MULTI, "100"},
+                                {RemoteHelper::FIRE_SPEED_ADD_PARAMS, "100"}});
+    high.GetRemoteConfig();
+    EXPECT_EQ(high.expList.front(), 100000);
+    EXPECT_FLOAT_EQ(high.coinGainDegreenList.front(), 100.0f);
+    EXPECT_FLOAT_EQ(high.diffcultDegreenList.front(), 10.0f);
+    EXPECT_FLOAT_EQ(high.maxHpDegreenList.back(), 100.0f);
+    EXPECT_EQ(high.maxExpBallIntervalList.back(), 1000);
+    EXPECT_FLOAT_EQ(high.adJustExpMinList.front(), 10.0f);
+    EXPECT_EQ(high.parentBallNumberList.front(), 1000);
+    EXPECT_FLOAT_EQ(manager->gapTime, 86400.0f);
+    EXPECT_EQ(manager->gapCounter, 1000);
+    EXPECT_EQ(manager->bossHpMulti, 100);
+    EXPECT_EQ(manager->fireSpeedAddParams, 100);
+    EXPECT_TRUE(warnings.empty()) << (warnings.empty() ? std::string() : warnings.front());
 }
 
 TEST(RemoteHelperLogTest, TheRemoteAnswerIsLoggedAsAShortEscapedPrefix) {

@@ -194,3 +194,29 @@ TEST_F(BridgeTest, SimulatedCameraNeverWritesOverTheSave) {
 }
 
 } // namespace
+
+TEST(SimulatedHostAnalyticsTest, TheAnalyticsFileIsCappedAndRolledOverKeepingWholeLines) {
+    test::TempFolder temp;
+    SimulatedHostActivity host(SimulatedHostDef{.dataFolder = temp.Path(), .analyticsMaxBytes = 2000});
+    for (int i = 0; i < 300; ++i) host.PostEvent("new_level", game::EventProperties{{"index", std::to_string(i)}});
+    const auto current = temp / "analytics.jsonl", previous = temp / "analytics.jsonl.1";
+    ASSERT_TRUE(std::filesystem::exists(previous));
+    // Within the cap but for the one line that crossed it; the run's last event is in the current file.
+    const std::string oneLine = R"({"event":"new_level","properties":{"index":"299"}})" "\n";
+    EXPECT_LE(std::filesystem::file_size(current), 2000u + oneLine.size());
+    EXPECT_LE(std::filesystem::file_size(previous), 2000u + oneLine.size());
+    EXPECT_GE(std::filesystem::file_size(previous), 2000u);
+    std::vector<int> indices;
+    for (const auto& file : {previous, current}) {
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) {
+            const auto event = nlohmann::ordered_json::parse(line, nullptr, false);
+            ASSERT_TRUE(event.is_object()) << line;
+            indices.push_back(std::stoi(event["properties"]["index"].get<std::string>()));
+        }
+    }
+    ASSERT_FALSE(indices.empty());
+    EXPECT_EQ(indices.back(), 299);
+    for (size_t i = 1; i < indices.size(); ++i) EXPECT_EQ(indices[i], indices[i - 1] + 1) << "a gap or a repeat";
+    EXPECT_FALSE(std::filesystem::exists(temp / "analytics.jsonl.2"));
+}

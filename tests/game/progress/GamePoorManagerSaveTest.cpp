@@ -7,10 +7,12 @@
 #include <filesystem>
 
 #include "engine/app/Application.h"
+#include "engine/ui/Localization.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/progress/ManagerFixture.h"
+#include "support/LogCapture.h"
 
 using engine::PlayerPrefs;
 using game::GamePoorManager;
@@ -38,7 +40,7 @@ TEST_F(SaveTest, FirstStartWithAnEmptyStoreLoadsAndWritesTheDefaults) {
     EXPECT_FLOAT_EQ(m.levelTempHurt, 3.0f); // max(1.0 × 3, level 1)
     EXPECT_EQ(m.readyPhotoTimes, 1);
     EXPECT_EQ(m.GetWinOrDiePointer(), 20); // four wins among twenty
-    EXPECT_EQ(m.languageSetting, engine::Application::SystemLanguage());
+    EXPECT_EQ(m.languageSetting, engine::Localization::TableName(engine::Application::SystemLanguage()));
     ASSERT_EQ(m.carPool.size(), 13u);
     ASSERT_EQ(m.themsPool.size(), 14u);
     EXPECT_EQ(m.GetCarNumber(), 1);
@@ -119,6 +121,16 @@ TEST_F(SaveTest, StoredValuesLoadWithTheirFloorsAndParses) {
          [](GamePoorManager& m) {
              EXPECT_EQ(m.currentLevelIndex, 1000000); EXPECT_FLOAT_EQ(m.levelTempHurt, 1.0e7f);
          }},
+        {"a negative coin balance reads as 0",
+         [] { PlayerPrefs::SetInt("PlayerCoinNumber", INT_MIN); },
+         [](GamePoorManager& m) { EXPECT_EQ(m.playerCoinNumber, 0); }},
+        {"a balance of -1 reads as 0", [] { PlayerPrefs::SetInt("PlayerCoinNumber", -1); },
+         [](GamePoorManager& m) { EXPECT_EQ(m.playerCoinNumber, 0); }},
+        {"a balance of 0 stays",
+         [] { PlayerPrefs::SetInt("PlayerCoinNumber", 0); },
+         [](GamePoorManager& m) { EXPECT_EQ(m.playerCoinNumber, 0); }},
+        {"the largest balance stays", [] { PlayerPrefs::SetInt("PlayerCoinNumber", INT_MAX); },
+         [](GamePoorManager& m) { EXPECT_EQ(m.playerCoinNumber, INT_MAX); }},
         {"damage times rate past the cap", [] { PlayerPrefs::SetFloat("bulletDamage", 1e6f); PlayerPrefs::SetInt("bulletNumberPerSecond", 100000); },
          [](GamePoorManager& m) { EXPECT_FLOAT_EQ(m.GetHurtDamagePerSecond(), 1.0e7f); }},
     };
@@ -126,6 +138,10 @@ TEST_F(SaveTest, StoredValuesLoadWithTheirFloorsAndParses) {
         SCOPED_TRACE(c.what);
         c.check(Make({.seed = c.seed}));
     }
+    // The clamp says so, once, naming the key.
+    LogCapture log;
+    Make({.seed = [] { PlayerPrefs::SetInt("PlayerCoinNumber", INT_MIN); }});
+    EXPECT_EQ(log.Count(engine::ELogLevel::Warning, "PlayerCoinNumber"), 1);
 }
 
 TEST_F(SaveTest, WinOrDieRecordReadsDigitsAndPadsOrCutsToTwenty) {

@@ -115,4 +115,21 @@ TEST_F(CountersTest, TheCoinCounterSlidesAwayInBattleAndBackOnTheNextCoin) {
     EXPECT_FALSE(counter.isHiden) << "the win state keeps it";
 }
 
+TEST_F(CountersTest, ACounterSlidAwayInBattleComesBackOnTheWinScreens) {
+    // Won on level 1 without a coin in the last 90 frames: the upgrade tutorial asks the
+    // player to spend coins, so their count must be on screen before anything is bought.
+    Start();
+    auto& counter = *Find<game::CoinPanelContro>(COIN_PANEL_PATH);
+    Battle().SetGameState(game::EGameState::GameBattle);
+    Frames(100);
+    ASSERT_TRUE(counter.isHiden);
+    for (game::EGameState state : {game::EGameState::GameWin, game::EGameState::GameGuideEnd, game::EGameState::PlayInsti}) {
+        counter.MoveOut();
+        Battle().SetGameState(state);
+        Frames(20);
+        EXPECT_FALSE(counter.isHiden) << game::EGameStateName(state);
+        EXPECT_TRUE(SlidIn(COIN_PANEL_PATH)) << game::EGameStateName(state);
+    }
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFind.h"
 #include "engine/ui/UILabel.h"
+#include "game/MessageNames.h"
 #include "game/battle/BattleManager.h"
 #include "game/platform/HostResultText.h"
 #include "game/platform/NativePlantformCallHelper.h"
@@ -30,7 +31,7 @@ bool IsBossLevel(const BattleManager* battle) {
 
 const engine::MessageMap& DiePanelContro::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"ShowDiePanel", engine::Op(&DiePanelContro::ShowDiePanelArgs)},
+        {msg::SHOW_DIE_PANEL, engine::Op(&DiePanelContro::ShowDiePanelArgs)},
         {"HidenDiePanel", engine::Op(&DiePanelContro::HidenDiePanel)},
         {"OnContinueClick", engine::Op(&DiePanelContro::OnContinueClick)},
         {"RevivalAdFinished", engine::Op(&DiePanelContro::RevivalAdFinished)},

@@ -11,6 +11,7 @@
 #include "engine/ui/UIFind.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UILocalize.h"
+#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 #include "game/platform/HostResultText.h"
@@ -31,11 +32,11 @@ constexpr float CONTINUE_DELAY = 2.0f;
 
 const engine::MessageMap& LosePanelController::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"ShowPanel", engine::Op(&LosePanelController::ShowPanel)},
-        {"UpdateLosePanel", engine::Op(&LosePanelController::UpdateLosePanelArgs)},
-        {"ShowContinueBtn", engine::Op(&LosePanelController::ShowContinueBtn)},
+        {msg::SHOW_PANEL, engine::Op(&LosePanelController::ShowPanel)},
+        {msg::UPDATE_LOSE_PANEL, engine::Op(&LosePanelController::UpdateLosePanelArgs)},
+        {msg::SHOW_CONTINUE_BTN, engine::Op(&LosePanelController::ShowContinueBtn)},
         {"HidenContinueBtn", engine::Op(&LosePanelController::HidenContinueBtn)},
-        {"HidenPanel", engine::Op(&LosePanelController::HidenPanel)},
+        {msg::HIDEN_PANEL, engine::Op(&LosePanelController::HidenPanel)},
     });
     return map;
 }
@@ -99,8 +100,8 @@ void LosePanelController::ShowPanel() {
     if (!loaded && bridge) bridge->CallLoadRewardAd(PLACEMENT);
     screens::LogEvent("will_losecoin_reward", screens::TrueFalse(loaded));
     HidenContinueBtn();
-    CancelInvoke("ShowContinueBtn");
-    Invoke("ShowContinueBtn", CONTINUE_DELAY);
+    CancelInvoke(msg::SHOW_CONTINUE_BTN);
+    Invoke(msg::SHOW_CONTINUE_BTN, CONTINUE_DELAY);
 }
 
 void LosePanelController::UpdateLosePanelArgs(std::string args) {

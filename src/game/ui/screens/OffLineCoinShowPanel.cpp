@@ -8,6 +8,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFind.h"
 #include "engine/ui/UILabel.h"
+#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/platform/HostResultText.h"
 #include "game/platform/NativePlantformCallHelper.h"
@@ -25,8 +26,8 @@ constexpr const char* PLACEMENT = NativePlantformCallHelper::REWARD_OFFLINE_DOUB
 
 const engine::MessageMap& OffLineCoinShowPanel::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"ShowPanel", engine::Op(&OffLineCoinShowPanel::ShowPanel)},
-        {"HidenPanel", engine::Op(&OffLineCoinShowPanel::HidenPanel)},
+        {msg::SHOW_PANEL, engine::Op(&OffLineCoinShowPanel::ShowPanel)},
+        {msg::HIDEN_PANEL, engine::Op(&OffLineCoinShowPanel::HidenPanel)},
     });
     return map;
 }
