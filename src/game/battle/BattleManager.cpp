@@ -18,6 +18,7 @@
 #include "game/player/BulletManager.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/GamePoorManager.h"
+#include "game/progress/RunFigures.h"
 
 namespace game {
 namespace {
@@ -76,17 +77,30 @@ void BattleManager::Awake() {
 }
 
 void BattleManager::ReportFigures(nlohmann::json& game) const {
+    // What the scenes this run has left counted, plus this one's.
+    const RunFigures* run = RunFigures::Find();
+    auto before = [run](auto RunFigures::*figure) -> long long { return run ? run->*figure : 0; };
     game["state"] = EGameStateName(gameState);
     game["levelIndex"] = currentLevelIndex;
-    game["levelsWon"] = levelsWon;
-    game["levelsLost"] = levelsLost;
-    game["revivals"] = revivals;
+    game["levelsWon"] = before(&RunFigures::levelsWon) + levelsWon;
+    game["levelsLost"] = before(&RunFigures::levelsLost) + levelsLost;
+    game["revivals"] = before(&RunFigures::revivals) + revivals;
     game["stonesAlive"] = stoneManager ? static_cast<int>(stoneManager->ALiveStones().size()) : 0;
-    game["stonesBroken"] = stonesBroken;
+    game["stonesBroken"] = before(&RunFigures::stonesBroken) + stonesBroken;
     game["brokenWeight"] = breakedNumber;
     game["targetWeight"] = currentLevelModel ? currentLevelModel->mTotalExp : 0;
-    game["score"] = score;
+    game["score"] = before(&RunFigures::score) + score;
     game["levelCoins"] = lvCoin;
+}
+
+void BattleManager::OnDestroy() {
+    RunFigures* run = RunFigures::Find();
+    if (!run) return;
+    run->levelsWon += levelsWon;
+    run->levelsLost += levelsLost;
+    run->revivals += revivals;
+    run->stonesBroken += stonesBroken;
+    run->score += score;
 }
 
 void BattleManager::Start() {

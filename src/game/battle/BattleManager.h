@@ -65,6 +65,7 @@ public:
     // ---- lifecycle ----------------------------------------------------------------------------
     void Awake() override;
     void Start() override;
+    void OnDestroy() override; // hands the scene's report counts to the run's
     void Update() override;
     const engine::MessageMap& Messages() const override;
 
@@ -125,7 +126,7 @@ public:
     void ReStart();
     void HidenRunPanel();
 
-    // ---- figures of the whole run (the exit report) ---------------------------------------------
+    // ---- figures of this scene, added to the run's for the exit report ---------------------------
     int levelsWon = 0;
     int levelsLost = 0;
     int revivals = 0;

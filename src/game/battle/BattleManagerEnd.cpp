@@ -131,6 +131,9 @@ void BattleManager::Lose() {
         willMultiSpeed = normalMulti;
         screens.Send(EBattleScreen::DiePanel, msg::SHOW_DIE_PANEL, BattleScreens::Args({static_cast<double>(revivalTime), normalMulti ? 1.0 : 0.0}));
     } else {
+        // The header leaves here as on a refusal and on a win, or its bar shows above the
+        // game-over ribbon.
+        screens.Send(EBattleScreen::BattleUpper, msg::HIDEN_UPPER_UI);
         screens.Send(EBattleScreen::LosePanel, msg::SHOW_PANEL);
         if (stoneManager) stoneManager->AliveAllStones();
         screens.Send(EBattleScreen::LosePanel, msg::UPDATE_LOSE_PANEL,

@@ -284,6 +284,8 @@ void BossSelectPanel::WatchAdClosed(const std::string& msg) {
         return;
     }
     if (!result.IsFor(REWARD_NEW_PHOTO)) return;
+    // The request ends with its advertisement: a finished message after this one pays nothing.
+    newPhotoReward_.Cancel();
     if (GetGameObject().IsActiveSelf()) FlushPanel();
     if (RUNS_ON_IOS)
         if (GamePoorManager* manager = GamePoorManager::_instance.Get()) manager->CancelPauseGame();

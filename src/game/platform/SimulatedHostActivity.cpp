@@ -136,6 +136,7 @@ void SimulatedHostActivity::ShowAd(const std::string& placement, bool rewarded) 
         engine::DontDestroyOnLoad(object);
         auto& overlay = object.AddComponent<SimAdOverlay>();
         overlay.placement = placement;
+        overlay.rewarded = rewarded;
         overlay.totalSeconds = def_.adShowSeconds;
         overlay.remainingSeconds = def_.adShowSeconds;
         overlay_ = &object;

@@ -21,6 +21,7 @@
 #include "game/player/Wheel.h"
 #include "game/presentation/effects/ParticleController.h"
 #include "game/progress/GamePoorManager.h"
+#include "game/progress/RunFigures.h"
 
 namespace game {
 namespace {
@@ -40,6 +41,10 @@ bool InBattleStates(EGameState s) {
 } // namespace
 
 void PlayerController::Awake() { InitComponents(); }
+
+void PlayerController::OnDestroy() {
+    if (RunFigures* run = RunFigures::Find()) run->coinsPicked += coinsPicked;
+}
 
 void PlayerController::Start() { CaculateAnimSpeed(); }
 

@@ -89,6 +89,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override; // hands coinsPicked to the run's report counts
     const engine::MessageMap& Messages() const override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 

@@ -28,6 +28,7 @@
 #include "game/presentation/effects/EffectTemplates.h"
 #include "game/presentation/effects/FloorShake.h"
 #include "game/progress/GamePoorManager.h"
+#include "game/progress/RunFigures.h"
 
 namespace game {
 namespace {
@@ -85,10 +86,15 @@ void SetReport() {
         GamePoorManager* manager = GamePoorManager::_instance.Get();
         engine::GameObject* car = engine::GameObject::FindWithTag(contract::TAG_PLAYER);
         PlayerController* pc = car ? car->GetComponent<PlayerController>() : nullptr;
-        game["bulletsFired"] = bullets ? bullets->bulletsFired : 0;
-        game["bulletHits"] = bullets ? bullets->bulletsFired - bullets->bulletsLeftField - static_cast<long long>(bullets->aLiveBullets.size()) : 0;
-        game["coinsDropped"] = manager ? manager->coinsDropped : 0;
-        game["coinsPicked"] = pc ? pc->coinsPicked : 0;
+        // The scenes this run has left, plus this one.
+        const RunFigures* run = RunFigures::Find();
+        const long long fired = (run ? run->bulletsFired : 0) + (bullets ? bullets->bulletsFired : 0);
+        const long long cameBack = (run ? run->bulletsLeftField : 0) + (bullets ? bullets->bulletsLeftField : 0);
+        const long long inFlight = bullets ? static_cast<long long>(bullets->aLiveBullets.size()) : 0;
+        game["bulletsFired"] = fired;
+        game["bulletHits"] = fired - cameBack - inFlight;
+        game["coinsDropped"] = (run ? run->coinsDropped : 0) + (manager ? manager->coinsDropped : 0);
+        game["coinsPicked"] = (run ? run->coinsPicked : 0) + (pc ? pc->coinsPicked : 0);
         nlohmann::json sizes = nlohmann::json::object();
         if (manager)
             for (const auto& [name, count] : manager->PoolSizes()) sizes[name] = count;

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/MessageNames.h"
+#include "game/progress/RunFigures.h"
 #include "game/progress/SavedValue.h"
 
 namespace game {
@@ -23,6 +24,7 @@ void GamePoorManager::Awake() {
     _instance = this;
     SetGameFrameTarget(gameFrame);
     LoadAll();
+    RunFigures::Ensure();
     engine::Report::SetContributor("game", [](nlohmann::json& report) {
         GamePoorManager* m = _instance.Get();
         if (!m) return;
@@ -47,8 +49,16 @@ void GamePoorManager::Start() {
 
 void GamePoorManager::OnApplicationQuit() {
     SaveAll();
+    StampOfflineReference();
     currentPlayCounter = 0;
     SaveCurrentPlayCounter();
+}
+
+void GamePoorManager::OnDestroy() {
+    if (RunFigures* run = RunFigures::Find()) run->coinsDropped += coinsDropped;
+    // The next scene's manager reads the reference time: the play up to this load is not
+    // time away.
+    StampOfflineReference();
 }
 
 const engine::MessageMap& GamePoorManager::Messages() const {

@@ -103,6 +103,27 @@ TEST_F(BossPanelsTest, TheNewPhotoAdvertisementGrantsOneSlotForItsOwnPlacementOn
     EXPECT_FALSE(select->GetGameObject().IsActiveSelf());
 }
 
+// Closing the new-photo advertisement early ends its request: a finished message the host
+// sends after the closed one grants no slot.
+TEST_F(BossPanelsTest, ANewPhotoAdvertisementClosedEarlyGrantsNoSlot) {
+    Start();
+    manager->SetIsFirstBossOpen(1);
+    manager->SetReadyPhotoTimes(0);
+    select->ShowPanel();
+    test::RunFrames(*app, 1);
+    game::GalleryItemContro* reward = Cell("Camera");
+    ASSERT_NE(reward, nullptr);
+    reward->OnGalleryItemClick();
+    ASSERT_EQ(host->CallsOf("showRewardAd REWARD_NEW_PHOTO"), 1);
+
+    game::NativePlantformCallHelper& bridge = *game::NativePlantformCallHelper::_instance.Get();
+    bridge.OnRewardAdClosed("host,REWARD_NEW_PHOTO");
+    bridge.OnRewardWatchFinished("host,REWARD_NEW_PHOTO");
+    EXPECT_EQ(manager->ReadyPhotoTimes(), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ReadyPhotoTimes", -1), 0);
+    EXPECT_FALSE(camera->GetGameObject().IsActiveSelf());
+}
+
 TEST_F(BossPanelsTest, TheWarningShowsForOneAndAHalfGameSecondsAndWaitsOutAPause) {
     Start();
     engine::GameObject* object = engine::GameObject::Find(BOSS_WARNING_PATH);

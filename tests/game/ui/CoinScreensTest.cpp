@@ -70,11 +70,15 @@ TEST_F(OfflinePanelTest, ADoublingClosedEarlyLeavesTheCollectButton) {
     EXPECT_EQ(Manager().PlayerCoinNumber(), 160);
 }
 
-TEST_F(OfflinePanelTest, WithoutAnAdTheDoubleButtonIsHidden) {
+TEST_F(OfflinePanelTest, WithoutAnAdTheDoubleButtonIsHiddenUntilTheRequestedOneIsIn) {
     host->loaded = false;
     ReturnAfter(30);
     EXPECT_FALSE(Shown(Path("Button-Double")));
     EXPECT_TRUE(Shown(Path("Button-Collection")));
+    EXPECT_EQ(host->Count("loadRewardAd REWARD_OFFLINE_DOUBLE"), 1) << "nothing else asks for it";
+    host->loaded = true;
+    Frames(45);
+    EXPECT_TRUE(Shown(Path("Button-Double")));
 }
 
 class CountersTest : public test::ScreensTest {};

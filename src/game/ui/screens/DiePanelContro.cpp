@@ -170,6 +170,8 @@ void DiePanelContro::RevivalAdClosed(const std::string& msg) {
         return;
     }
     if (!result.IsFor(PLACEMENT)) return;
+    // A closed advertisement ends its request: a finished message after it revives nothing.
+    revivalAd_.Cancel();
     screens::SetActive(againParent.Get(), false);
     // An offer closed early leaves the panel saying so rather than empty.
     const engine::GameObject* plain = againNoMultiParent.Get();

@@ -1,6 +1,8 @@
 #include "game/ui/screens/LosePanelController.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -72,8 +74,10 @@ void LosePanelController::Start() {
 
 int LosePanelController::Bonus() const {
     BattleManager* battle = screens::FindBattle();
-    const int bonus = 2 * (battle ? battle->GetWatchAdGainCoin() : 0);
-    return bonus == 0 ? FALLBACK_BONUS : bonus;
+    // The fallback is what failing at once earns, so a level that got further never pays
+    // less (a few coins over most of a level are worth only a few coins scaled up).
+    const long long bonus = 2LL * (battle ? battle->GetWatchAdGainCoin() : 0);
+    return static_cast<int>(std::clamp<long long>(bonus, FALLBACK_BONUS, std::numeric_limits<int>::max()));
 }
 
 void LosePanelController::ShowPanel() {
@@ -159,7 +163,10 @@ void LosePanelController::RevivalAdClosed(const std::string& msg) {
         engine::Log::Debug("激励视屏关闭返回值为空");
         return;
     }
-    if (result.IsFor(PLACEMENT)) ShowBonus(false);
+    if (!result.IsFor(PLACEMENT)) return;
+    // A closed advertisement ends its request: a finished message after it pays nothing.
+    coinAd_.Cancel();
+    ShowBonus(false);
 }
 
 void LosePanelController::ShowBonus(bool on) {

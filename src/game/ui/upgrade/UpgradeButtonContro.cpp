@@ -220,6 +220,8 @@ void UpgradeButtonContro::WatchAdClosed(const std::string& msg) {
         return;
     }
     if (result.IsFor(REWARD_PLACEMENT)) {
+        // A closed advertisement ends its request: a finished message after it pays nothing.
+        pending_.Cancel();
         if (GamePoorManager* manager = GamePoorManager::_instance.Get()) manager->ClearStillLevel();
         if (engine::UIButton* ad = watchAdUpgradeButton.Get()) ad->GetGameObject().SetActive(false);
         ShowPayButton(true);
