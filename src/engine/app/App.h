@@ -64,9 +64,12 @@ public:
     /// Why start-up failed.
     const std::string& ErrorText() const { return error_; }
 
-    /// Runs frames until quit; returns the process exit code (1 when the report or the
-    /// screenshot could not be written).
+    /// Runs frames until quit; returns the process exit code (1 when an output the run was
+    /// asked for could not be written).
     int Run();
+    /// An output of the run (a picture, a file the player asked for) could not be written and
+    /// its writer has logged why: the run still ends normally, with exit code 1.
+    void ReportOutputFailed() { outputFailed_ = true; }
 
     /// Runs one frame, in this order:
     ///  1. time        — clocks advance (real time windowed, a fixed 1/45 s headless)
@@ -150,7 +153,7 @@ private:
     double heldSeconds_ = 0.0;  // this frame's wait for its moment
     bool held_ = false;         // this frame waited at its present
     bool shutDown_ = false;
-    bool outputFailed_ = false; // the report or the screenshot could not be written
+    bool outputFailed_ = false; // an output of the run could not be written
     App* previous_ = nullptr;
 };
 
