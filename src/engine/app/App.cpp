@@ -17,6 +17,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/pool/PoolManager.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/res/ResourceTextCache.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/LanguageTable.h"
 #include "engine/ui/UIRouter.h"
@@ -39,6 +40,7 @@ App* App::Current() { return g_app; }
 App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
     g_app = this;
     fonts_ = std::make_unique<FontLibrary>(); // opens nothing until text is first measured
+    resourceTexts_ = std::make_unique<ResourceTextCache>();
     InstallQuitSignalHandlers(); // first: a stop request during start-up still quits cleanly
     Log::SetLevel(def_.logLevel);
     Application::ResetQuit();
@@ -220,11 +222,11 @@ void App::FrameWork() {
     // 10. end of frame
     e.RunEndOfFrame();
     for (auto* s : std::vector<EngineSystem*>(e.Systems())) s->OnEndFrame();
+    // The new scene reads the store's values in memory, where this frame's changes already
+    // are; the writer commits them on its own thread, so a slow disk (an fdatasync, a
+    // checkpoint) never holds the switch. A commit the writer has made survives a kill.
     prefs_->CommitFrame();
-    if (e.HasPendingLoad()) {
-        prefs_->Flush();
-        e.ApplyPendingLoad();
-    }
+    if (e.HasPendingLoad()) e.ApplyPendingLoad();
     ++framesRun_;
     // The frame's own work, without the waits for its moment.
     frameTimes_.SetBudgetMs(1000.0 / (time.targetFrameRate > 0 ? time.targetFrameRate : 60));

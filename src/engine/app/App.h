@@ -27,6 +27,7 @@ class PhysicsWorld;
 class Platform;
 class PoolManager;
 class PrefsStore;
+class ResourceTextCache;
 class UIRouter;
 class RenderSystem;
 
@@ -139,6 +140,8 @@ private:
     DataFolderLock folderLock_;
     // Declared first so it goes last: scenes and services may still measure text while they close.
     std::unique_ptr<FontLibrary> fonts_;
+    // Scenes read resources from their first load to their last OnDestroy.
+    std::unique_ptr<ResourceTextCache> resourceTexts_;
     std::unique_ptr<PrefsStore> prefs_;
     std::unique_ptr<Platform> platform_;
     // Before the engine: scenes built at the first load already read localised texts.

@@ -66,6 +66,14 @@ bool LanguageTable::ReadArea(const std::string& language, const std::string& are
 }
 
 bool LanguageTable::SetLanguage(std::string_view language) {
+    // Every scene load sets the saved language again; the files do not change meanwhile.
+    if (loaded_ && language == asked_) return askedClean_;
+    asked_ = std::string(language);
+    askedClean_ = SwitchTo(language);
+    return askedClean_;
+}
+
+bool LanguageTable::SwitchTo(std::string_view language) {
     loaded_ = true;
     ++revision_;
     terms_.clear();
@@ -133,6 +141,7 @@ void LanguageTable::SetFolder(std::filesystem::path folder) {
     areaOf_.clear();
     warned_.clear();
     loaded_ = false;
+    asked_.clear();
     language_.clear();
     ++revision_;
 }
