@@ -5,9 +5,7 @@
 
 #include <SDL_image.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -18,6 +16,7 @@
 #include "engine/render/TextureRenderer.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
+#include "support/ScopedEnv.h"
 #include "support/TestApp.h"
 
 using namespace engine;
@@ -309,11 +308,12 @@ TEST_F(RenderSystemTest, AWindowCaptureWorksWithoutTheDummyDriverAskedForInTheEn
         s.CreateObject("Red").AddComponent<SpriteRenderer>(SpriteRendererDef{.sprite = "ui_white", .color = {1, 0, 0, 1}, .size = {1, 1}});
     });
     test::RunFrames(*app, 2);
-    const char* was = std::getenv("SDL_VIDEODRIVER");
-    const std::string saved = was ? was : "";
-    ::unsetenv("SDL_VIDEODRIVER");
-    const Image img = app->Render().CaptureThroughWindow();
-    if (was) ::setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    Image img;
+    {
+        test::ScopedEnv env;
+        env.Set("SDL_VIDEODRIVER", nullptr);
+        img = app->Render().CaptureThroughWindow();
+    }
     ASSERT_TRUE(img.Valid());
     EXPECT_TRUE(IsRed(At(img, static_cast<float>(img.width) * 0.5f, static_cast<float>(img.height) * 0.5f)));
 }
