@@ -22,6 +22,7 @@
 #include "game/platform/NativePlantformCallHelper.h"
 #include "game/platform/NoneHostActivity.h"
 #include "game/progress/GamePoorManager.h"
+#include "game/progress/SavedKeys.h"
 #include "support/TempFolder.h"
 #include "support/TestApp.h"
 
@@ -34,7 +35,7 @@ public:
     bool IsPresent() const override { return true; }
     void ShowRewardAd(const std::string& p) override {
         // The pacing clock must already be restarted when the host is asked to show.
-        calls.push_back("showRewardAd " + p + " gap=" + engine::PlayerPrefs::GetString("GapTimer", "unset"));
+        calls.push_back("showRewardAd " + p + " gap=" + engine::PlayerPrefs::GetString(game::saved::GAP_TIMER.name, "unset"));
     }
     void LoadRewardAd(const std::string& p) override { calls.push_back("loadRewardAd " + p); }
     void LoadInstitialAd(const std::string& p) override { calls.push_back("loadInstitialAd " + p); }
