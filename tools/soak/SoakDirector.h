@@ -4,6 +4,12 @@
 // frame, watches the battle's state and does what the autopilot leaves out: between levels
 // it buys the cheapest upgrade the coins allow and now and then a car. It also keeps the
 // books of the run and asks the app to quit after N levels.
+//
+// Every third level the autopilot also looks through the collections with its finger and may
+// buy and drive a car there (AutopilotBrowsing); `carsBought` counts only this director's
+// cars. The two never hold a collection at once: the director shops within a single frame,
+// SHOP_AFTER_FRAMES into a state between levels, before the autopilot's first tap, and the
+// autopilot's visit comes before the tap that leaves the interstitial step.
 
 #include <chrono>
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/UIEventReceiver.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRouter.h"
 #include "engine/ui/UIWidget.h"
 #include "game/player/UserInput.h"
@@ -85,6 +86,19 @@ std::optional<engine::Vec2> AutopilotFinger::OpenSpot() {
     return std::nullopt;
 }
 
+std::optional<engine::Vec2> AutopilotFinger::SwipeableAt(const engine::GameObject& view) {
+    if (!view.IsActiveInHierarchy() || !TakesInput(view)) return std::nullopt;
+    const auto* panel = view.GetComponent<engine::UIPanel>();
+    engine::Rect r{};
+    if (!panel || !panel->ScreenClip(r)) return std::nullopt;
+    const engine::Vec2 p{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    if (!OnScreen(p)) return std::nullopt;
+    // The router hands a press on a cell's picture, or on the bare window, to the view.
+    for (const engine::GameObject* o = engine::UIRouter::WidgetAt(p); o; o = o->Parent())
+        if (o == &view) return p;
+    return std::nullopt;
+}
+
 void AutopilotFinger::Tap(engine::Vec2 at) {
     if (!Idle()) return;
     steps_ = {{engine::EPointerPhase::Down, at}, {engine::EPointerPhase::Up, at}};
@@ -96,6 +110,17 @@ void AutopilotFinger::Drag(engine::Vec2 at, int frames) {
     steps_.push_back({engine::EPointerPhase::Down, at});
     for (int i = 0; i < frames; ++i) steps_.push_back({std::nullopt, at});
     steps_.push_back({engine::EPointerPhase::Up, at});
+    PostNext();
+}
+
+void AutopilotFinger::Swipe(engine::Vec2 from, engine::Vec2 to, int frames) {
+    if (!Idle()) return;
+    steps_.push_back({engine::EPointerPhase::Down, from});
+    for (int i = 1; i <= frames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(frames);
+        steps_.push_back({engine::EPointerPhase::Drag, from + (to - from) * t});
+    }
+    steps_.push_back({engine::EPointerPhase::Up, to});
     PostNext();
 }
 

@@ -26,6 +26,9 @@ public:
     static std::optional<engine::Vec2> FieldAt(float worldX);
     /// A point where a press reaches no widget but some collider (a scene's tap area).
     static std::optional<engine::Vec2> OpenSpot();
+    /// The middle of the window of scroll view `view` when a press there would drag it:
+    /// shown, on screen, and what lies on top there belongs to the view.
+    static std::optional<engine::Vec2> SwipeableAt(const engine::GameObject& view);
 
     /// Up, with nothing queued.
     bool Idle() const { return !held_ && steps_.empty(); }
@@ -35,6 +38,8 @@ public:
     void Tap(engine::Vec2 at);
     /// Press at `at`, stay down `frames` frames, lift (when idle).
     void Drag(engine::Vec2 at, int frames);
+    /// Press at `from`, slide to `to` over `frames` frames, lift there (when idle).
+    void Swipe(engine::Vec2 from, engine::Vec2 to, int frames);
     /// Press at `at`, or slide there when down; stays down. Takes over a gesture under way.
     void Hold(engine::Vec2 at);
     /// Lift the finger where it is; drops what was queued.

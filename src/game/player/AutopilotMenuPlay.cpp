@@ -78,6 +78,15 @@ void AutopilotMenuPlay::OnDisable() {
     if (AutopilotFinger* f = Finger()) f->Lift();
 }
 
+void AutopilotMenuPlay::OnDestroy() {
+    // A car chosen in the collection takes this car's place, hands and all, while the visit
+    // is under way: the new car's hands carry on with it (starting it over, they would choose
+    // a car again, and again).
+    engine::GameObject* car = engine::GameObject::FindWithTag(contract::TAG_PLAYER);
+    if (!car || car == &GetGameObject() || &car->GetScene() != &GetGameObject().GetScene()) return;
+    if (AutopilotMenuPlay* hands = car->GetComponent<AutopilotMenuPlay>()) hands->browsing_ = browsing_;
+}
+
 bool AutopilotMenuPlay::TakesRevival(const BattleManager& bm) const {
     const GamePoorManager* manager = GamePoorManager::_instance.Get();
     const int offers = (manager ? manager->CurreltLvDieNumber() : 0) + bm.revivalTime;
@@ -133,6 +142,11 @@ void AutopilotMenuPlay::Update() {
     if (!f) return;
     const BattleManager* bm = battleManager.Get();
     Choice choice = ChooseButton(bm);
+    if (choice.gesture == EGesture::None && bm && browsing_.Update(*bm, *f)) {
+        seen_ = {};
+        framesSeen_ = 0;
+        return;
+    }
     if (choice.gesture == EGesture::None) {
         if (bm && !bm->isLosed) choice = ChooseField(*bm);
         else if (!bm) {

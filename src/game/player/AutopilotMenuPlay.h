@@ -9,6 +9,9 @@
 // revivals) are a multiple of three: the first offer of a level, then one in three while the
 // car keeps being hit there. An autopilot run therefore needs no input script.
 //
+// Now and then, in the main menu before a level, it looks through the car and theme
+// collections first (AutopilotBrowsing).
+//
 // Without a battle in the scene (the title) it taps where a press reaches the scene's tap
 // area.
 
@@ -18,6 +21,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/battle/EGameState.h"
+#include "game/player/AutopilotBrowsing.h"
 
 namespace engine { class GameObject; }
 
@@ -40,6 +44,7 @@ public:
     void Awake() override;
     void Update() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     enum class EGesture { None, Tap, Drag };
@@ -58,6 +63,7 @@ private:
     engine::Ref<AutopilotFinger> finger;
     Choice seen_;
     int framesSeen_ = 0;
+    AutopilotBrowsing browsing_;
 };
 
 /// Adds the autopilot's finger and menu hands to `object` (the car, or a scene's own
