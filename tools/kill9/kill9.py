@@ -13,7 +13,9 @@ half kept). Photos: splitstone_photo_churn adds photos and deletes one with the 
 in a loop; after each kill its check runs the start-up repair and compares the folder with
 its journal. After every kill the tool takes the data folder's lock itself (splitstone.lock,
 as the game does): the kernel must have let the killed game's claim go, and no game may
-start on the folder while the checks read it. Exit status 0 when every run passed.
+start on the folder while the checks read it. Before any run the names it watches are held
+against the game's table of saved keys (splitstone_soak --saved-keys; --check-keys does only
+that). Exit status 0 when every run passed, 2 when a watched name is not one the game stores.
 """
 import argparse
 import fcntl
@@ -37,6 +39,8 @@ GROWING_KEYS = {
 }
 # Each coin-gain upgrade beside its own price.
 PAIRED_KEYS = {"OnLineCoinGainDeGreen": "OnLineUpCoser", "OffLineCoinGainDeGreen": "OffLineUpCoser"}
+# Shown after each kind's runs.
+REPORTED_KEYS = ("PlayerCoinNumber", "TotalLevelNumber", "bulletNumberPerSecond")
 
 
 def check_keys(soak):
@@ -45,7 +49,7 @@ def check_keys(soak):
     if out.returncode != 0:
         return [f"{soak} --saved-keys failed: {(out.stdout + out.stderr).strip()}"]
     table = {line.split("\t")[0] for line in out.stdout.splitlines() if line}
-    watched = {k for keys in GROWING_KEYS.values() for k in keys} | set(PAIRED_KEYS) | set(PAIRED_KEYS.values())
+    watched = {k for keys in GROWING_KEYS.values() for k in keys} | set(PAIRED_KEYS) | set(PAIRED_KEYS.values()) | set(REPORTED_KEYS)
     return [f"kill9 watches {k!r}, which the game does not store" for k in sorted(watched - table)]
 
 
@@ -177,8 +181,7 @@ def main():
                     before, after = {}, {"check": out.stdout.strip()}
                 checked += 1
             results[kind] = {"runs": checked, "failures": len(problems), "problems": problems[:20],
-                             "last": {k: after.get(k) for k in ("PlayerCoinNumber", "TotalLevelNumber",
-                                                                 "bulletNumberPerSecond", "check") if k in after}}
+                             "last": {k: after.get(k) for k in REPORTED_KEYS + ("check",) if k in after}}
             print(f"{kind}: {checked} kills, {len(problems)} problems {results[kind]['last']}")
             for p in problems[:5]:
                 print("   ", p)
