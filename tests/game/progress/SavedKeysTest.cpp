@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "game/progress/SavedKeys.h"
+#include "support/ChildProcess.h"
 
 namespace saved = game::saved;
 
@@ -44,6 +46,16 @@ TEST(SavedKeysTest, DefaultsLieInsideTheRangeTheirLoadKeeps) {
         EXPECT_LE(key.fallback, key.hi) << key.name;
     }
     EXPECT_FALSE(saved::MULTI_DIFFCULT.Clamped()) << "the difficulty multiplier loads as stored";
+}
+
+TEST(SavedKeysTest, TheKillNineToolWatchesOnlyNamesTheGameStores) {
+    // kill9 is Python and keeps its own list; a name there that the game does not store
+    // would be a check that never sees a value and so never fails.
+    const std::filesystem::path python = "/usr/bin/python3";
+    if (!std::filesystem::exists(python)) GTEST_SKIP() << "no python3 to run tools/kill9";
+    const std::filesystem::path build = std::filesystem::path(SPLITSTONE_SOAK_BINARY).parent_path().parent_path().parent_path();
+    const auto r = RunProcess(python, {SPLITSTONE_SOURCE_DIR "/tools/kill9/kill9.py", "--check-keys", "--build", build.string()});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
 } // namespace
