@@ -352,6 +352,9 @@ Routine ScreenshotTour::Walk() {
         if (saved) {
             ++written;
             Say(file.string());
+        } else if (app) {
+            // The picture's writer has said why; a walk with a missing picture is not a success.
+            app->ReportOutputFailed();
         }
         if (stop.leave) stop.leave();
         Localization::SetLanguage(language);
