@@ -7,6 +7,9 @@
 
 #include "game/battle/BattleManager.h"
 #include "game/journeys/JourneyFixture.h"
+#include "game/progress/SavedKeys.h"
+
+namespace saved = game::saved;
 
 namespace {
 
@@ -40,7 +43,7 @@ protected:
         engine::Vec2 at = FieldPoint();
         hand->Press(at);
         auto won = WaitFor("level " + std::to_string(level) + " to be won", [&] {
-            if (SavedInt("lvIndex") > level) return true;
+            if (SavedInt(saved::LV_INDEX.name) > level) return true;
             engine::GameObject* battle = engine::GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER);
             const game::StoneManager* stones = battle ? battle->GetComponent<game::StoneManager>() : nullptr;
             const game::Stone* target = nullptr;
@@ -92,7 +95,7 @@ TEST_F(NewcomerJourney, FromTheSplashThroughBothTutorialsIntoTheBattleOfLevelThr
     ASSERT_TRUE(test::PlayerHand::OnTheField(title));
     hand->TapAt(title);
     ASSERT_TRUE(WaitFor("the game", [] { return SceneName() == contract::SCENE_MAIN; }, 10));
-    EXPECT_EQ(SavedInt("lvIndex", 1), 1);
+    EXPECT_EQ(SavedInt(saved::LV_INDEX.name, 1), 1);
 
     // Level 1: a drag starts it, the card explains, "Got it!" starts the battle.
     hand->Wait(30);
@@ -102,8 +105,8 @@ TEST_F(NewcomerJourney, FromTheSplashThroughBothTutorialsIntoTheBattleOfLevelThr
     ASSERT_TRUE(PlayToTheWin(1));
     EXPECT_NE(Text(Under(contract::WIN_PANEL_PATH, "Win/Label-LevelInfo")).find('1'), std::string::npos);
     FollowTheHand(contract::UPGRADE_TAB_SPEED, contract::GUIDE_SPEED_HAND, contract::GUIDE_UPGRADE_SPEED_BUTTON);
-    EXPECT_EQ(SavedInt("bulletNumberPerSecond"), 12);
-    EXPECT_EQ(SavedInt("SpeedUpCoser"), 10);
+    EXPECT_EQ(SavedInt(saved::BULLET_NUMBER_PER_SECOND.name), 12);
+    EXPECT_EQ(SavedInt(saved::SPEED_UP_COSER.name), 10);
 
     // Level 2: the press past the result and the drag into the level, then the second card.
     hand->Wait(20);
@@ -112,14 +115,14 @@ TEST_F(NewcomerJourney, FromTheSplashThroughBothTutorialsIntoTheBattleOfLevelThr
     PutAwayCard(1);
     ASSERT_TRUE(PlayToTheWin(2));
     FollowTheHand(contract::UPGRADE_TAB_FIRE, contract::GUIDE_FIRE_HAND, contract::GUIDE_UPGRADE_DAMAGE_BUTTON);
-    EXPECT_FLOAT_EQ(SavedFloat("bulletDamage"), 2.0f);
-    EXPECT_EQ(SavedInt("DamageUpCoser"), 50);
+    EXPECT_FLOAT_EQ(SavedFloat(saved::BULLET_DAMAGE.name), 2.0f);
+    EXPECT_EQ(SavedInt(saved::DAMAGE_UP_COSER.name), 50);
 
     // Level 3 has no card: the drag into it goes on into the battle, whose stones come in.
     hand->Wait(20);
     const engine::Vec2 third = FieldPoint();
     hand->Drag(third, {third.x + 60.0f, third.y}, 8, /*hold=*/true);
-    EXPECT_EQ(SavedInt("lvIndex"), 3);
+    EXPECT_EQ(SavedInt(saved::LV_INDEX.name), 3);
     ASSERT_TRUE(WaitFor("the stones of level 3", [] {
         engine::GameObject* battle = engine::GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER);
         const auto* stones = battle ? battle->GetComponent<game::StoneManager>() : nullptr;

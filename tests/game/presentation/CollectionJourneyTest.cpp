@@ -10,8 +10,11 @@
 #include "engine/ui/UIScrollView.h"
 #include "game/battle/BattleManager.h"
 #include "game/presentation/CollectionFixture.h"
+#include "game/progress/SavedKeys.h"
 #include "support/PlayerHand.h"
 #include "support/TempFolder.h"
+
+namespace saved = game::saved;
 
 using namespace engine;
 using test::CollectionTest;
@@ -67,8 +70,8 @@ TEST_F(CollectionJourneyTest, ASecondCarIsBoughtFromTheMenuChosenAndDrivenInTheN
         SCOPED_TRACE(Name(way));
         test::TempFolder data;
         Start([] {
-            PlayerPrefs::SetInt("PlayerCoinNumber", 250);
-            PlayerPrefs::SetInt("lvIndex", 3); // past the tutorial levels
+            PlayerPrefs::SetInt(saved::PLAYER_COIN_NUMBER.name, 250);
+            PlayerPrefs::SetInt(saved::LV_INDEX.name, 3); // past the tutorial levels
         }, game::contract::SCENE_MAIN, data.Path());
         PlayerHand hand(*app);
         hand.Wait(10);
@@ -102,9 +105,9 @@ TEST_F(CollectionJourneyTest, ASecondCarIsBoughtFromTheMenuChosenAndDrivenInTheN
         StartBattle(hand);
         EXPECT_EQ(State(), game::EGameState::GameBattle);
         EXPECT_EQ(CarBody(), "car_01_body");
-        EXPECT_EQ(PlayerPrefs::GetInt("Car1", 0), 1);
-        EXPECT_EQ(PlayerPrefs::GetInt("CarIndex", -1), 1);
-        EXPECT_EQ(PlayerPrefs::GetInt("CarCost", -1), 200);
+        EXPECT_EQ(PlayerPrefs::GetInt(saved::CAR.Name(1), 0), 1);
+        EXPECT_EQ(PlayerPrefs::GetInt(saved::CAR_INDEX.name, -1), 1);
+        EXPECT_EQ(PlayerPrefs::GetInt(saved::CAR_COST.name, -1), 200);
 
         // Back in the game later: the car is still the player's and still the one in use.
         app->RunFrame();
@@ -120,9 +123,9 @@ TEST_F(CollectionJourneyTest, AnUnlockedThemeIsChosenFromTheMenuAndDressesTheNex
         SCOPED_TRACE(Name(way));
         test::TempFolder data;
         Start([] {
-            PlayerPrefs::SetInt("Them1", 1);
-            PlayerPrefs::SetInt("Them2", 1);
-            PlayerPrefs::SetInt("lvIndex", 3);
+            PlayerPrefs::SetInt(saved::THEM.Name(1), 1);
+            PlayerPrefs::SetInt(saved::THEM.Name(2), 1);
+            PlayerPrefs::SetInt(saved::LV_INDEX.name, 3);
         }, game::contract::SCENE_MAIN, data.Path());
         PlayerHand hand(*app);
         hand.Wait(10);
@@ -142,7 +145,7 @@ TEST_F(CollectionJourneyTest, AnUnlockedThemeIsChosenFromTheMenuAndDressesTheNex
         StartBattle(hand);
         EXPECT_EQ(State(), game::EGameState::GameBattle);
         EXPECT_EQ(Background(), "theme_back_02");
-        EXPECT_EQ(PlayerPrefs::GetInt("BackThemsIndex", -1), 2);
+        EXPECT_EQ(PlayerPrefs::GetInt(saved::BACK_THEMS_INDEX.name, -1), 2);
 
         app->RunFrame();
         Start({}, game::contract::SCENE_MAIN, data.Path());

@@ -13,9 +13,12 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "game/platform/SimulatedHostActivity.h"
+#include "game/progress/SavedKeys.h"
 #include "game/ui/screens/OffLineCoinShowPanel.h"
 #include "ScreensFixture.h"
 #include "support/PlayerHand.h"
+
+namespace saved = game::saved;
 
 namespace {
 
@@ -33,9 +36,9 @@ class AdJourneyTest : public test::ScreensTest {
 protected:
     /// A player past the tutorials, whose fire rate allows the upgrade offer.
     static void SeedVeteran() {
-        engine::PlayerPrefs::SetInt("lvIndex", 8);
-        engine::PlayerPrefs::SetInt("bulletNumberPerSecond", 7);
-        engine::PlayerPrefs::SetInt("PlayerCoinNumber", 0);
+        engine::PlayerPrefs::SetInt(saved::LV_INDEX.name, 8);
+        engine::PlayerPrefs::SetInt(saved::BULLET_NUMBER_PER_SECOND.name, 7);
+        engine::PlayerPrefs::SetInt(saved::PLAYER_COIN_NUMBER.name, 0);
     }
     game::SimulatedHostActivity& UseSim(game::ESimAds ads) {
         auto sim = std::make_shared<game::SimulatedHostActivity>(game::SimulatedHostDef{.ads = ads});
@@ -60,11 +63,11 @@ protected:
             if (Shown(Under(DIE_PANEL_PATH, offer))) return Under(DIE_PANEL_PATH, std::string(offer) + "/Button-Again");
         return {};
     }
-    static int StoredCoins() { return engine::PlayerPrefs::GetInt("PlayerCoinNumber", -1); }
+    static int StoredCoins() { return engine::PlayerPrefs::GetInt(saved::PLAYER_COIN_NUMBER.name, -1); }
     /// A store last seen three hours ago: 240 coins wait at the offline gain of 1.
     static void SeedAwayThreeHours() {
         SeedVeteran();
-        engine::PlayerPrefs::SetString("QuitTime", std::to_string(game::GamePoorManager::NowSeconds() - 3 * 3600));
+        engine::PlayerPrefs::SetString(saved::QUIT_TIME.name, std::to_string(game::GamePoorManager::NowSeconds() - 3 * 3600));
     }
 
     std::unique_ptr<test::PlayerHand> hand_;
@@ -225,8 +228,8 @@ TEST_F(AdJourneyTest, TheReportCountsTheWholeRunAcrossSceneLoads) {
 TEST_F(AdJourneyTest, AnUpgradeAdvertisementPaysOnlyTheRequestItAnswers) {
     Start(game::contract::SCENE_MAIN, [] {
         SeedVeteran();
-        engine::PlayerPrefs::SetInt("StillLevel", 5);
-        engine::PlayerPrefs::SetInt("CurrentPanelType", 1);
+        engine::PlayerPrefs::SetInt(saved::STILL_LEVEL.name, 5);
+        engine::PlayerPrefs::SetInt(saved::CURRENT_PANEL_TYPE.name, 1);
     });
     const std::string speedAd = Under(BATTLE_UPGRADE_PANEL_PATH, std::string(game::contract::UPGRADE_SPEED_CONTAINER) + "/Button-AdUpdate");
     const std::string damageAd = Under(BATTLE_UPGRADE_PANEL_PATH, std::string(game::contract::UPGRADE_DAMAGE_CONTAINER) + "/Button-AdUpdate");
@@ -248,7 +251,7 @@ TEST_F(AdJourneyTest, AnUpgradeAdvertisementPaysOnlyTheRequestItAnswers) {
     HostSays("OnRewardAdClosed", speedDone);
     EXPECT_FLOAT_EQ(Manager().bulletDamage, 1.1f);
     EXPECT_EQ(Manager().bulletNumberPerSecond, 7) << "the closed fire-rate request must not be paid as well";
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("bulletNumberPerSecond", -1), 7);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(saved::BULLET_NUMBER_PER_SECOND.name, -1), 7);
 
     // A finished message that comes after the closed one answers a request already ended.
     Manager().stillPlayLevel = 5;
