@@ -114,9 +114,14 @@ Image RenderSystem::Capture() {
 
 Image RenderSystem::CaptureThroughWindow() {
     const bool videoWasUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
-    if (!videoWasUp && SDL_VideoInit("dummy") != 0) {
-        Log::Error("no window capture: ", SDL_GetError());
-        return Image{};
+    if (!videoWasUp) {
+        // SDL offers its dummy driver only when the video driver hint names it; a plain run
+        // sets no SDL_VIDEODRIVER, so the hint names it for this start alone.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        const bool up = SDL_VideoInit("dummy") == 0;
+        if (!up) Log::Error("no window capture: ", SDL_GetError());
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER); // back to what the environment says
+        if (!up) return Image{};
     }
     Image img;
     SDL_Window* window = SDL_CreateWindow("capture", 0, 0, std::max(1, Screen::Width()), std::max(1, Screen::Height()),

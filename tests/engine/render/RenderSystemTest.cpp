@@ -16,6 +16,7 @@
 #include "engine/render/TextureRenderer.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
+#include "support/ScopedEnv.h"
 #include "support/TestApp.h"
 
 using namespace engine;
@@ -299,3 +300,20 @@ TEST(ScreenshotTest, AppWritesThePngOfTheLastFrameAtShutdown) {
 }
 
 } // namespace
+
+// The tour's window pictures are drawn headless, in a hidden window of SDL's dummy video
+// driver: that must work whatever SDL_VIDEODRIVER says, unset included, as in a plain run.
+TEST_F(RenderSystemTest, AWindowCaptureWorksWithoutTheDummyDriverAskedForInTheEnvironment) {
+    auto app = Make([](Scene& s) {
+        s.CreateObject("Red").AddComponent<SpriteRenderer>(SpriteRendererDef{.sprite = "ui_white", .color = {1, 0, 0, 1}, .size = {1, 1}});
+    });
+    test::RunFrames(*app, 2);
+    Image img;
+    {
+        test::ScopedEnv env;
+        env.Set("SDL_VIDEODRIVER", nullptr);
+        img = app->Render().CaptureThroughWindow();
+    }
+    ASSERT_TRUE(img.Valid());
+    EXPECT_TRUE(IsRed(At(img, static_cast<float>(img.width) * 0.5f, static_cast<float>(img.height) * 0.5f)));
+}

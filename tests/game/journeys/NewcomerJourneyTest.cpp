@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "game/battle/BattleManager.h"
 #include "game/journeys/JourneyFixture.h"
 #include "game/progress/SavedKeys.h"
 
@@ -130,6 +131,37 @@ TEST_F(NewcomerJourney, FromTheSplashThroughBothTutorialsIntoTheBattleOfLevelThr
     for (int code = 0; code < 5; ++code) EXPECT_FALSE(hand->Reachable(CardButton(code))) << "card " << code << " on level 3";
     EXPECT_FALSE(Shown(contract::UPGRADE_GUIDE_PATH));
     hand->Release(third);
+}
+
+// A pause while the first card waits: the pause screen stands alone over the field, with
+// no card text showing through it, and the card is back, in the language chosen meanwhile,
+// when the tap resumes; its button still leads on into the battle.
+TEST_F(NewcomerJourney, APauseOverTheFirstCardHidesItUntilTheResumeBringsItBack) {
+    Start(contract::SCENE_MAIN);
+    hand->Wait(30);
+    const engine::Vec2 menu = FieldPoint();
+    hand->Drag(menu, {menu.x + 60.0f, menu.y}, 8);
+    const std::string card = Under(contract::UI_ROOT_NAME, Under(contract::GUIDE_MANAGER_NAME, contract::GUIDE_PANEL_NAMES[0]));
+    ASSERT_TRUE(WaitReachable(CardButton(0), 90));
+
+    ASSERT_TRUE(hand->Tap(Under(contract::BATTLE_UPPER_PANEL_PATH, "Button-Pause")));
+    ASSERT_TRUE(Shown(contract::PAUSE_PANEL_PATH));
+    EXPECT_FALSE(Shown(card)) << "the card shows through the pause screen";
+    ASSERT_TRUE(hand->Tap(Under(contract::PAUSE_PANEL_PATH, "Button-Language")));
+    ASSERT_TRUE(hand->Tap(Under(contract::LANGUAGE_PANEL_PATH, "Dialog-LanguageSetting/Grid/Button-RU")));
+    ASSERT_TRUE(hand->Tap(Under(contract::LANGUAGE_PANEL_PATH, "Dialog-LanguageSetting/Button-Close")));
+    EXPECT_FALSE(Shown(card));
+
+    hand->TapAt({375.0f, 1150.0f}); // away from the toggles: the pause screen resumes
+    EXPECT_FALSE(Shown(contract::PAUSE_PANEL_PATH));
+    ASSERT_TRUE(WaitReachable(CardButton(0), 10)) << "the card came back with the resume";
+    EXPECT_EQ(Text(CardButton(0) + "/Label"), "Понятно!");
+    ASSERT_TRUE(hand->Tap(CardButton(0)));
+    ASSERT_TRUE(WaitFor("the battle", [] {
+        engine::GameObject* battle = engine::GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER);
+        const auto* manager = battle ? battle->GetComponent<game::BattleManager>() : nullptr;
+        return manager && manager->GameState() == game::EGameState::GameBattle;
+    }, 10));
 }
 
 } // namespace

@@ -131,7 +131,7 @@ TEST_F(CollectionJourneyTest, AnUnlockedThemeIsChosenFromTheMenuAndDressesTheNex
         hand.Wait(10);
         ASSERT_TRUE(hand.Tap(MENU + "Button-BackThems"));
         hand.Wait(5);
-        EXPECT_EQ(Themes().themNumberLabel->Text(), "3/10");
+        EXPECT_EQ(Themes().themNumberLabel->Text(), "3/11");
         for (const char* cell : {"Cell-0", "Cell-1"})
             StepRight(hand, THEMES + "Sprite-ThemsBg/", std::string(cell) + "/Sprite-Back", way);
         EXPECT_EQ(State(), game::EGameState::GameStart);
@@ -150,5 +150,30 @@ TEST_F(CollectionJourneyTest, AnUnlockedThemeIsChosenFromTheMenuAndDressesTheNex
         app->RunFrame();
         Start({}, game::contract::SCENE_MAIN, data.Path());
         EXPECT_EQ(Background(), "theme_back_02");
+    }
+}
+
+// The counter over the theme strip says how many of its themes are open, out of the themes
+// it holds: a player who opened them all must not read more than the whole.
+TEST_F(CollectionJourneyTest, TheThemeCounterCountsTheStripsThemesOutOfAllOfThem) {
+    struct Case {
+        const char* what;
+        int savedOpen; // "Them0" .. this one less are 1
+        const char* shown;
+    };
+    const int cells = game::BackThemsPoolContro::backThemNumber;
+    for (const Case& c : {Case{"a new player", 1, "1/11"}, Case{"every theme open", cells, "11/11"},
+                          Case{"saved slots past the strip open too", 14, "11/11"}}) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder data;
+        Start([&c] {
+            for (int i = 0; i < c.savedOpen; ++i) PlayerPrefs::SetInt("Them" + std::to_string(i), 1);
+            PlayerPrefs::SetInt("lvIndex", 3);
+        }, game::contract::SCENE_MAIN, data.Path());
+        PlayerHand hand(*app);
+        hand.Wait(10);
+        ASSERT_TRUE(hand.Tap(MENU + "Button-BackThems"));
+        hand.Wait(5);
+        EXPECT_EQ(Themes().themNumberLabel->Text(), c.shown);
     }
 }

@@ -193,7 +193,7 @@ TEST_F(CollectionTest, AnUnlockedThemeDressesTheBattleAtOnceAndStaysUnlockedAfte
     auto& themes = Themes();
     themes.ShowPanel();
     EXPECT_TRUE(themes.backThemItems[3]->IsLocked());
-    EXPECT_EQ(themes.themNumberLabel->Text(), "1/10");
+    EXPECT_EQ(themes.themNumberLabel->Text(), "1/11");
     app->RunFrame();
 
     Start({}, game::contract::SCENE_MAIN, data.Path());
@@ -202,7 +202,7 @@ TEST_F(CollectionTest, AnUnlockedThemeDressesTheBattleAtOnceAndStaysUnlockedAfte
     again.ShowPanel();
     EXPECT_FALSE(again.backThemItems[3]->IsLocked());
     EXPECT_TRUE(again.backThemItems[4]->IsLocked());
-    EXPECT_EQ(again.themNumberLabel->Text(), "2/10");
+    EXPECT_EQ(again.themNumberLabel->Text(), "2/11");
     Transform& view = again.carScorollView->GetTransform();
     view.SetLocalPosition({-1190.0f, view.LocalPosition().y, 0.0f});
     again.OnDragFinished();

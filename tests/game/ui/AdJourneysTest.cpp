@@ -11,6 +11,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "game/platform/SimulatedHostActivity.h"
 #include "game/progress/SavedKeys.h"
 #include "game/ui/screens/OffLineCoinShowPanel.h"
@@ -134,6 +135,46 @@ TEST_F(AdJourneyTest, RevivalAndLoseBonusAsTheNetworkPlaysThem) {
             EXPECT_FALSE(Shown(gain)) << "the bonus is offered once";
         }
         EXPECT_EQ(StoredCoins(), Manager().PlayerCoinNumber());
+    }
+}
+
+// The lose panel without its bonus (none loaded, or already paid) closes up around what is
+// left: Continue follows the level's figures and the card ends under it, no empty box between.
+TEST_F(AdJourneyTest, TheLosePanelClosesUpWhenItsBonusIsNotThere) {
+    const std::string cont = Under(LOSE_PANEL_PATH, "Button-Continue");
+    const std::string gain = Under(LOSE_PANEL_PATH, "Button-GainCoin");
+    auto rect = [this](const std::string& path) { return Find<engine::UIWidget>(path)->ScreenRect(); };
+    // Between the lowest part shown above Continue and Continue, and between Continue and the card's foot.
+    auto expectClosedUp = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(Hand().Reachable(cont));
+        const std::string above = Under(LOSE_PANEL_PATH, Shown(gain) ? "Sprite-BackBottom" : "Label-CompletePercent");
+        const engine::Rect a = rect(above), c = rect(cont), card = rect(Under(LOSE_PANEL_PATH, "Sprite-Card"));
+        EXPECT_LT(c.y - (a.y + a.h), 80.0f) << "space above Continue";
+        EXPECT_GT(c.y, a.y + a.h) << "Continue overlaps what is above it";
+        EXPECT_LT(card.y + card.h - (c.y + c.h), 80.0f) << "space under Continue";
+        EXPECT_GT(card.y + card.h, c.y + c.h) << "Continue hangs out of the card";
+    };
+    for (game::ESimAds ads : {game::ESimAds::NoFill, game::ESimAds::Fill}) {
+        SCOPED_TRACE(ads == game::ESimAds::Fill ? "fill" : "nofill");
+        hand_.reset();
+        UseSim(ads);
+        Start(game::contract::SCENE_MAIN, SeedVeteran);
+        Frames(SECOND);
+        // No revival taken: each offer runs out.
+        for (int hit = 0; hit < 3 && !SlidIn(LOSE_PANEL_PATH); ++hit) {
+            PlayUntilHit();
+            Frames(5 * SECOND + SLIDE_FRAMES);
+        }
+        ASSERT_TRUE(SlidIn(LOSE_PANEL_PATH));
+        Frames(3 * SECOND); // Continue comes in after a moment
+        expectClosedUp("as the panel opens");
+        if (ads == game::ESimAds::Fill) {
+            ASSERT_TRUE(Hand().Tap(gain));
+            Frames(3 * SECOND + 5);
+            ASSERT_FALSE(Shown(gain));
+            expectClosedUp("once the bonus is paid");
+        }
     }
 }
 

@@ -207,3 +207,31 @@ TEST_F(DragCueTest, TheCueStaysAwayWhileTheBossEntrancePointsItsHand) {
 }
 
 } // namespace
+
+// A price the player cannot pay yet is greyed and does nothing: the tap on it neither buys
+// nor falls through to the field behind and starts the level. A drag on the field still does.
+TEST_F(MainMenuTest, ATapOnAGreyedPriceNeitherBuysNorStartsTheLevel) {
+    Start(game::contract::SCENE_MAIN, [] {
+        engine::PlayerPrefs::SetInt("lvIndex", 3);
+        engine::PlayerPrefs::SetInt("PlayerCoinNumber", 0);
+    });
+    test::PlayerHand hand(*app);
+    hand.Wait(30);
+    const std::string pay = std::string(game::contract::BATTLE_UPGRADE_PANEL_PATH) + "/" + game::contract::UPGRADE_SPEED_CONTAINER +
+                            "/" + game::contract::UPGRADE_PAY_BUTTON;
+    auto* button = Find<engine::UIButton>(pay);
+    ASSERT_TRUE(Shown(pay));
+    ASSERT_FALSE(button->GetIsEnabled()) << "no coins: the price is greyed";
+    const engine::Rect r = Find<engine::UIWidget>(pay)->ScreenRect();
+    for (const engine::Vec2 at : {engine::Vec2{r.x + r.w * 0.5f, r.y + r.h * 0.5f}, engine::Vec2{r.x + 12.0f, r.y + r.h * 0.5f}}) {
+        hand.TapAt(at);
+        hand.Wait(20);
+        EXPECT_EQ(Battle().GameState(), game::EGameState::GameStart) << "the tap on the price started the level";
+    }
+    EXPECT_EQ(Find<engine::UILabel>(std::string(game::contract::BATTLE_UPGRADE_PANEL_PATH) + "/" + game::contract::UPGRADE_SPEED_CONTAINER +
+                                    "/" + game::contract::UPGRADE_SPEED_VALUE)->Text(),
+              "3 shots/s");
+    hand.Drag({300, 760}, {420, 760}, 10);
+    hand.Wait(10);
+    EXPECT_NE(Battle().GameState(), game::EGameState::GameStart) << "the field's drag starts it";
+}
