@@ -64,11 +64,13 @@ def vgrad(gid, top, bottom, mid=None):
     if mid:
         stops += f'      <stop offset="0.5" stop-color="{mid}"/>\n'
     stops += f'      <stop offset="1" stop-color="{bottom}"/>\n'
-    return f'    <linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">\n{stops}    </linearGradient>\n'
+    return f'    <linearGradient id="{gid}" x1="0%" y1="0%" x2="0%" y2="100%">\n{stops}    </linearGradient>\n'
 
 
 def rgrad(gid, inner, outer, cx=0.35, cy=0.3, r=0.75):
-    return (f'    <radialGradient id="{gid}" cx="{cx}" cy="{cy}" r="{r}">\n'
+    # Percentages, not fractions: nanosvg (SDL_image's renderer) reads a bare number in
+    # bounding-box units as pixels.
+    return (f'    <radialGradient id="{gid}" cx="{cx * 100:g}%" cy="{cy * 100:g}%" r="{r * 100:g}%">\n'
             f'      <stop offset="0" stop-color="{inner}"/>\n'
             f'      <stop offset="1" stop-color="{outer}"/>\n'
             '    </radialGradient>\n')
