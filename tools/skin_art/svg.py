@@ -1,5 +1,7 @@
 """Small SVG helpers shared by the skin generators: documents, shapes and the house palette."""
 
+import re
+
 OUTLINE = "#2e2450"  # the deep plum every sprite is outlined with
 SILHOUETTE = "#3a3152"  # the locked-car look: a flat dark shape
 
@@ -12,13 +14,12 @@ def doc(width, height, body, comment="", defs=""):
             f'viewBox="0 0 {width} {height}">\n{note}{defs_block}{body}</svg>\n')
 
 
-def silhouette(width, height, body, comment="", defs=""):
-    """The same picture as one flat dark shape (alpha kept), for things not yet owned."""
-    sil = ('    <filter id="sil" x="-5%" y="-5%" width="110%" height="110%">\n'
-           f'      <feFlood flood-color="{SILHOUETTE}" result="f"/>\n'
-           '      <feComposite in="f" in2="SourceAlpha" operator="in"/>\n'
-           '    </filter>\n')
-    return doc(width, height, f'  <g filter="url(#sil)">\n{body}  </g>\n', comment, defs + sil)
+def silhouette(width, height, body, comment=""):
+    """The same picture as one flat dark shape (alpha kept), for things not yet owned. Every
+    paint turns to the one colour, which composites to exactly the picture's own alpha; a
+    filter would say the same, but SDL_image's renderer draws no filters."""
+    flat = re.sub(r'\b(fill|stroke)="(?!none")[^"]*"', rf'\1="{SILHOUETTE}"', body)
+    return doc(width, height, flat, comment)
 
 
 def attrs(fill=None, stroke=OUTLINE, sw=5, opacity=None, extra=""):

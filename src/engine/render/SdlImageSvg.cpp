@@ -18,7 +18,7 @@ const SdlImageSvgLibrary* SdlImageSvgLibrary::Get() {
 Image DrawSvgWithSdlImage(std::string_view text, int width, int height, std::string_view name) {
     Image out;
     const SdlImageSvgLibrary* svg = SdlImageSvgLibrary::Get();
-    if (!svg || width <= 0 || height <= 0) return out;
+    if (!svg || width < 0 || height < 0) return out;
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     if (!rw) {
         Log::Error("art '", name, "' cannot be read: ", SDL_GetError());
@@ -38,6 +38,7 @@ Image DrawSvgWithSdlImage(std::string_view text, int width, int height, std::str
         Log::Error("art '", name, "' cannot be converted: ", SDL_GetError());
         return out;
     }
+    if (width == 0 || height == 0) width = rgba->w, height = rgba->h;
     out.width = width;
     out.height = height;
     out.rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4u, 0);

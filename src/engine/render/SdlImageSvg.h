@@ -25,7 +25,7 @@ struct SdlImageSvgLibrary {
 };
 
 /// `text` drawn into `width` × `height` straight-alpha RGBA pixels, the document scaled
-/// to fit them keeping its proportions and centred; an empty image, with one error line
+/// to fit them keeping its proportions and centred (0 × 0: at the document's own size); an empty image, with one error line
 /// naming `name`, when the document cannot be parsed or drawn.
 Image DrawSvgWithSdlImage(std::string_view text, int width, int height, std::string_view name);
 

@@ -140,10 +140,14 @@ std::unique_ptr<SvgImage> SvgImage::FromText(std::string_view text, std::string_
             return nullptr; // the parse failure is logged
         }
 #else
-        // Drawn at its own size, the picture is as large as the document says.
-        const Image natural = DrawSvgWithSdlImage(text, 0, 0, name);
-        if (!natural.Valid()) return nullptr; // the parse failure is logged
-        size = Vec2{static_cast<float>(natural.width), static_cast<float>(natural.height)};
+        // Drawn at its own size, the picture is as large as the document says. Without a
+        // width and a height nanosvg would size it from its shapes; that is no size of ours.
+        const std::string_view tag = RootTag(text);
+        if (Attribute(tag, "width") && Attribute(tag, "height")) {
+            const Image natural = DrawSvgWithSdlImage(text, 0, 0, name);
+            if (!natural.Valid()) return nullptr; // the parse failure is logged
+            size = Vec2{static_cast<float>(natural.width), static_cast<float>(natural.height)};
+        }
 #endif
     }
     const float w = size ? size->x : 0.0f, h = size ? size->y : 0.0f;
