@@ -6,9 +6,12 @@ face while no photo is chosen, and the ground.
 The bodies are drawn light grey so the stone's band colour tints them; the rim and the
 shading stay dark enough to read on any band. Sizes are the circle diameters at 100 pixels
 per world unit, so each size is drawn at its own pixel size with the same rim in pixels.
+The hidden stone's mark is the outline of a glyph (tools/glyph_path.py needs fontTools).
 Run it again after changing the look: ./tools/make_stone_art.py
 """
 import pathlib
+
+from glyph_path import glyph_path
 
 ART = pathlib.Path(__file__).resolve().parent.parent / "assets" / "art"
 SIZES = {"small": 60, "center": 84, "large": 116, "huge": 160}
@@ -41,8 +44,8 @@ def body(d, rim, kind):
             if (x - c) ** 2 + (y - c) ** 2 < (0.75 * r) ** 2:
                 parts.append(f'  <circle cx="{x:.1f}" cy="{y:.1f}" r="{d / 40:.1f}" fill="#6d6a80" fill-opacity="0.45"/>')
         s = d / 100
-        parts.append(f'  <text x="{c}" y="{c + 16 * s:.1f}" font-family="Noto Sans, sans-serif" font-weight="bold" '
-                     f'font-size="{46 * s:.1f}" text-anchor="middle" fill="#3a3350" fill-opacity="0.55">?</text>')
+        mark = glyph_path("?", c, round(c + 16 * s, 1), round(46 * s, 1))
+        parts.append(f'  <path d="{mark}" fill="#3a3350" fill-opacity="0.55"/>')
     if kind == "boss":
         inner = r * 0.72
         parts.append(f'  <circle cx="{c}" cy="{c}" r="{inner:.2f}" fill="#2a2438"/>')
