@@ -1,7 +1,9 @@
 # The tests that embed a Java VM: a program of their own, because the VM installs signal
 # handlers and starts threads that the other test programs should not share. The test
 # activity and the host interface of android/ are compiled together, so a host method the
-# native side calls under a name or signature the Java side lacks fails here.
+# native side calls under a name or signature the Java side lacks fails here. The plain-Java
+# photo classes of the activity run here too, and the app's manifest and resources are read
+# by the JDK's XML parser, since the Android SDK that would link them is not on this machine.
 
 set(SPLITSTONE_ANDROID_JAVA ${CMAKE_SOURCE_DIR}/android/app/src/main/java/com/splitstone)
 set(CMAKE_JAVA_COMPILE_FLAGS --release 17 -Xlint:all -Werror)
@@ -10,8 +12,12 @@ add_jar(splitstone_java_test_classes
     ${SPLITSTONE_ANDROID_JAVA}/engine/SplitstonePlayer.java
     ${SPLITSTONE_ANDROID_JAVA}/game/SplitstoneAnalytics.java
     ${SPLITSTONE_ANDROID_JAVA}/game/SplitstoneHost.java
+    ${SPLITSTONE_ANDROID_JAVA}/game/PhotoRequests.java
+    ${SPLITSTONE_ANDROID_JAVA}/game/PhotoFiles.java
     ${CMAKE_CURRENT_SOURCE_DIR}/engine/java/java/com/splitstone/test/Probe.java
     ${CMAKE_CURRENT_SOURCE_DIR}/game/platform/java/com/splitstone/test/TestActivity.java
+    ${CMAKE_CURRENT_SOURCE_DIR}/game/platform/java/com/splitstone/test/PhotoProbe.java
+    ${CMAKE_CURRENT_SOURCE_DIR}/game/platform/java/com/splitstone/test/AndroidResources.java
   OUTPUT_DIR ${CMAKE_CURRENT_BINARY_DIR})
 get_target_property(SPLITSTONE_JAVA_TEST_JAR splitstone_java_test_classes JAR_FILE)
 
@@ -21,7 +27,8 @@ target_link_libraries(java_tests PRIVATE splitstone_game JNI::JVM GTest::gtest G
 target_compile_definitions(java_tests PRIVATE
   SPLITSTONE_JAVA_TEST_JAR="${SPLITSTONE_JAVA_TEST_JAR}"
   SPLITSTONE_BINARY="$<TARGET_FILE:splitstone>"
-  SPLITSTONE_HELPER_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+  SPLITSTONE_HELPER_DIR="${CMAKE_CURRENT_BINARY_DIR}"
+  SPLITSTONE_ANDROID_APP_DIR="${CMAKE_SOURCE_DIR}/android/app")
 add_dependencies(java_tests splitstone_java_test_classes)
 
 # Under the sanitizers the signal and leak settings the VM needs are the test program's

@@ -2,7 +2,9 @@
 // A player's hand on a running app: taps, drags and swipes that go through the pointer
 // router, aimed only at widgets a player could touch. A tap on a widget that is hidden,
 // disabled or covered by another one fails the test instead of reaching it anyway, so a
-// journey written with these proves the player can get there.
+// journey written with these proves the player can get there. Its events reach the game
+// in the next frame's input phase, as a real finger's do, so the pointer position the
+// game reads (Input) follows the hand as well.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,8 @@
 
 #include "engine/app/App.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/os/ScreenMapping.h"
 #include "engine/ui/UIRouter.h"
 #include "engine/ui/UIWidget.h"
 #include "support/UiTest.h"
@@ -32,10 +36,14 @@ public:
         if (!widget) return ::testing::AssertionFailure() << "'" << path << "' is not a widget";
         const engine::Rect r = widget->ScreenRect();
         const engine::Vec2 p{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+        if (!OnScreen(p)) return ::testing::AssertionFailure() << "'" << path << "' is off the screen";
+        // The router hands a press to the topmost widget itself, not to its parents: a child
+        // that catches presses (a dim, a blocker) swallows them as surely as a panel on top.
         engine::GameObject* top = engine::UIRouter::WidgetAt(p);
-        if (!Within(top, o))
+        if (top != o)
             return ::testing::AssertionFailure()
-                   << "a press on '" << path << "' lands on '" << (top ? top->Name() : std::string("nothing")) << "'";
+                   << "a press on '" << path << "' lands on '" << (top ? top->Name() : std::string("nothing"))
+                   << (top && Within(top, o) ? "', a child of it that keeps the press" : "'");
         if (at) *at = p;
         return ::testing::AssertionSuccess();
     }
@@ -51,28 +59,52 @@ public:
 
     /// Taps at design pixel `p`, whatever is there.
     void TapAt(engine::Vec2 p) {
-        Pointer(app_, engine::EPointerPhase::Down, p);
+        Send(engine::EPointerPhase::Down, p);
         app_.RunFrame();
-        Pointer(app_, engine::EPointerPhase::Up, p);
+        Send(engine::EPointerPhase::Up, p);
         app_.RunFrame();
     }
 
     /// Presses at `from`, moves to `to` over `frames` frames (one drag event each), and
     /// releases there unless `hold` is set.
     void Drag(engine::Vec2 from, engine::Vec2 to, int frames = 10, bool hold = false) {
-        Pointer(app_, engine::EPointerPhase::Down, from);
+        Send(engine::EPointerPhase::Down, from);
         app_.RunFrame();
         for (int i = 1; i <= frames; ++i) {
             const float t = static_cast<float>(i) / static_cast<float>(frames);
-            Pointer(app_, engine::EPointerPhase::Drag, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+            Send(engine::EPointerPhase::Drag, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
             app_.RunFrame();
         }
         if (!hold) Release(to);
     }
 
+    /// Puts the finger down at `p` and runs a frame; it stays down until Release.
+    void Press(engine::Vec2 p) {
+        Send(engine::EPointerPhase::Down, p);
+        app_.RunFrame();
+    }
+
+    /// Moves the finger that is down to `p` (one drag event) and runs a frame.
+    void MoveTo(engine::Vec2 p) {
+        Send(engine::EPointerPhase::Drag, p);
+        app_.RunFrame();
+    }
+
+    /// True when a press at `p` reaches no widget, so it lands on the field under it.
+    static bool OnTheField(engine::Vec2 p) { return OnScreen(p) && engine::UIRouter::WidgetAt(p) == nullptr; }
+
+    /// True when design pixel `p` lies inside the window (a taller or wider window shows
+    /// more than the design screen).
+    static bool OnScreen(engine::Vec2 p) {
+        const engine::ScreenMapping m = engine::ScreenMapping::ForWindow(static_cast<float>(engine::Screen::Width()),
+                                                                          static_cast<float>(engine::Screen::Height()));
+        const engine::Vec2 w = m.ToWindow(p);
+        return w.x >= 0.0f && w.y >= 0.0f && w.x < m.windowWidth && w.y < m.windowHeight;
+    }
+
     /// Lifts the finger at `p`.
     void Release(engine::Vec2 p) {
-        Pointer(app_, engine::EPointerPhase::Up, p);
+        Send(engine::EPointerPhase::Up, p);
         app_.RunFrame();
     }
 
@@ -92,6 +124,8 @@ public:
     }
 
 private:
+    static void Send(engine::EPointerPhase phase, engine::Vec2 p) { engine::Input::Post(phase, p); }
+
     static bool Within(const engine::GameObject* o, const engine::GameObject* ancestor) {
         for (; o; o = o->Parent())
             if (o == ancestor) return true;

@@ -12,10 +12,8 @@
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/LevelModel.h"
-#include "game/player/AutopilotMenuPlay.h"
 #include "game/presentation/CarPoolPanelContro.h"
 #include "game/progress/GamePoorManager.h"
-#include "game/ui/screens/DiePanelContro.h"
 #include "game/ui/upgrade/DamageUpController.h"
 #include "game/ui/upgrade/OffLineCoinUpContro.h"
 #include "game/ui/upgrade/OnLineCoinUpContro.h"
@@ -27,11 +25,8 @@ namespace {
 using game::EGameState;
 
 // A player looks at a new screen for a moment before pressing; the autopilot presses after
-// REACT_FRAMES, so the shopping and the revival press come first.
+// REACT_FRAMES, so the shopping comes first.
 constexpr int SHOP_AFTER_FRAMES = 8;
-constexpr int REVIVAL_PRESS_AFTER_FRAMES = 15;
-// A revival advertisement that never ends (no fill, a lost message) hands the choice back.
-constexpr int REVIVAL_GIVE_UP_FRAMES = 45 * 20;
 
 bool BetweenLevels(EGameState s) { return s == EGameState::GameStart || s == EGameState::GamePre || s == EGameState::ReGame; }
 
@@ -66,8 +61,6 @@ void SoakDirector::OnEndFrame() {
             lastLevelsLost_ = lastRevivals_ = 0;
             lastLosed_ = false;
             lastState_ = EGameState::Delay;
-            revivalPending_ = false;
-            revivalClickInFrames_ = -1;
         }
     if (manager) TrackCoins(*manager);
     if (game::BattleManager* battle = battle_.Get(); battle && manager) WatchBattle(*battle, *manager);
@@ -115,15 +108,12 @@ void SoakDirector::WatchBattle(game::BattleManager& battle, game::GamePoorManage
         levelRevivals_ += battle.revivals - lastRevivals_;
         lastRevivals_ = battle.revivals;
     }
-    HandlePendingRevival(battle);
     if (shopInFrames_ >= 0 && shopInFrames_-- == 0 && BetweenLevels(battle.GameState())) Shop(manager);
 }
 
 void SoakDirector::EndLevel(const game::BattleManager& battle, bool won) {
     if (!inLevel_) return;
     inLevel_ = false;
-    if (revivalPending_) SetAutopilotMenus(true);
-    revivalPending_ = false;
     (won ? summary_.levelsWon : summary_.levelsLost) += 1;
     const int total = battle.currentLevelModel ? battle.currentLevelModel->MTotalExp() : 0;
     const game::GamePoorManager* manager = game::GamePoorManager::_instance.Get();
@@ -143,36 +133,8 @@ void SoakDirector::EndLevel(const game::BattleManager& battle, bool won) {
 }
 
 void SoakDirector::OfferedRevival(game::BattleManager& battle) {
-    (void)battle;
-    ++summary_.revivalsOffered;
-    // The first offer, the fourth, the seventh...: one in three.
-    if (summary_.revivalsOffered % 3 == 1) {
-        revivalPending_ = true;
-        revivalClickInFrames_ = REVIVAL_PRESS_AFTER_FRAMES;
-        revivalWaitFrames_ = 0;
-        // The autopilot would decline while the advertisement plays.
-        SetAutopilotMenus(false);
-    } else {
-        ++summary_.revivalsDeclined;
-    }
-}
-
-void SoakDirector::HandlePendingRevival(game::BattleManager& battle) {
-    if (!revivalPending_) return;
-    if (revivalClickInFrames_ >= 0 && revivalClickInFrames_-- == 0) {
-        engine::GameObject* panel = engine::SceneManager::GetActiveScene().FindByPath(game::contract::DIE_PANEL_PATH, false);
-        if (auto* die = panel ? panel->GetComponent<game::DiePanelContro>() : nullptr) die->OnAgainBtnClick();
-        else engine::Log::Warning("soak: no revival panel to press");
-    }
-    if (!battle.isLosed) {
-        revivalPending_ = false;
-        SetAutopilotMenus(true);
-    } else if (++revivalWaitFrames_ > REVIVAL_GIVE_UP_FRAMES) {
-        engine::Log::Warning("soak: the revival advertisement never came back; declining");
-        revivalPending_ = false;
-        ++summary_.revivalsDeclined;
-        SetAutopilotMenus(true);
-    }
+    // A third hit after two revivals goes straight to the lose panel: no offer.
+    if (battle.revivalTime < 2) ++summary_.revivalsOffered;
 }
 
 void SoakDirector::Shop(game::GamePoorManager& manager) {
@@ -219,15 +181,11 @@ bool SoakDirector::BuyCar(game::GamePoorManager& manager) {
     return bought;
 }
 
-void SoakDirector::SetAutopilotMenus(bool on) {
-    if (engine::GameObject* car = engine::GameObject::FindWithTag(game::contract::TAG_PLAYER))
-        if (auto* menus = car->GetComponent<game::AutopilotMenuPlay>()) menus->SetEnabled(on);
-}
-
 void SoakDirector::Finish(const char* reason) {
     if (finished_) return;
     finished_ = true;
     summary_.stopReason = reason;
+    summary_.revivalsDeclined = summary_.revivalsOffered - summary_.revivalsAccepted;
     summary_.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
     engine::Application::Quit();
 }

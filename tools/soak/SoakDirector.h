@@ -1,9 +1,15 @@
 #pragma once
-// The soak's player between battles. The autopilot fights and passes the menus; this
-// system, called at the end of every frame, watches the battle's state and does what the
-// autopilot leaves out: between levels it buys the cheapest upgrade the coins allow and now
-// and then a car, and it accepts one revival offer in three (the autopilot declines the
-// rest). It also keeps the books of the run and asks the app to quit after N levels.
+// The soak's player between battles. The autopilot fights, passes the menus and takes some
+// revival offers (the first of each level, then one in three), all with its finger; this system, called at the end of every
+// frame, watches the battle's state and does what the autopilot leaves out: between levels
+// it buys the cheapest upgrade the coins allow and now and then a car. It also keeps the
+// books of the run and asks the app to quit after N levels.
+//
+// Every third level the autopilot also looks through the collections with its finger and may
+// buy and drive a car there (AutopilotBrowsing); `carsBought` counts only this director's
+// cars. The two never hold a collection at once: the director shops within a single frame,
+// SHOP_AFTER_FRAMES into a state between levels, before the autopilot's first tap, and the
+// autopilot's visit comes before the tap that leaves the interstitial step.
 
 #include <chrono>
 #include <cstdint>
@@ -40,11 +46,9 @@ private:
     void WatchBattle(game::BattleManager& battle, game::GamePoorManager& manager);
     void EndLevel(const game::BattleManager& battle, bool won);
     void OfferedRevival(game::BattleManager& battle);
-    void HandlePendingRevival(game::BattleManager& battle);
     void Shop(game::GamePoorManager& manager);
     bool BuyCheapestUpgrade(game::GamePoorManager& manager);
     bool BuyCar(game::GamePoorManager& manager);
-    void SetAutopilotMenus(bool on);
     void Finish(const char* reason);
 
     SoakDef def_;
@@ -62,9 +66,6 @@ private:
     long long lastEndFrame_ = 0;
     int gaps_ = 0;
     int shopInFrames_ = -1;
-    int revivalClickInFrames_ = -1;
-    int revivalWaitFrames_ = 0;
-    bool revivalPending_ = false;
     bool finished_ = false;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point lastFrameEnd_{};

@@ -80,6 +80,7 @@ nlohmann::json SoakSummary::ToJson() const {
         {"rssEndKb", rssEndKb},
         {"warnings", warnings},
         {"errors", errors},
+        {"unheardMessages", unheardMessages},
         {"firstProblems", firstProblems},
         {"stopReason", stopReason},
         {"frameIntervalMs", intervals.ToJson()},

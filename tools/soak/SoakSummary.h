@@ -62,6 +62,7 @@ struct SoakSummary {
     long rssEndKb = 0;
     int warnings = 0;
     int errors = 0;
+    int unheardMessages = 0; ///< (operation, receiver) pairs sent by name that nothing took
     std::vector<std::string> firstProblems; ///< the first warning and error lines, for a look
     std::string stopReason;                 ///< "done", "stuck", "frame limit"
     std::vector<LevelResult> levels;

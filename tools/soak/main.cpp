@@ -3,8 +3,8 @@
 //
 //     build/tools/soak/splitstone_soak --levels 200 --seed 3 --summary soak.json
 //
-// Exit status: 0 when every level was played without an error logged, 1 otherwise, 2 for a
-// bad command line.
+// Exit status: 0 when every level was played without an error logged and without a message
+// by name that nothing took, 1 otherwise, 2 for a bad command line.
 
 #include <cstdio>
 #include <memory>
@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
         status = game.Run();
         // The game's own work per frame, next to the intervals the pacing made of it.
         summary.frameWork = game.GetFrameTimes().ToJson();
+        summary.unheardMessages = static_cast<int>(engine::Engine::Current().UnheardCount());
         engine::Engine::Current().RemoveSystem(director);
         if (!director.Finished()) summary.stopReason = "the game quit on its own";
     }
@@ -99,9 +100,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "splitstone_soak: cannot write %s: %s\n", summaryFile.c_str(), why.c_str());
         return 2;
     }
-    std::printf("soak: %d won, %d lost, %d revivals, %lld coins earned, %lld spent, %d errors, %d warnings, %.0f s (%s)\n",
+    std::printf("soak: %d won, %d lost, %d revivals, %lld coins earned, %lld spent, %d errors, %d warnings, %d unheard messages, %.0f s (%s)\n",
                 summary.levelsWon, summary.levelsLost, summary.revivalsAccepted, summary.coinsEarned, summary.coinsSpent,
-                summary.errors, summary.warnings, summary.wallSeconds, summary.stopReason.c_str());
-    const bool clean = status == 0 && (summary.stopReason == "done" || summary.stopReason == "time") && summary.errors == 0;
+                summary.errors, summary.warnings, summary.unheardMessages, summary.wallSeconds, summary.stopReason.c_str());
+    // A message nobody takes is a sound that never plays or a screen that never opens: the
+    // run plays on, so only its count shows it, and it fails the soak like an error.
+    const bool clean = status == 0 && (summary.stopReason == "done" || summary.stopReason == "time") && summary.errors == 0 &&
+                       summary.unheardMessages == 0;
     return clean ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "engine/app/App.h"
 
 #include <charconv>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -273,6 +274,9 @@ void App::ApplyInput() {
         if (s.frame < frame) continue;
         ev.pointer.push_back(PointerEvent{.phase = s.phase, .screen = map.ToWindow(s.design), .design = s.design});
     }
+    // So do the ones posted since the last frame, in the order they were posted.
+    for (const PointerEvent& p : std::exchange(in.posted, {}))
+        ev.pointer.push_back(PointerEvent{.phase = p.phase, .screen = map.ToWindow(p.design), .design = p.design});
 
     for (const PointerEvent& p : ev.pointer) {
         in.screen = p.screen;

@@ -47,6 +47,11 @@ void Engine::AddSystem(EngineSystem& system) {
 
 void Engine::RemoveSystem(EngineSystem& system) { std::erase(systems_, &system); }
 
+void Engine::ReportUnheard(std::string_view operation, std::string_view receiver, std::string_view line) {
+    if (!unheard_.emplace(std::string(operation), std::string(receiver)).second) return;
+    Log::Warning(line);
+}
+
 // --- scenes ---------------------------------------------------------------------------
 
 void Engine::SetBuildList(std::vector<SceneDef> scenes) { buildList_ = std::move(scenes); }

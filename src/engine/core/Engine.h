@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -121,6 +124,13 @@ public:
     /// Whether `target` has a pending call of `operation` (any, when empty).
     bool HasInvoke(const Component& target, std::string_view operation) const;
 
+    // --- operations by name that nothing took ----------------------------------------
+    /// Warns that nothing on `receiver` took `operation` (`line` is the whole log line), the
+    /// first time this engine sees that pair: a send repeated every frame says it once.
+    void ReportUnheard(std::string_view operation, std::string_view receiver, std::string_view line);
+    /// Number of distinct (operation, receiver) pairs reported so far.
+    size_t UnheardCount() const { return unheard_.size(); }
+
 private:
     friend class Component;
     friend class GameObject;
@@ -165,6 +175,8 @@ private:
     std::vector<std::unique_ptr<Task>> tasks_;
     // Each call stays where it is while calls are added and finished ones leave.
     std::vector<std::unique_ptr<Invocation>> invocations_;
+    // (operation, receiver object name) pairs already warned about.
+    std::set<std::pair<std::string, std::string>, std::less<>> unheard_;
     RoutineId nextRoutineId_ = 1;
     int resumeDepth_ = 0;
     Engine* previous_ = nullptr;

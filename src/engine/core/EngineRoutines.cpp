@@ -119,7 +119,8 @@ void Engine::RunRoutines() {
         if (inv.repeat > 0.0f) inv.due += inv.repeat;
         else inv.cancelled = finished = true;
         if (!target->ReceiveMessage(inv.operation, inv.args))
-            Log::Warning("Invoke: '", target->GetGameObject().Name(), "' has no operation '", inv.operation, "'");
+            ReportUnheard(inv.operation, target->GetGameObject().Name(),
+                          "Invoke: '" + target->GetGameObject().Name() + "' has no operation '" + inv.operation + "'");
     }
     if (finished) std::erase_if(invocations_, [](const std::unique_ptr<Invocation>& inv) { return inv->cancelled; });
     SweepRoutines();

@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include <sstream>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -70,8 +72,10 @@ int GameObject::DeliverDown(std::string_view operation, const MessageArgs& args)
     return received;
 }
 
-// A message nobody takes is usually a renamed operation or a receiver missing from the
-// scene; a debug line makes that findable without flooding a normal log.
+// A message nobody takes is a renamed operation, a receiver missing from the scene or a
+// send into a switched-off object: a fault in every build, so a warning that the soak and
+// the run report count, said once per operation and receiver so a per-frame send does not
+// flood the log.
 void GameObject::Send(EMessageReach reach, std::string_view operation, const MessageArgs& args) {
     int received = 0;
     const char* where = "";
@@ -88,9 +92,12 @@ void GameObject::Send(EMessageReach reach, std::string_view operation, const Mes
         where = " or below";
         break;
     }
-    if (received == 0)
-        Log::Debug("message: nothing on '", name_, "'", where, activeInHierarchy_ ? "" : " (inactive)", " takes '",
-                   operation, "'");
+    if (received != 0) return;
+    std::ostringstream line;
+    line << "message: nothing on '" << name_ << "'" << where << (activeInHierarchy_ ? "" : " (inactive)") << " takes '"
+         << operation << "'";
+    if (Engine* engine = Engine::TryCurrent()) engine->ReportUnheard(operation, name_, line.str());
+    else Log::Warning(line.str());
 }
 
 namespace {

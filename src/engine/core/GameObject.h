@@ -107,7 +107,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
     /// Calls `operation` with `args` (see Message.h) on every component of this object that
-    /// has it. Nothing happens on an inactive object; a message nobody takes is logged.
+    /// has it. Nothing happens on an inactive object; a message nobody takes is a warning.
     template <class... A> void SendMessage(std::string_view operation, A&&... args) {
         Send(EMessageReach::Self, operation, MessageArgs(std::forward<A>(args)...));
     }

@@ -1,6 +1,8 @@
 #pragma once
 /// The pointer (mouse or one finger) and the screen size, as the app loop last saw them.
 
+#include <vector>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -24,6 +26,7 @@ struct InputState {
     Vec2 design{};            ///< last position, design pixels
     int screenWidth = 750;    ///< window width in pixels
     int screenHeight = 1334;  ///< window height in pixels
+    std::vector<PointerEvent> posted; ///< events the program posted, delivered at the next input phase
 };
 
 /// Static facade over the running engine's InputState.
@@ -39,6 +42,9 @@ public:
     static Vec2 MousePosition();
     /// Last pointer position in design pixels, origin top left.
     static Vec2 DesignPosition();
+    /// Queues a pointer event at `design` pixels for the next frame's input phase, where it
+    /// is delivered as one from the platform: a finger the program itself moves.
+    static void Post(EPointerPhase phase, Vec2 design);
     /// The state the app loop fills in.
     static InputState& State();
 };

@@ -15,7 +15,7 @@
 ///
 /// and is reached with `object.SendMessage("PlaySound", "hit", 0.3f)`. Missing
 /// arguments arrive as their type's zero value, ints and floats convert into each other,
-/// and a message that no component takes is written to the log at debug level.
+/// and a message that no component takes is a warning (once per operation and receiver).
 
 #include <array>
 #include <cstddef>

@@ -27,6 +27,9 @@ Vec2 Input::MousePosition() {
     return {s.screen.x, static_cast<float>(s.screenHeight) - s.screen.y};
 }
 Vec2 Input::DesignPosition() { return State().design; }
+void Input::Post(EPointerPhase phase, Vec2 design) {
+    State().posted.push_back(PointerEvent{.phase = phase, .screen = design, .design = design});
+}
 
 int Screen::Width() { return Input::State().screenWidth; }
 int Screen::Height() { return Input::State().screenHeight; }

@@ -143,6 +143,10 @@ void Collider2D::Attach() {
     b2FixtureDef fd;
     fd.friction = def_.material.friction;
     fd.restitution = def_.material.bounciness;
+    // Box2D treats touches slower than 1 unit per second as not bouncing at all, which lets
+    // a body at rest settle. A full bounce must give back every speed, or a ball drifting
+    // slowly into a wall stays pressed against it for good.
+    if (def_.material.bounciness >= 1.0f) fd.restitutionThreshold = 0.0f;
     fd.density = 1.0f;
     fd.isSensor = def_.isTrigger;
     fd.filter = ToB2Filter(def_.filter);

@@ -29,13 +29,23 @@ ScreenMapping Camera::CurrentMapping() {
 
 void Camera::FitToScreen(float designWidth, float designHeight) {
     if (designWidth <= 0.0f || designHeight <= 0.0f) return;
-    const Rect v = RenderView{.mapping = CurrentMapping()}.Viewport();
-    if (v.w <= 0.0f || v.h <= 0.0f) return;
-    SetOrthographicSize(orthographicSize_ * ((v.h / v.w) / (designHeight / designWidth)));
+    // Fitting twice keeps the first design size instead of growing it again.
+    if (fitSize_ <= 0.0f) fitSize_ = orthographicSize_;
+    fitAspect_ = designHeight / designWidth;
+    orthographicSize_ = SizeFor(CurrentMapping());
 }
 
+float Camera::SizeFor(const ScreenMapping& mapping) const {
+    if (fitSize_ <= 0.0f) return orthographicSize_;
+    const Rect v = RenderView{.mapping = mapping}.Viewport();
+    if (v.w <= 0.0f || v.h <= 0.0f) return orthographicSize_;
+    return fitSize_ * ((v.h / v.w) / fitAspect_);
+}
+
+float Camera::OrthographicSize() const { return SizeFor(CurrentMapping()); }
+
 RenderView Camera::View(const ScreenMapping& mapping) const {
-    return RenderView{.mapping = mapping, .cameraPosition = GetTransform().Position().XY(), .orthographicSize = orthographicSize_};
+    return RenderView{.mapping = mapping, .cameraPosition = GetTransform().Position().XY(), .orthographicSize = SizeFor(mapping)};
 }
 
 RenderView Camera::MainView(const ScreenMapping& mapping) {

@@ -16,17 +16,22 @@ public:
     /// A camera of half height `orthographicSize` world units.
     explicit Camera(float orthographicSize) : orthographicSize_(orthographicSize) {}
     /// Copies the settings; the copy becomes a camera when it is enabled.
-    Camera(const Camera& other) : Cloneable(other), orthographicSize_(other.orthographicSize_) {}
+    Camera(const Camera& other)
+        : Cloneable(other), orthographicSize_(other.orthographicSize_), fitSize_(other.fitSize_), fitAspect_(other.fitAspect_) {}
     ~Camera() override;
 
-    /// Half the height of the viewport, in world units.
-    float OrthographicSize() const { return orthographicSize_; }
-    /// Sets the half height (values ≤ 0 are ignored).
+    /// Half the height of the viewport, in world units (fitted to the current window once
+    /// FitToScreen was called).
+    float OrthographicSize() const;
+    /// Sets the half height (values ≤ 0 are ignored); it no longer follows the window.
     void SetOrthographicSize(float size) {
-        if (size > 0.0f) orthographicSize_ = size;
+        if (size <= 0.0f) return;
+        orthographicSize_ = size;
+        fitSize_ = 0.0f;
     }
-    /// The game's camera fit for the current window: size × (viewport height / width) ÷
-    /// (`designHeight` / `designWidth`), so the full design width stays visible.
+    /// The game's camera fit: size × (viewport height / width) ÷ (`designHeight` /
+    /// `designWidth`), so the full design width stays visible. Kept for every later window
+    /// shape too (a resize, a rotated tablet), not only the one at set-up.
     void FitToScreen(float designWidth = DESIGN_WIDTH, float designHeight = DESIGN_HEIGHT);
 
     /// This camera's view through `mapping`.
@@ -45,7 +50,11 @@ public:
 
 private:
     friend class RenderRegistry;
+    float SizeFor(const ScreenMapping& mapping) const;
+
     float orthographicSize_ = DESIGN_ORTHOGRAPHIC_SIZE;
+    float fitSize_ = 0.0f;   // the size at the design shape while the fit is on; 0: no fit
+    float fitAspect_ = 0.0f; // the design height ÷ width the fit keeps
     RenderRegistry* registry_ = nullptr; // the render service it is listed by, while enabled
 };
 

@@ -65,6 +65,7 @@ struct DrawItem {
     bool clipped = false;          ///< true: only the part inside `clip` is drawn
     Rect clip{};                   ///< clip rectangle in design pixels (either space)
     int layer = 0;                 ///< coarse band before `order` (a material's render queue − 3000); higher is on top
+    bool overWindow = false;       ///< may draw over the whole window, not only the part the game shows (dims, side-bar fills)
 };
 
 /// What a list is drawn into; text and other generated pictures follow it.

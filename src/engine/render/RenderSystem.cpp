@@ -1,5 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
+#include <SDL.h>
+
 #include "engine/image/ImageEncoder.h"
 #include "engine/os/FileChecks.h"
 
@@ -52,9 +54,9 @@ bool RenderSystem::EnsureBackend() {
     return backend_ != nullptr;
 }
 
-void RenderSystem::Collect(bool pixels) {
+void RenderSystem::Collect(bool pixels, const RenderBackend* measure) {
     int w = Screen::Width(), h = Screen::Height();
-    if (backend_) backend_->OutputSize(w, h);
+    if (measure) measure->OutputSize(w, h);
     const ScreenMapping mapping = ScreenMapping::ForWindow(static_cast<float>(w), static_cast<float>(h));
     const Camera* camera = registry_.MainCamera();
     view_ = camera ? camera->View(mapping) : RenderView{.mapping = mapping};
@@ -70,7 +72,7 @@ void RenderSystem::Collect(bool pixels) {
 
 void RenderSystem::OnDraw() {
     // A headless frame is only collected, so its pictures need only their sizes.
-    Collect(def_.window != nullptr);
+    Collect(def_.window != nullptr, backend_.get());
     if (!def_.window || !backend_) return;
     backend_->Draw(list_, view_, atlas_);
     backend_->Present();
@@ -82,7 +84,7 @@ void RenderSystem::OnDraw() {
 
 bool RenderSystem::RenderNow() {
     if (!EnsureBackend()) return false;
-    Collect(true);
+    Collect(true, backend_.get());
     backend_->Draw(list_, view_, atlas_);
     return true;
 }
@@ -92,8 +94,37 @@ Image RenderSystem::Capture() {
     return backend_->ReadPixels();
 }
 
-bool RenderSystem::SaveScreenshot(const std::filesystem::path& file) {
-    Image img = Capture();
+Image RenderSystem::CaptureThroughWindow() {
+    const bool videoWasUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    if (!videoWasUp && SDL_VideoInit("dummy") != 0) {
+        Log::Error("no window capture: ", SDL_GetError());
+        return Image{};
+    }
+    Image img;
+    SDL_Window* window = SDL_CreateWindow("capture", 0, 0, std::max(1, Screen::Width()), std::max(1, Screen::Height()),
+                                          SDL_WINDOW_HIDDEN);
+    if (!window) Log::Error("no window capture: ", SDL_GetError());
+    if (window) {
+        const ERendererChoice choice = SdlRenderBackend::WindowChoice();
+        SdlRenderBackend::SetWindowChoice(ERendererChoice::Software);
+        // Gone after this frame: the pictures must stay with their textures.
+        std::unique_ptr<SdlRenderBackend> backend = SdlRenderBackend::Create({.window = window, .keepsOnlyCopies = false});
+        SdlRenderBackend::SetWindowChoice(choice);
+        if (backend) {
+            Collect(true, backend.get());
+            backend->Draw(list_, view_, atlas_);
+            img = backend->ReadPixels();
+        }
+        backend.reset();
+        SDL_DestroyWindow(window);
+    }
+    if (!videoWasUp) SDL_VideoQuit();
+    return img;
+}
+
+bool RenderSystem::SaveScreenshot(const std::filesystem::path& file) { return SavePicture(Capture(), file); }
+
+bool RenderSystem::SavePicture(const Image& img, const std::filesystem::path& file) {
     if (!img.Valid()) {
         Log::Error("no screenshot: nothing could be drawn");
         return false;

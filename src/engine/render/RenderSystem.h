@@ -46,6 +46,13 @@ public:
     Image Capture();
     /// Capture written as a PNG; false, with a log line, when that fails.
     bool SaveScreenshot(const std::filesystem::path& file);
+    /// The current state of the scenes drawn as a desktop window draws it: through SDL's
+    /// software renderer on a hidden window of the screen's size (SDL's dummy video driver
+    /// when no video system runs), so headless runs see the window path too. Empty, with a
+    /// log line, when no window can be made.
+    Image CaptureThroughWindow();
+    /// A picture written as a PNG; false, with a log line, when that fails.
+    static bool SavePicture(const Image& picture, const std::filesystem::path& file);
 
     /// The items of the last collected frame, sorted.
     const DrawList& LastFrame() const { return list_; }
@@ -65,7 +72,7 @@ public:
     void SetOffscreenSize(int width, int height);
 
 private:
-    void Collect(bool pixels);
+    void Collect(bool pixels, const RenderBackend* measure);
     bool EnsureBackend();
 
     RenderDef def_;

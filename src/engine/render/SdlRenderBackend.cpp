@@ -63,6 +63,7 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const SdlRenderBackendDef& def) {
     std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend());
+    b->keepsOnlyCopies_ = def.keepsOnlyCopies;
     if (def.window) {
         b->window_ = def.window;
         const EWindowPlan plan = PlanWindowRenderer(g_windowChoice, ReadDisplayFacts(def.window));
@@ -135,7 +136,7 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture& texture) {
     // this process, so it can be the only keeper of a picture. A GPU renderer can lose its
     // textures with its device (a phone's GL context goes with the app's surface), and
     // offscreen backends are made again at another capture size: both keep the pixels.
-    if (window_ && software_ && texture.PixelsDisposable() && !texture.PixelsReleased() &&
+    if (window_ && software_ && keepsOnlyCopies_ && texture.PixelsDisposable() && !texture.PixelsReleased() &&
         frame_ - c.uploadedAt >= texture.DisposeAfterFrames()) {
         releasedBytes_ += texture.GetImage().rgba.size();
         texture.ReleasePixels();
@@ -235,6 +236,7 @@ void SdlRenderBackend::Draw(const DrawList& list, const RenderView& view, Sprite
 
 void SdlRenderBackend::SetClip(const DrawItem& item, const RenderView& view) {
     Rect r = view.Viewport();
+    if (item.overWindow) r = Rect{0.0f, 0.0f, view.mapping.windowWidth, view.mapping.windowHeight};
     if (item.clipped) {
         const Vec2 a = view.mapping.ToWindow({item.clip.x, item.clip.y});
         const Vec2 b = view.mapping.ToWindow({item.clip.x + item.clip.w, item.clip.y + item.clip.h});
@@ -306,6 +308,11 @@ void SdlRenderBackend::DrawItemNow(const DrawItem& item, const RenderView& view,
         const float s = frame.Scale();
         SDL_FRect dst{frame.origin.x - std::fabs(shown.size.x) * s * 0.5f, frame.origin.y - std::fabs(shown.size.y) * s * 0.5f,
                       std::fabs(shown.size.x) * s, std::fabs(shown.size.y) * s};
+        // Wholly outside the clip (a side-bar fill of a window without side bars): nothing
+        // to draw, and SDL's software renderer would still turn a mirrored copy of it.
+        if (clipW_ >= 0 && (dst.x >= static_cast<float>(clipX_ + clipW_) || dst.x + dst.w <= static_cast<float>(clipX_) ||
+                            dst.y >= static_cast<float>(clipY_ + clipH_) || dst.y + dst.h <= static_cast<float>(clipY_)))
+            return;
         if (!tex && shown.rotation == 0.0f) {
             SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
             SDL_RenderFillRectF(renderer_, &dst);
@@ -357,8 +364,7 @@ void SdlRenderBackend::DrawItemNow(const DrawItem& item, const RenderView& view,
 void SdlRenderBackend::CropToOutput(SDL_Rect& src, SDL_FRect& dst) const {
     // SDL's software renderer stretches a copy that reaches past the target into a scratch
     // surface of the whole copy first (megabytes for a background drawn to cover the
-    // window, every frame). Only the visible part is copied instead; its source edges round
-    // outwards to whole pixels, which moves the picture by under one source pixel.
+    // window, every frame). Only the visible part is copied instead, in whole source pixels.
     int outW = 0, outH = 0;
     OutputSize(outW, outH);
     if (dst.x >= 0.0f && dst.y >= 0.0f && dst.x + dst.w <= static_cast<float>(outW) && dst.y + dst.h <= static_cast<float>(outH)) return;
@@ -374,8 +380,15 @@ void SdlRenderBackend::CropToOutput(SDL_Rect& src, SDL_FRect& dst) const {
     const int sx1 = std::min(src.x + src.w, static_cast<int>(std::ceil(static_cast<float>(src.x) + (x1 - dst.x) * kx - 1e-3f)));
     const int sy1 = std::min(src.y + src.h, static_cast<int>(std::ceil(static_cast<float>(src.y) + (y1 - dst.y) * ky - 1e-3f)));
     if (sx1 <= sx0 || sy1 <= sy0) return;
+    // The whole source pixels go where they belong, reaching a little past the target
+    // where they were rounded out: pressed into the visible part instead, a picture
+    // stretched many times over would show its outermost pixel far too wide.
+    const float dx0 = std::floor(dst.x + static_cast<float>(sx0 - src.x) / kx + 1e-3f);
+    const float dy0 = std::floor(dst.y + static_cast<float>(sy0 - src.y) / ky + 1e-3f);
+    const float dx1 = std::ceil(dst.x + static_cast<float>(sx1 - src.x) / kx - 1e-3f);
+    const float dy1 = std::ceil(dst.y + static_cast<float>(sy1 - src.y) / ky - 1e-3f);
     src = SDL_Rect{sx0, sy0, sx1 - sx0, sy1 - sy0};
-    dst = SDL_FRect{x0, y0, x1 - x0, y1 - y0};
+    dst = SDL_FRect{dx0, dy0, dx1 - dx0, dy1 - dy0};
 }
 
 void SdlRenderBackend::SetFiltering(SDL_Texture* tex, bool linear) {

@@ -27,6 +27,7 @@ struct SdlRenderBackendDef {
     SDL_Window* window = nullptr; ///< draw into this window; nullptr: offscreen
     int width = 750;              ///< offscreen width in pixels
     int height = 1334;            ///< offscreen height in pixels
+    bool keepsOnlyCopies = true;  ///< a window's software renderer may become the only keeper of a picture (false: one that does not outlive the frame)
 };
 
 /// Draws DrawLists with SDL_Renderer.
@@ -84,6 +85,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     int maxTextureSide_ = 0;
     bool software_ = false;
+    bool keepsOnlyCopies_ = true;
     std::unordered_map<const Texture*, Cached> cache_;
     int frame_ = 0;
     RenderStats stats_;

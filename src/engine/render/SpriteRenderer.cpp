@@ -1,5 +1,8 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/SpriteLibrary.h"
@@ -8,7 +11,7 @@ namespace engine {
 
 SpriteRenderer::SpriteRenderer(const SpriteRendererDef& def)
     : sprite_(InternSprite(def.sprite)), color_(def.color), sortingOrder_(def.sortingOrder), size_(def.size),
-      flipX_(def.flipX), flipY_(def.flipY), sliced_(def.sliced) {}
+      flipX_(def.flipX), flipY_(def.flipY), sliced_(def.sliced), fillsSideBars_(def.fillsSideBars) {}
 
 Vec2 SpriteRenderer::Size() const {
     if (size_.x != 0.0f || size_.y != 0.0f) return size_;
@@ -34,6 +37,21 @@ void SpriteRenderer::Submit(DrawList& list) {
     if (sliced_) {
         if (const SpriteInfo* info = SpriteLibrary::Find(sprite_))
             for (int i = 0; i < 4; ++i) item.slice[i] = info->slice[static_cast<size_t>(i)] / PIXELS_PER_UNIT;
+    }
+    if (!fillsSideBars_) return;
+    // Mirrored, the picture runs on across its own edges without a seam, so a window wider
+    // than the phone shows the same sky and ground in its side bars instead of plain bars.
+    item.overWindow = true;
+    const DrawItem middle = item;
+    // The copies overlap the middle a little: renderers round each picture's edges apart,
+    // and a pixel left between them would show as a thin dark line.
+    constexpr float OVERLAP = 0.02f;
+    const float step = std::max(0.0f, std::fabs(middle.size.x) - OVERLAP);
+    for (const float side : {-1.0f, 1.0f}) {
+        DrawItem& copy = list.Emplace();
+        copy = middle;
+        copy.center.x += side * step;
+        copy.size.x = -middle.size.x;
     }
 }
 

@@ -16,6 +16,7 @@ struct SpriteRendererDef {
     bool flipX = false;         ///< mirror left-right
     bool flipY = false;         ///< mirror top-bottom
     bool sliced = false;        ///< stretch by the art's nine-slice borders instead of scaling it whole
+    bool fillsSideBars = false; ///< a backdrop: also drawn mirrored on either side of itself, into a wide window's side bars
 };
 
 /// A world-space sprite.
@@ -57,6 +58,10 @@ public:
     Vec2 Size() const;
     /// Stretches by nine-slice borders (when the art has them).
     void SetSliced(bool sliced) { sliced_ = sliced; }
+    /// Whether it also fills a wide window's side bars (see SpriteRendererDef).
+    bool FillsSideBars() const { return fillsSideBars_; }
+    /// Sets whether it also fills a wide window's side bars.
+    void SetFillsSideBars(bool fills) { fillsSideBars_ = fills; }
 
     void Submit(DrawList& list) override;
     void SetAnimatedAlpha(float alpha) override { color_.a = alpha; }
@@ -71,6 +76,7 @@ private:
     bool flipX_ = false;
     bool flipY_ = false;
     bool sliced_ = false;
+    bool fillsSideBars_ = false;
 };
 
 } // namespace engine

@@ -198,7 +198,10 @@ Image SvgImage::Rasterize(float scale) const {
         return out;
     }
     cairo_t* cr = svg->createContext(surface);
-    const RsvgRectangle viewport{0, 0, size_.x * scale, size_.y * scale};
+    // The art fills every pixel of its raster. Drawn at the exact scaled size it would end
+    // in a partly covered column and row (9.6 pixels of a 16-pixel square at scale 0.6),
+    // and a picture stretched to cover the window shows that edge as a seam or a band.
+    const RsvgRectangle viewport{0, 0, static_cast<double>(w), static_cast<double>(h)};
     GError* error = nullptr;
     // One document draws on one thread at a time (a librsvg handle is not shared-safe).
     bool drawn = false;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ struct UIMaterial {
     TexturePtr mainTexture{}; ///< the picture (a widget's own main texture wins over it)
     Color tint{};         ///< multiplies the widget's colour
     SpriteId sprite = 0;  ///< atlas sprite shown when there is no picture
+    int renderQueue = RENDER_QUEUE_DEFAULT; ///< above the default, drawn over every widget of a lower queue
 };
 
 /// Shared ownership of a material.

@@ -1,5 +1,6 @@
 #include "engine/ui/UIRouter.h"
 
+#include <climits>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -7,6 +8,7 @@
 #include "engine/os/ScreenMapping.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIEventReceiver.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 
 namespace engine {
@@ -40,6 +42,21 @@ template <class F> void ToComponents(GameObject* o, F&& f) {
         if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) f(*c);
 }
 
+// The nearest object above `o` (not `o` itself) whose drag-taking receiver takes input now.
+GameObject* ScrollViewAbove(const GameObject& o) {
+    for (GameObject* a = o.Parent(); a; a = a->Parent())
+        for (auto& c : a->Components())
+            if (auto* r = ComponentCast<const UIEventReceiver>(c.get()); r && c->IsActiveAndEnabled() && r->WantsDrag() && r->AcceptsInput())
+                return a;
+    return nullptr;
+}
+
+bool Within(const GameObject* o, const GameObject* ancestor) {
+    for (; o; o = o->Parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
 // The nearest object from `o` upwards with an enabled receiver that takes drags.
 GameObject* DragTargetFor(GameObject* o) {
     for (; o; o = o->Parent())
@@ -66,31 +83,60 @@ Vec2 UIRouter::DesignToWorld(Vec2 d) {
     return {(d.x - DESIGN_WIDTH * 0.5f) / PIXELS_PER_UNIT, (DESIGN_HEIGHT * 0.5f - d.y) / PIXELS_PER_UNIT};
 }
 
-GameObject* UIRouter::WidgetAt(Vec2 p) {
-    UIWidget* best = nullptr;
-    int bestPanel = 0, bestDepth = 0;
+UIRouter::Pick UIRouter::PickAt(Vec2 p) {
+    struct Hit {
+        GameObject* object = nullptr;
+        GameObject* view = nullptr; // for content: the scroll view it belongs to
+        int panel = 0, depth = 0;
+    };
+    // Later widgets win ties, as they draw later.
+    auto onTop = [](const Hit& a, int panel, int depth) {
+        return !a.object || panel > a.panel || (panel == a.panel && depth >= a.depth);
+    };
+    Hit taker, content;
     Renderable::ForEach([&](Renderable& r) {
         auto* w = ComponentCast<UIWidget>(&r);
         if (!w || !w->IsActiveAndEnabled()) return;
-        if (!w->raycastTarget && !TakesInput(w->GetGameObject())) return;
-        if (!w->HitTest(p)) return;
+        GameObject& o = w->GetGameObject();
         const int panel = w->PanelDepth();
-        // Later widgets win ties, as they draw later.
-        if (!best || panel > bestPanel || (panel == bestPanel && w->depth >= bestDepth)) {
-            best = w;
-            bestPanel = panel;
-            bestDepth = w->depth;
+        if (w->raycastTarget || TakesInput(o)) {
+            if (w->HitTest(p) && onTop(taker, panel, w->depth)) taker = {&o, nullptr, panel, w->depth};
+            return;
         }
+        // A cell of a scroll view is mostly pictures that take no input: a press on one, or
+        // anywhere in the view's window, is the start of a drag of that view.
+        GameObject* view = ScrollViewAbove(o);
+        if (!view) return;
+        if (w->HitTest(p)) {
+            if (onTop(content, panel, w->depth)) content = {&o, view, panel, w->depth};
+            return;
+        }
+        const auto* clip = view->GetComponent<UIPanel>();
+        Rect window;
+        if (clip && clip->ScreenClip(window) && p.x >= window.x && p.x <= window.x + window.w && p.y >= window.y &&
+            p.y <= window.y + window.h && onTop(content, clip->depth, INT_MIN))
+            content = {view, view, clip->depth, INT_MIN};
     });
-    return best ? &best->GetGameObject() : nullptr;
+    // An input-taking widget of the same view keeps its presses (a caption or a sticker
+    // over a cell's button leaves the tap to the button).
+    const bool contentWins = content.object &&
+                             (!taker.object || ((content.panel > taker.panel || (content.panel == taker.panel && content.depth >= taker.depth)) &&
+                                                !Within(taker.object, content.view)));
+    if (!contentWins) return {taker.object, taker.object};
+    GameObject* target = content.object;
+    while (target && !TakesInput(*target)) target = target->Parent();
+    return {content.object, target ? target : content.view};
 }
+
+GameObject* UIRouter::WidgetAt(Vec2 p) { return PickAt(p).widget; }
 
 void UIRouter::OnPointer(const PointerEvent& e) {
     const Vec2 delta{e.design.x - last_.x, last_.y - e.design.y}; // y up, like widget space
     last_ = e.design;
-    GameObject* over = WidgetAt(e.design);
-    hovered_ = Ref<GameObject>(over);
-    overUI_ = over != nullptr;
+    const Pick over = PickAt(e.design);
+    hovered_ = Ref<GameObject>(over.widget);
+    hoveredTarget_ = Ref<GameObject>(over.target);
+    overUI_ = over.widget != nullptr;
     switch (e.phase) {
     case EPointerPhase::Down: Down(e.design); break;
     case EPointerPhase::Drag: Drag(e.design, delta); break;
@@ -104,7 +150,7 @@ void UIRouter::Down(Vec2 p) {
     pressFrame_ = true;
     pressAt_ = p;
     dragging_ = false;
-    if (GameObject* w = hovered_.Get()) {
+    if (GameObject* w = hoveredTarget_.Get()) {
         pressed_ = Ref<GameObject>(w);
         dragTarget_ = Ref<GameObject>(DragTargetFor(w));
         pressInside_ = true;
@@ -134,7 +180,7 @@ void UIRouter::Drag(Vec2 p, Vec2 delta) {
             ToReceivers(dragTarget_.Get(), [&](UIEventReceiver& r) { r.OnUIDrag(delta); });
             return;
         }
-        const bool inside = hovered_.Get() == w;
+        const bool inside = hoveredTarget_.Get() == w;
         if (inside != pressInside_) {
             pressInside_ = inside;
             ToReceivers(w, [&](UIEventReceiver& r) { r.OnUIPress(inside); });
@@ -183,6 +229,7 @@ void UIRouter::OnSceneUnload(Scene&) {
     held_ = false;
     pressFrame_ = false;
     hovered_.Reset();
+    hoveredTarget_.Reset();
     overUI_ = false;
     Reset();
 }

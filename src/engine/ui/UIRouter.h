@@ -2,6 +2,9 @@
 /// Pointer routing: widgets are hit first (topmost by panel depth, then widget depth);
 /// a press that lands on no widget goes to the topmost collider under it, whose components
 /// then get OnMouseDown, OnMouseDrag every frame while held, OnMouseUp and OnMouseExit.
+/// Inside a scroll view every widget, and the view's clip window itself, catches presses
+/// for the nearest input-taking object above it (a cell's button, else the view), so a
+/// drag begun on a plain picture of a cell moves the view.
 
 #include <functional>
 
@@ -33,14 +36,17 @@ public:
     void SetColliderPicker(ColliderPicker picker) { picker_ = std::move(picker); }
     /// Design screen pixels → world units: 100 px per unit, the camera at the origin.
     static Vec2 DesignToWorld(Vec2 design);
-    /// The topmost input-taking widget object at `design`, or nullptr.
+    /// The topmost widget object at `design` that catches presses (an input-taking one, a
+    /// blocker, or any widget inside a scroll view; the scroll view's object for its bare
+    /// window), or nullptr.
     static GameObject* WidgetAt(Vec2 design);
 
     /// True when the pointer's last position is over an input-taking widget.
     bool IsOverUI() const { return overUI_; }
     /// The widget object under the pointer's last position, or nullptr.
     GameObject* HoveredObject() const { return hovered_.Get(); }
-    /// The widget object the current press began on, or nullptr.
+    /// The object the current press went to (the input-taking one the widget under it
+    /// stands for), or nullptr.
     GameObject* PressedObject() const { return pressed_.Get(); }
     /// The collider object the current press began on, or nullptr.
     GameObject* PressedCollider() const { return collider_.Get(); }
@@ -58,6 +64,11 @@ public:
     float dragThreshold = 8.0f;
 
 private:
+    struct Pick {
+        GameObject* widget = nullptr; // what lies under the pointer
+        GameObject* target = nullptr; // what takes the press for it
+    };
+    static Pick PickAt(Vec2 design);
     void Down(Vec2 p);
     void Drag(Vec2 p, Vec2 delta);
     void Up(Vec2 p);
@@ -65,6 +76,7 @@ private:
 
     ColliderPicker picker_;
     Ref<GameObject> hovered_;
+    Ref<GameObject> hoveredTarget_;
     Ref<GameObject> pressed_;
     Ref<GameObject> dragTarget_;
     Ref<GameObject> collider_;

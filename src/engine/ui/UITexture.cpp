@@ -9,7 +9,10 @@ TexturePtr UITexture::MainTexture() const {
 
 void UITexture::Build(DrawList& list, const DrawItem& base) {
     DrawItem item = base;
-    if (material) item.color = item.color * material->tint;
+    if (material) {
+        item.color = item.color * material->tint;
+        item.layer = material->renderQueue - RENDER_QUEUE_DEFAULT;
+    }
     item.uv = uvRect;
     item.circleMask = circleMask;
     if (const TexturePtr tex = MainTexture()) {

@@ -1,8 +1,11 @@
 #include "engine/ui/UIWidget.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/os/ScreenMapping.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 
@@ -66,6 +69,21 @@ bool UIWidget::HitTest(Vec2 q) const {
     return true;
 }
 
+void UIWidget::CoverWindow(DrawItem& item) {
+    // A dim that spans the phone's screen spans the whole window: a wide window's side bars
+    // (and a tall one's bands) are dimmed with the rest. One that does not span it (a panel
+    // slid away) keeps its size, and presses are still caught by its own rectangle.
+    const ScreenMapping m = ScreenMapping::ForWindow(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    const Vec2 a = m.ToDesign({0.0f, 0.0f}), b = m.ToDesign({m.windowWidth, m.windowHeight});
+    const float x0 = item.center.x - std::fabs(item.size.x) * 0.5f, x1 = item.center.x + std::fabs(item.size.x) * 0.5f;
+    const float y0 = item.center.y - std::fabs(item.size.y) * 0.5f, y1 = item.center.y + std::fabs(item.size.y) * 0.5f;
+    if (item.rotation != 0.0f || x0 > 0.0f || x1 < DESIGN_WIDTH || y0 > 0.0f || y1 < DESIGN_HEIGHT) return;
+    const float nx0 = std::min(x0, a.x), nx1 = std::max(x1, b.x), ny0 = std::min(y0, a.y), ny1 = std::max(y1, b.y);
+    item.center = {(nx0 + nx1) * 0.5f, (ny0 + ny1) * 0.5f};
+    item.size = {std::copysign(nx1 - nx0, item.size.x), std::copysign(ny1 - ny0, item.size.y)};
+    item.overWindow = true;
+}
+
 void UIWidget::Submit(DrawList& list) {
     Prepare(list.Target());
     const Links& links = Linked(); // one check of the parent chain for the whole submission
@@ -82,6 +100,7 @@ void UIWidget::Submit(DrawList& list) {
     base.size = {r.w, r.h};
     base.rotation = at.rotation;
     base.color = {color.r, color.g, color.b, alpha};
+    if (coversWindow) CoverWindow(base);
     if (const UIPanel* p = panel) {
         Rect clip;
         if (p->ScreenClip(clip)) {

@@ -22,6 +22,7 @@ public:
     float height = 100.0f;    ///< design pixels
     Vec2 pivot{0.5f, 0.5f};   ///< where the transform sits in the rectangle (0, 0 bottom left)
     bool raycastTarget = false; ///< true: catches presses even without an input component (blockers)
+    bool coversWindow = false;  ///< a plain dim: when it spans the phone's screen, drawn stretched over the whole window
 
     /// Sets width and height.
     void SetDimensions(float w, float h) { width = w; height = h; }
@@ -64,6 +65,7 @@ private:
         std::vector<const float*> alphas; ///< the panel and widget alphas above, nearest first
     };
     const Links& Linked() const;
+    static void CoverWindow(DrawItem& item);
     mutable Links links_;
 };
 

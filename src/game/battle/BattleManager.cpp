@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/battle/RemoteHelper.h"
 #include "game/battle/StoneManager.h"
@@ -17,6 +18,7 @@
 #include "game/player/BulletManager.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/GamePoorManager.h"
+#include "game/progress/RunFigures.h"
 
 namespace game {
 namespace {
@@ -45,7 +47,7 @@ const engine::MessageMap& BattleManager::Messages() const {
         {"HidenRunPanel", engine::Op(&BattleManager::HidenRunPanel)},
         {"WinInstitialAdClosed", engine::Op(&BattleManager::WinInstitialAdClosed)},
         // The boss selection starts its level at once, without waiting for a drag.
-        {"GameStartState", engine::Op(&BattleManager::GameStartState)},
+        {msg::GAME_START_STATE, engine::Op(&BattleManager::GameStartState)},
     });
     return map;
 }
@@ -75,17 +77,30 @@ void BattleManager::Awake() {
 }
 
 void BattleManager::ReportFigures(nlohmann::json& game) const {
+    // What the scenes this run has left counted, plus this one's.
+    const RunFigures* run = RunFigures::Find();
+    auto before = [run](auto RunFigures::*figure) -> long long { return run ? run->*figure : 0; };
     game["state"] = EGameStateName(gameState);
     game["levelIndex"] = currentLevelIndex;
-    game["levelsWon"] = levelsWon;
-    game["levelsLost"] = levelsLost;
-    game["revivals"] = revivals;
+    game["levelsWon"] = before(&RunFigures::levelsWon) + levelsWon;
+    game["levelsLost"] = before(&RunFigures::levelsLost) + levelsLost;
+    game["revivals"] = before(&RunFigures::revivals) + revivals;
     game["stonesAlive"] = stoneManager ? static_cast<int>(stoneManager->ALiveStones().size()) : 0;
-    game["stonesBroken"] = stonesBroken;
+    game["stonesBroken"] = before(&RunFigures::stonesBroken) + stonesBroken;
     game["brokenWeight"] = breakedNumber;
     game["targetWeight"] = currentLevelModel ? currentLevelModel->mTotalExp : 0;
-    game["score"] = score;
+    game["score"] = before(&RunFigures::score) + score;
     game["levelCoins"] = lvCoin;
+}
+
+void BattleManager::OnDestroy() {
+    RunFigures* run = RunFigures::Find();
+    if (!run) return;
+    run->levelsWon += levelsWon;
+    run->levelsLost += levelsLost;
+    run->revivals += revivals;
+    run->stonesBroken += stonesBroken;
+    run->score += score;
 }
 
 void BattleManager::Start() {
@@ -122,13 +137,13 @@ void BattleManager::InitParams() {
     currentLevelIndex = manager ? manager->CurrentLevelIndex() : currentLevelIndex;
     bestScore = manager ? manager->bestScore : bestScore;
     FlushUI();
-    screens.Send(EBattleScreen::SkinManager, "ChangeBackSkin", manager ? manager->BackThemsIndex() : 0);
+    screens.Send(EBattleScreen::SkinManager, msg::CHANGE_BACK_SKIN, manager ? manager->BackThemsIndex() : 0);
     if (manager) manager->CheckChangeLevelStoneSkin();
 }
 
 void BattleManager::FlushUI() {
-    screens.Send(EBattleScreen::BattleUpper, "SetLvIndex", currentLevelIndex);
-    screens.Send(EBattleScreen::BattleUpper, "UpdateExpSlider", 0.0f);
+    screens.Send(EBattleScreen::BattleUpper, msg::SET_LV_INDEX, currentLevelIndex);
+    screens.Send(EBattleScreen::BattleUpper, msg::UPDATE_EXP_SLIDER, 0.0f);
 }
 
 void BattleManager::RestoreGameState() {
@@ -145,7 +160,7 @@ void BattleManager::RestoreGameState() {
     if (stoneManager) stoneManager->ClearAll();
     if (currentLevelModel) currentLevelModel->FlushData(breakedNumber);
     if (playerController) playerController->ReStorePlayerState();
-    screens.Send(EBattleScreen::BattleUpper, "ShowPanel");
+    screens.Send(EBattleScreen::BattleUpper, msg::SHOW_PANEL);
 }
 
 bool BattleManager::PointerDraging() const { return playerController && playerController->isDraging(); }
@@ -180,12 +195,12 @@ void BattleManager::Update() {
 }
 
 void BattleManager::GameStartState() {
-    screens.Send(EBattleScreen::RunPanel, "MoveOut");
-    screens.Send(EBattleScreen::WinPanel, "HidenPanel");
+    screens.Send(EBattleScreen::RunPanel, msg::MOVE_OUT);
+    screens.Send(EBattleScreen::WinPanel, msg::HIDEN_PANEL);
     if (battleFloorController) battleFloorController->MoveDown();
-    screens.Send(EBattleScreen::BattleUpgrade, "MoveOut");
-    screens.Send(EBattleScreen::MainUpper, "MoveOut");
-    screens.Send(EBattleScreen::BattleUpper, "ShowPanel");
+    screens.Send(EBattleScreen::BattleUpgrade, msg::MOVE_OUT);
+    screens.Send(EBattleScreen::MainUpper, msg::MOVE_OUT);
+    screens.Send(EBattleScreen::BattleUpper, msg::SHOW_PANEL);
     InitParams();
     if (bulletManager) bulletManager->CaculateBulletList();
     if (playerController) playerController->ReStorePlayerState();
@@ -202,24 +217,33 @@ void BattleManager::GameGuideState() {
     const int code = currentLevelIndex == 1 ? One_Start : Two_Start;
     if (!isShowGuideState) {
         isShowGuideState = true;
-        screens.Send(EBattleScreen::GuideManager, "ShowGuidePanel", code);
+        screens.Send(EBattleScreen::GuideManager, msg::SHOW_GUIDE_PANEL, code);
     }
     if (++frameCounter >= GUIDE_CARD_FRAMES) {
-        screens.Send(EBattleScreen::GuideManager, "HidenGuidePanel", code);
+        screens.Send(EBattleScreen::GuideManager, msg::HIDEN_GUIDE_PANEL, code);
         SetGameState(EGameState::GamePre);
     }
 }
 
 void BattleManager::GamePreState() {
-    if (++frameCounter >= RUN_PANEL_HINT_FRAME) screens.Send(EBattleScreen::RunPanel, "MoveIn");
+    if (++frameCounter >= RUN_PANEL_HINT_FRAME) screens.Send(EBattleScreen::RunPanel, msg::MOVE_IN);
     GamePoorManager* manager = GamePoorManager::_instance.Get();
     const ELevelType type = manager ? manager->currentLevelType : ELevelType::Normal;
-    if (PointerDraging() || type == ELevelType::Boss || type == ELevelType::BossAndBrask) {
-        RestoreGameState();
-        ShowBossWarningSpinAnim();
-        screens.Send(EBattleScreen::RunPanel, "MoveOut");
-        SetGameState(EGameState::GameBattle);
-    }
+    if (PointerDraging() || type == ELevelType::Boss || type == ELevelType::BossAndBrask) EnterBattle();
+}
+
+void BattleManager::EnterBattle() {
+    RestoreGameState();
+    ShowBossWarningSpinAnim();
+    screens.Send(EBattleScreen::RunPanel, msg::MOVE_OUT);
+    SetGameState(EGameState::GameBattle);
+}
+
+void BattleManager::OnGuideCardDismissed() {
+    // Only while the card is up or the level waits for its drag: a card still sliding away
+    // when the battle has begun must not start the level over.
+    if (gameState != EGameState::GameGuideStart && gameState != EGameState::GamePre) return;
+    EnterBattle();
 }
 
 void BattleManager::GameBattleState() {
@@ -248,7 +272,7 @@ void BattleManager::GameBattleState() {
         spawnStoneTimer = 0;
     }
     const float total = static_cast<float>(model->mTotalExp);
-    screens.Send(EBattleScreen::BattleUpper, "UpdateExpSlider", static_cast<float>(breakedNumber) / total);
+    screens.Send(EBattleScreen::BattleUpper, msg::UPDATE_EXP_SLIDER, static_cast<float>(breakedNumber) / total);
     if (breakedNumber >= model->mTotalExp) Win();
     ++spawnStoneTimer;
 }
@@ -265,8 +289,8 @@ void BattleManager::GameGuideEndState() {
         return;
     }
     if (isShowGuideState) return;
-    const bool shown = screens.Send(EBattleScreen::UpgradeGuide, "ShowPanel");
-    screens.Send(EBattleScreen::UpgradeGuide, currentLevelIndex == 1 ? "ShowFirstUpgradeGuide" : "ShowSecondUpgreadeGuide");
+    const bool shown = screens.Send(EBattleScreen::UpgradeGuide, msg::SHOW_PANEL);
+    screens.Send(EBattleScreen::UpgradeGuide, currentLevelIndex == 1 ? msg::SHOW_FIRST_UPGRADE_GUIDE : msg::SHOW_SECOND_UPGREADE_GUIDE);
     isShowGuideState = true;
     // The tutorial moves the state on when it is used; a scene without it must not stall here.
     if (!shown) SetGameState(EGameState::CollectBossIcon);
@@ -278,9 +302,9 @@ void BattleManager::ReGameState() {
         NormalReGame();
         return;
     }
-    screens.Send(EBattleScreen::WinPanel, "HidenPanel");
-    screens.Send(EBattleScreen::RunPanel, "MoveIn");
-    screens.Send(EBattleScreen::MainUpper, "MoveIn");
+    screens.Send(EBattleScreen::WinPanel, msg::HIDEN_PANEL);
+    screens.Send(EBattleScreen::RunPanel, msg::MOVE_IN);
+    screens.Send(EBattleScreen::MainUpper, msg::MOVE_IN);
     SetGameState(EGameState::BossEndToStart);
 }
 

@@ -65,6 +65,7 @@ public:
     // ---- lifecycle ----------------------------------------------------------------------------
     void Awake() override;
     void Start() override;
+    void OnDestroy() override; // hands the scene's report counts to the run's
     void Update() override;
     const engine::MessageMap& Messages() const override;
 
@@ -73,6 +74,10 @@ public:
     /// A fresh attempt at the current level; leaves the state at GamePre.
     void RestoreGameState();
     void FlushUI();
+    /// The tutorial card was put away by its button: the battle begins at once, through the
+    /// same fresh attempt as the drag after the card, so the level's end leads on to the
+    /// upgrade tutorial as it does when the card times out.
+    void OnGuideCardDismissed();
 
     // ---- field geometry (computed at start from the small stone and the bottom line) ----------
     float stoneRadius = 0.5f;
@@ -121,7 +126,7 @@ public:
     void ReStart();
     void HidenRunPanel();
 
-    // ---- figures of the whole run (the exit report) ---------------------------------------------
+    // ---- figures of this scene, added to the run's for the exit report ---------------------------
     int levelsWon = 0;
     int levelsLost = 0;
     int revivals = 0;
@@ -226,6 +231,7 @@ private:
     void GameStartState();
     void GameGuideState();
     void GamePreState();
+    void EnterBattle();
     void GameBattleState();
     void GameWinState();
     void GameGuideEndState();

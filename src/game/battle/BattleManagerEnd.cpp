@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/MessageNames.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/StoneManager.h"
 #include "game/platform/HostResultText.h"
@@ -28,7 +29,7 @@ float BrokenFraction(int broken, const LevelModel* model) {
 
 void BattleManager::UpdateScore(int gainScore) {
     score += gainScore;
-    screens.Send(EBattleScreen::BattleUpper, "UpdateScore", score);
+    screens.Send(EBattleScreen::BattleUpper, msg::UPDATE_SCORE, score);
 }
 
 void BattleManager::UpdateCoin(int coin) {
@@ -42,7 +43,7 @@ void BattleManager::Win() {
     GamePoorManager* manager = GamePoorManager::_instance.Get();
     if (manager) manager->AddLvIndex();
     if (battleFloorController) battleFloorController->MoveUp();
-    screens.Send(EBattleScreen::BattleUpper, "HidenUpperUI");
+    screens.Send(EBattleScreen::BattleUpper, msg::HIDEN_UPPER_UI);
     if (manager) {
         manager->isDied = false;
         manager->CheckMultiDiffcult();
@@ -54,14 +55,14 @@ void BattleManager::Win() {
     }
     engine::Log::Info("battle: level ", currentLevelIndex, " won, score ", score, ", coins ", lvCoin);
     ++levelsWon;
-    screens.Send(EBattleScreen::WinPanel, "ShowPanel", BattleScreens::Args({static_cast<double>(score), static_cast<double>(revivalTime)}));
-    screens.Send(EBattleScreen::WinPanel, "UpdatePanel", currentLevelIndex);
-    screens.Send(EBattleScreen::MainUpper, "HidenMoveIn");
+    screens.Send(EBattleScreen::WinPanel, msg::SHOW_PANEL, BattleScreens::Args({static_cast<double>(score), static_cast<double>(revivalTime)}));
+    screens.Send(EBattleScreen::WinPanel, msg::UPDATE_PANEL, currentLevelIndex);
+    screens.Send(EBattleScreen::MainUpper, msg::HIDEN_MOVE_IN);
     if (manager) {
         manager->currentLevelType = ELevelType::Normal;
         manager->currentSelectedBossTexure.reset();
     }
-    screens.Send(EBattleScreen::BattleUpgrade, "MoveIn");
+    screens.Send(EBattleScreen::BattleUpgrade, msg::MOVE_IN);
     SetGameState(EGameState::GameWin);
 }
 
@@ -72,7 +73,7 @@ bool BattleManager::CheckUnLockThemMap() {
     if (level == 0 || level == 5 || level % 5 != 0) return false;
     const int theme = manager->unLockedThemIndex;
     if (theme > 9) return false;
-    screens.Send(EBattleScreen::UnLockBackThem, "ShowPanel", theme);
+    screens.Send(EBattleScreen::UnLockBackThem, msg::SHOW_PANEL, theme);
     manager->SetUnLockedThemIndex(theme + 1);
     theLvUnLockedThem = true;
     return true;
@@ -106,11 +107,11 @@ void BattleManager::WinInstitialAdClosed(const std::string& msg) {
 }
 
 void BattleManager::NormalReGame() {
-    screens.Send(EBattleScreen::WinPanel, "HidenPanel");
+    screens.Send(EBattleScreen::WinPanel, msg::HIDEN_PANEL);
     if (battleFloorController) battleFloorController->MoveDown();
-    screens.Send(EBattleScreen::BattleUpgrade, "MoveOut");
-    screens.Send(EBattleScreen::BattleUpper, "ShowPanel");
-    screens.Send(EBattleScreen::MainUpper, "MoveOut");
+    screens.Send(EBattleScreen::BattleUpgrade, msg::MOVE_OUT);
+    screens.Send(EBattleScreen::BattleUpper, msg::SHOW_PANEL);
+    screens.Send(EBattleScreen::MainUpper, msg::MOVE_OUT);
     engine::Log::Info("进入ReGame  -->  开始上报网络状态");
     if (NativePlantformCallHelper* host = NativePlantformCallHelper::_instance.Get())
         host->LogEvent("network_state", std::to_string(host->CallNetworkState()));
@@ -128,11 +129,14 @@ void BattleManager::Lose() {
     if (revivalTime < 2) {
         const bool normalMulti = kind == ELevelType::Normal && engine::Random::Range(1, 10) < 3;
         willMultiSpeed = normalMulti;
-        screens.Send(EBattleScreen::DiePanel, "ShowDiePanel", BattleScreens::Args({static_cast<double>(revivalTime), normalMulti ? 1.0 : 0.0}));
+        screens.Send(EBattleScreen::DiePanel, msg::SHOW_DIE_PANEL, BattleScreens::Args({static_cast<double>(revivalTime), normalMulti ? 1.0 : 0.0}));
     } else {
-        screens.Send(EBattleScreen::LosePanel, "ShowPanel");
+        // The header leaves here as on a refusal and on a win, or its bar shows above the
+        // game-over ribbon.
+        screens.Send(EBattleScreen::BattleUpper, msg::HIDEN_UPPER_UI);
+        screens.Send(EBattleScreen::LosePanel, msg::SHOW_PANEL);
         if (stoneManager) stoneManager->AliveAllStones();
-        screens.Send(EBattleScreen::LosePanel, "UpdateLosePanel",
+        screens.Send(EBattleScreen::LosePanel, msg::UPDATE_LOSE_PANEL,
                      BattleScreens::Args({static_cast<double>(score), static_cast<double>(manager ? manager->bestScore : bestScore),
                                           static_cast<double>(currentLevelIndex), BrokenFraction(breakedNumber, currentLevelModel.get())}));
         if (manager) {
@@ -177,12 +181,12 @@ void BattleManager::ShowOverPage() {
         manager->SetCurreltLvDieNumber(manager->curreltLvDieNumber + 1);
         manager->InCreaseStillLevel();
     }
-    screens.Send(EBattleScreen::BattleUpper, "HidenUpperUI");
+    screens.Send(EBattleScreen::BattleUpper, msg::HIDEN_UPPER_UI);
     ++revivalTime;
     ++levelsLost;
-    screens.Send(EBattleScreen::LosePanel, "ShowPanel");
+    screens.Send(EBattleScreen::LosePanel, msg::SHOW_PANEL);
     if (stoneManager) stoneManager->SetAliveSoon();
-    screens.Send(EBattleScreen::LosePanel, "UpdateLosePanel",
+    screens.Send(EBattleScreen::LosePanel, msg::UPDATE_LOSE_PANEL,
                  BattleScreens::Args({static_cast<double>(score), static_cast<double>(manager ? manager->bestScore : bestScore),
                                       static_cast<double>(currentLevelIndex), BrokenFraction(breakedNumber, currentLevelModel.get())}));
     engine::Log::Info("进入ReGame  -->  开始上报网络状态");
@@ -206,20 +210,20 @@ int BattleManager::GetWatchAdGainCoin() {
 void BattleManager::ShowBossWarningSpinAnim() {
     const ELevelType kind = currentLevelModel ? currentLevelModel->LevelType() : ELevelType::Normal;
     if (kind != ELevelType::Boss && kind != ELevelType::Brask) return;
-    screens.Send(EBattleScreen::BossWarning, "ShowWarningAnim");
+    screens.Send(EBattleScreen::BossWarning, msg::SHOW_WARNING_ANIM);
     screens.PlaySound("warning", 1.0f);
 }
 
 void BattleManager::ReStart() {
     SetGameState(EGameState::GameStart);
-    screens.Send(EBattleScreen::RunPanel, "MoveOut");
+    screens.Send(EBattleScreen::RunPanel, msg::MOVE_OUT);
     if (battleFloorController) battleFloorController->MoveDown();
-    screens.Send(EBattleScreen::BattleUpgrade, "MoveOut");
-    screens.Send(EBattleScreen::MainUpper, "MoveOut");
-    screens.Send(EBattleScreen::BattleUpper, "ShowPanel");
+    screens.Send(EBattleScreen::BattleUpgrade, msg::MOVE_OUT);
+    screens.Send(EBattleScreen::MainUpper, msg::MOVE_OUT);
+    screens.Send(EBattleScreen::BattleUpper, msg::SHOW_PANEL);
     RestoreGameState();
 }
 
-void BattleManager::HidenRunPanel() { screens.Send(EBattleScreen::RunPanel, "MoveOut"); }
+void BattleManager::HidenRunPanel() { screens.Send(EBattleScreen::RunPanel, msg::MOVE_OUT); }
 
 } // namespace game

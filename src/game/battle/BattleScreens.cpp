@@ -2,8 +2,9 @@
 
 #include <cstdio>
 
-#include "engine/core/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 
 namespace game {
@@ -51,13 +52,13 @@ bool BattleScreens::Send(EBattleScreen screen, std::string_view operation, const
         for (const auto& component : object->Components())
             answered = component->ReceiveMessage(operation, args) || answered;
     }
-    if (!answered) {
-        auto& warned = warned_[static_cast<size_t>(screen)];
-        if (warned.find(operation) == warned.end()) {
-            warned.emplace(operation);
-            engine::Log::Info("battle: no screen answers ", PathOf(screen), ".", operation, "; playing on without it");
-        }
-    }
+    // The battle plays on without the screen, but a call that nobody hears is a fault like
+    // any other message by name: the engine warns once per screen and operation.
+    if (!answered)
+        if (engine::Engine* e = engine::Engine::TryCurrent())
+            e->ReportUnheard(operation, PathOf(screen),
+                             std::string("battle: no screen answers ") + PathOf(screen) + "." + std::string(operation) +
+                                 "; playing on without it");
     return answered;
 }
 
@@ -73,7 +74,9 @@ std::string BattleScreens::Args(std::initializer_list<double> values) {
 }
 
 void BattleScreens::PlaySound(const char* name, float volume) {
-    Send(EBattleScreen::Audio, "PlayNormalSound", std::string(name) + "," + Args({volume}));
+    // A scene without a sound player plays silently; that is not a call nobody heard.
+    if (!Find(EBattleScreen::Audio)) return;
+    Send(EBattleScreen::Audio, msg::PLAY_NORMAL_SOUND, std::string(name) + "," + Args({volume}));
 }
 
 } // namespace game

@@ -1,14 +1,13 @@
 #pragma once
 // The screens and helpers the battle talks to: menu panels, result panels, tutorials,
 // header, skins, the boss warning and the sounds. The battle reaches each one by its scene
-// path and calls its operations by name, so it plays on (with one log line per missing
+// path and calls its operations by name, so it plays on (with one warning per missing
 // operation) in a scene that lacks a screen, and no battle file includes a screen.
 //
 // Operations with several arguments get them as one text of comma-separated decimal
 // values, in the order the operation names them ("120,1" for ShowPanel(score, revivalTime)).
 
 #include <array>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -44,11 +43,11 @@ public:
     static const char* PathOf(EBattleScreen screen);
 
     /// Calls `operation` on the screen's object; true when a component answered. A screen
-    /// or operation that is missing writes one log line (once per screen and operation).
+    /// or operation that is missing is one warning (once per screen and operation).
     bool Send(EBattleScreen screen, std::string_view operation, const engine::MessageArg& arg = {});
     /// Joins numbers into the text argument of an operation with several arguments.
     static std::string Args(std::initializer_list<double> values);
-    /// Plays a sound through the audio manager.
+    /// Plays a sound through the audio manager; nothing when the scene has none.
     void PlaySound(const char* name, float volume);
 
     /// The scene whose screens these are: hidden screens are found there too.
@@ -66,7 +65,6 @@ private:
     // A screen is looked up once: a scene has its screens from the start, and a battle
     // frame must not walk the scene for a screen that is not there.
     std::array<bool, COUNT> lookedUp_{};
-    std::array<std::set<std::string, std::less<>>, COUNT> warned_;
 };
 
 } // namespace game

@@ -246,22 +246,26 @@ void Stone::ShowHitEffect(engine::Vec3 at, StoneColor32 color) {
     }
 }
 
+// Bullets have no collider (so that a hit is dealt once), so this is the path every hit in
+// play takes: it is heard with its effect, once per 15 frames at most, as a volley of many
+// bullets on one stone would otherwise be one long rattle.
 void Stone::BulletDamage(engine::Vec3 bulletPos, int damage) {
-    HitByBullet(damage, bulletPos, true, true, false);
+    HitByBullet(damage, bulletPos, true, true, EHitSound::WithHitEffect);
 }
 
 // The hit sequence shared by the registry's scan and the two trigger paths: `throttled`
 // limits hit effects to one per 15 frames; `redOnHidden` colours the effect red on hidden
 // and boss stones (the registry path, so a hit on a stone without a number still reads);
-// `withSound` plays the hit sound of a survivor.
-void Stone::HitByBullet(int damage, engine::Vec3 bulletPos, bool throttled, bool redOnHidden, bool withSound) {
+// `sound` says when a survivor's hit sound plays.
+void Stone::HitByBullet(int damage, engine::Vec3 bulletPos, bool throttled, bool redOnHidden, EHitSound sound) {
     if (stoneModel.currentHp - damage <= 0) isDied = true;
     const engine::Vec3 center = GetTransform().Position();
     engine::Vec2 toward{bulletPos.x - center.x, bulletPos.y - center.y};
     const float length = std::sqrt(toward.x * toward.x + toward.y * toward.y);
     if (length > 0.0f) toward = {toward.x / length, toward.y / length};
     const engine::Vec3 contact{center.x + toward.x * currentStoneRadius, center.y + toward.y * currentStoneRadius, center.z};
-    if (!throttled || hitEffectFrameCounter > 14) {
+    const bool effectShown = !throttled || hitEffectFrameCounter > 14;
+    if (effectShown) {
         const bool hidden = stoneModel.stoneType == EStoneType::HidenBoth || stoneModel.stoneType == EStoneType::Boss;
         ShowHitEffect(contact, redOnHidden && hidden ? StoneColor32{255, 26, 26, 255} : GetStoneColor());
         if (throttled) hitEffectFrameCounter = 0;
@@ -269,7 +273,7 @@ void Stone::HitByBullet(int damage, engine::Vec3 bulletPos, bool throttled, bool
     if (BattleManager* battle = stoneModel.gameManager.Get()) battle->UpdateScore(damage);
     if (damage < stoneModel.currentHp) {
         TakeDamage(damage);
-        if (withSound) {
+        if (sound == EHitSound::EveryHit || (sound == EHitSound::WithHitEffect && effectShown)) {
             if (stoneModel.stoneType == EStoneType::Boss) PlaySound("behit", 1.0f);
             else PlaySound("hit", 0.3f);
         }

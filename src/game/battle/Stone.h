@@ -141,7 +141,9 @@ private:
     void ShowFlash();
     void PlaySound(const char* name, float volume);
     void SetSlideTrigger(bool on);
-    void HitByBullet(int damage, engine::Vec3 bulletPos, bool throttled, bool redOnHidden, bool withSound);
+    /// When a bullet's hit on a stone that survives it is heard.
+    enum class EHitSound { None, EveryHit, WithHitEffect };
+    void HitByBullet(int damage, engine::Vec3 bulletPos, bool throttled, bool redOnHidden, EHitSound sound);
     void TouchedCar(bool fromMainCollider);
     engine::GameObject* Find(const char* path) const;
 

@@ -138,7 +138,7 @@ void Stone::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject& o = other.GetGameObject();
     if (o.CompareTag(contract::TAG_BULLET)) {
         const Bullet* bullet = o.GetComponent<Bullet>();
-        HitByBullet(bullet ? bullet->GetBulletDamage() : 0, o.GetTransform().Position(), true, false, true);
+        HitByBullet(bullet ? bullet->GetBulletDamage() : 0, o.GetTransform().Position(), true, false, EHitSound::EveryHit);
     } else if (o.CompareTag(contract::TAG_PLAYER)) {
         TouchedCar(true);
     }
@@ -151,7 +151,7 @@ void Stone::OnTriggerEnterReceive(engine::Collider2D& other) {
         const Bullet* bullet = o.GetComponent<Bullet>();
         // The slide path shows every hit: a stone at the edge is hit rarely, and each hit
         // should read.
-        HitByBullet(bullet ? bullet->GetBulletDamage() : 0, o.GetTransform().Position(), false, false, false);
+        HitByBullet(bullet ? bullet->GetBulletDamage() : 0, o.GetTransform().Position(), false, false, EHitSound::None);
     } else if (o.CompareTag(contract::TAG_PLAYER)) {
         TouchedCar(false);
     }

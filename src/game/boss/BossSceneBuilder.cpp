@@ -11,6 +11,7 @@
 #include "game/boss/GalleryItemContro.h"
 #include "game/boss/GalleryListController.h"
 #include "game/boss/OpenCameraPanel.h"
+#include "game/presentation/effects/SpinRenderQueueContro.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/ui/kit/Kit.h"
 
@@ -47,7 +48,7 @@ kit::LabelDef Caption(const char* key, float size) {
 
 // A full-screen shade that keeps presses from reaching what lies under a panel.
 void Shade(kit::Kit& panel, int depth) {
-    panel.Sprite("Sprite-Shade", {0, 0}, "ui_white", {.size = {1600, 3000}, .depth = depth, .color = DIM, .blocksInput = true});
+    panel.Sprite("Sprite-Shade", {0, 0}, "ui_white", {.size = {1600, 3000}, .depth = depth, .color = DIM, .blocksInput = true, .coversWindow = true});
 }
 
 engine::GameObject& BuildCellTemplate(engine::Scene& scene) {
@@ -140,7 +141,7 @@ void BuildShowPanel(kit::Kit& ui) {
     // It keeps to the top edge with the menu it belongs to.
     kit::Kit panel = ui.Panel("Panel-BossShow", {0, 0}, {.depth = SHOW_DEPTH, .keepToEdge = true, .edge = engine::EAnchorSide::Top});
     // The dimming backdrop of the first-time guide; the menu's drag still starts a level.
-    panel.Sprite(BossShowPanel::BG_PATH, {0, 0}, "ui_white", {.size = {1600, 3000}, .depth = 0, .color = Color::FromBytes(58, 6, 22, 150)});
+    panel.Sprite(BossShowPanel::BG_PATH, {0, 0}, "ui_white", {.size = {1600, 3000}, .depth = 0, .color = Color::FromBytes(58, 6, 22, 150), .coversWindow = true});
     // The entrance has its own look, a horned shield in a pulsing red glow with a name
     // banner, so it reads as a challenge rather than one more of the menu's round buttons.
     engine::UIButton& hit = panel.Button(BossShowPanel::HIT_BOSS_PATH, ENTRANCE_AT,
@@ -156,7 +157,10 @@ void BuildShowPanel(kit::Kit& ui) {
     kit::Pulse(halo.GetGameObject(), 0.88f, 1.08f, {.duration = 1.1f, .method = engine::EEaseMethod::EaseInOut,
                                                     .style = engine::ETweenStyle::PingPong, .play = true});
     button.Sprite("Sprite-Plate", {0, -86}, "boss_entrance_plate", {.size = {170, 52}, .depth = 3});
-    button.Texture("Spin-Face", {0, 6}, {84, 84}, 4).circleMask = true;
+    // The face preview fills the art's round window (its own frown shows while no photo is chosen).
+    engine::UITexture& face = button.Texture("Spin-Face", {0, 6}, {84, 84}, 4);
+    face.circleMask = true;
+    face.GetGameObject().AddComponent<SpinRenderQueueContro>();
     kit::Pulse(hit.GetGameObject(), 1.0f, 1.07f, {.duration = 0.8f, .method = engine::EEaseMethod::EaseInOut,
                                                   .style = engine::ETweenStyle::PingPong, .play = true});
     engine::GameObject& hand = panel.Group(BossShowPanel::HAND_PATH, {200, 170});

@@ -9,6 +9,7 @@
 #include "engine/ui/UIFind.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
+#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/boss/GalleryItemContro.h"
 #include "game/boss/GalleryListController.h"
@@ -107,16 +108,16 @@ void BossSelectPanel::Start() {
 
 const engine::MessageMap& BossSelectPanel::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"ShowPanel", engine::Op(&BossSelectPanel::ShowPanel)},
+        {msg::SHOW_PANEL, engine::Op(&BossSelectPanel::ShowPanel)},
         {"CreatePhotoFlushPanel", engine::Op(&BossSelectPanel::CreatePhotoFlushPanel)},
-        {"HidenPanel", engine::Op(&BossSelectPanel::HidenPanel)},
+        {msg::HIDEN_PANEL, engine::Op(&BossSelectPanel::HidenPanel)},
         {"FlushPanel", engine::Op(&BossSelectPanel::FlushPanel)},
-        {"SelectedItem", engine::Op(&BossSelectPanel::SelectedItem)},
-        {"SelectedTailItem", engine::Op(&BossSelectPanel::SelectedTailItem)},
-        {"OnSetUnLockedItemCount", engine::Op(&BossSelectPanel::OnSetUnLockedItemCount)},
-        {"DeleteFinished", engine::Op(&BossSelectPanel::DeleteFinished)},
-        {"TurnToCameraPanel", engine::Op(&BossSelectPanel::TurnToCameraPanel)},
-        {"TurnToPhotoRewad", engine::Op(&BossSelectPanel::TurnToPhotoRewad)},
+        {msg::SELECTED_ITEM, engine::Op(&BossSelectPanel::SelectedItem)},
+        {msg::SELECTED_TAIL_ITEM, engine::Op(&BossSelectPanel::SelectedTailItem)},
+        {msg::ON_SET_UN_LOCKED_ITEM_COUNT, engine::Op(&BossSelectPanel::OnSetUnLockedItemCount)},
+        {msg::DELETE_FINISHED, engine::Op(&BossSelectPanel::DeleteFinished)},
+        {msg::TURN_TO_CAMERA_PANEL, engine::Op(&BossSelectPanel::TurnToCameraPanel)},
+        {msg::TURN_TO_PHOTO_REWAD, engine::Op(&BossSelectPanel::TurnToPhotoRewad)},
     });
     return map;
 }
@@ -159,8 +160,8 @@ void BossSelectPanel::StartBossGame() {
     else engine::Log::Info("StartBossGame: no photo selected; the boss keeps its face");
     if (NativePlantformCallHelper* bridge = NativePlantformCallHelper::_instance.Get()) bridge->LogEvent("boss_start", "boss_start");
     if (manager) manager->SetCurrentLevelType(ELevelType::Boss);
-    if (engine::GameObject* battle = battleManager.Get(); battle && Answers(*battle, "GameStartState")) {
-        battle->SendMessage("GameStartState");
+    if (engine::GameObject* battle = battleManager.Get(); battle && Answers(*battle, msg::GAME_START_STATE)) {
+        battle->SendMessage(msg::GAME_START_STATE);
     } else {
         // Without the operation the menu still starts the level on the player's next drag,
         // and the level type above makes it a boss level.
@@ -283,6 +284,8 @@ void BossSelectPanel::WatchAdClosed(const std::string& msg) {
         return;
     }
     if (!result.IsFor(REWARD_NEW_PHOTO)) return;
+    // The request ends with its advertisement: a finished message after this one pays nothing.
+    newPhotoReward_.Cancel();
     if (GetGameObject().IsActiveSelf()) FlushPanel();
     if (RUNS_ON_IOS)
         if (GamePoorManager* manager = GamePoorManager::_instance.Get()) manager->CancelPauseGame();

@@ -6,11 +6,15 @@
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFind.h"
+#include "engine/ui/UITexture.h"
+#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 #include "game/boss/BossSelectPanel.h"
 #include "game/boss/OpenCameraPanel.h"
+#include "game/boss/PhotoFolder.h"
 #include "game/platform/NativePlantformCallHelper.h"
+#include "game/presentation/effects/SpinRenderQueueContro.h"
 #include "game/progress/GamePoorManager.h"
 
 namespace game {
@@ -22,7 +26,7 @@ void BossShowPanel::Awake() {
     hitBossBtn = UIFind::Get<engine::UIButton>(self, HIT_BOSS_PATH);
     handParent = UIFind::Object(self, HAND_PATH);
     bgObj = UIFind::Object(self, BG_PATH);
-    spinRenderQueueContro = UIFind::Object(self, SPIN_FACE_PATH);
+    spinRenderQueueContro = UIFind::Get<SpinRenderQueueContro>(self, SPIN_FACE_PATH);
     moveTween = self.GetComponent<engine::TweenPosition>();
     if (!hitBossBtn) engine::Log::Error("boss entrance: no ", HIT_BOSS_PATH);
     if (engine::UIButton* b = hitBossBtn.Get()) {
@@ -44,8 +48,8 @@ const engine::MessageMap& BossShowPanel::Messages() const {
         {"OnHitBossClick", engine::Op(&BossShowPanel::OnHitBossClick)},
         {"FlushHitBossState", engine::Op(&BossShowPanel::FlushHitBossState)},
         {"ShowBossGuide", engine::Op(&BossShowPanel::ShowBossGuide)},
-        {"MoveIn", engine::Op(&BossShowPanel::MoveIn)},
-        {"MoveOut", engine::Op(&BossShowPanel::MoveOut)},
+        {msg::MOVE_IN, engine::Op(&BossShowPanel::MoveIn)},
+        {msg::MOVE_OUT, engine::Op(&BossShowPanel::MoveOut)},
     });
     return map;
 }
@@ -54,6 +58,8 @@ void BossShowPanel::Update() {
     engine::GameObject* battle = engine::GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER);
     BattleManager* manager = battle ? battle->GetComponent<BattleManager>() : nullptr;
     const bool menu = !manager || manager->GameState() == EGameState::GameStart;
+    // The selection panel opens over the menu: a photo chosen there shows once it is chosen.
+    if (menu && (!faceShown_ || CurrentFaceChoice() != shownFace_)) FlushFace();
     if (menu == inMenu_) return;
     inMenu_ = menu;
     if (menu) {
@@ -126,8 +132,53 @@ void BossShowPanel::HidenHandParent() {
 }
 
 void BossShowPanel::SetFaceOrder(bool top) {
-    // The render-order controller is the presentation's; without it the preview keeps its order.
-    if (engine::GameObject* face = spinRenderQueueContro.Get()) face->SendMessage(top ? "SetToTop" : "SetToBottom");
+    // Lifted over the guide's dimming backdrop while the hand points at it; back in the
+    // panel's order otherwise, so the panels that open over the menu cover it.
+    if (SpinRenderQueueContro* face = spinRenderQueueContro.Get()) {
+        if (top) face->SetToTop();
+        else face->SetToBottom();
+    }
+}
+
+engine::UITexture* BossShowPanel::FaceWidget() const {
+    const SpinRenderQueueContro* face = spinRenderQueueContro.Get();
+    return face ? face->GetGameObject().GetComponent<engine::UITexture>() : nullptr;
+}
+
+BossShowPanel::FaceChoice BossShowPanel::CurrentFaceChoice() const {
+    const GamePoorManager* manager = GamePoorManager::_instance.Get();
+    if (!manager) return {};
+    return {.checked = manager->IsCheckedBoss(), .index = manager->CheckBossIndex(),
+            .selected = manager->CurrentSelectedBossTexure().get()};
+}
+
+void BossShowPanel::FlushFace() {
+    engine::UITexture* face = FaceWidget();
+    if (!face) return;
+    shownFace_ = CurrentFaceChoice();
+    faceShown_ = true;
+    const std::uint64_t request = ++faceRequest_;
+    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    // The face of a boss level under way comes first; then the photo chosen for the fifth
+    // levels, which the selection panel also opens on.
+    if (manager && manager->CurrentSelectedBossTexure()) {
+        face->SetMainTexture(manager->CurrentSelectedBossTexure());
+        return;
+    }
+    const std::string photo = PhotoFolder::NameOf(shownFace_.index);
+    NativePlantformCallHelper* bridge = NativePlantformCallHelper::_instance.Get();
+    if (shownFace_.checked && bridge && PhotoFolder::Persistent().Files().Exists(photo)) {
+        // The picture shown so far stays until the photo is in.
+        engine::Ref<BossShowPanel> me(this);
+        bridge->LoadImage(photo, this, [me, request](engine::TexturePtr picture) {
+            BossShowPanel* panel = me.Get();
+            if (!panel || panel->faceRequest_ != request) return;
+            if (engine::UITexture* w = panel->FaceWidget()) w->SetMainTexture(std::move(picture));
+        });
+        return;
+    }
+    // No photo: the entrance art's own face shows through.
+    face->SetMainTexture(nullptr);
 }
 
 } // namespace game

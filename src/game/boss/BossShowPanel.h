@@ -2,13 +2,19 @@
 // The boss entrance on the main menu: a button that opens the boss selection panel (or,
 // on the first visit, the camera panel), a tutorial hand and a dimming backdrop for the
 // first time it appears, and a slide that takes it off screen while a level is played.
+// Its face preview shows the photo the boss stones will wear; while none is chosen the
+// entrance art's own face shows through.
+
+#include <cstdint>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
-namespace engine { class GameObject; class TweenPosition; class UIButton; }
+namespace engine { class GameObject; class Texture; class TweenPosition; class UIButton; class UITexture; }
 
 namespace game {
+
+class SpinRenderQueueContro;
 
 class BossShowPanel : public engine::Cloneable<BossShowPanel, engine::Behaviour> {
 public:
@@ -24,7 +30,7 @@ public:
     engine::Ref<engine::GameObject> handParent;
     engine::Ref<engine::GameObject> bgObj;
     engine::Ref<engine::TweenPosition> moveTween;
-    engine::Ref<engine::GameObject> spinRenderQueueContro;
+    engine::Ref<SpinRenderQueueContro> spinRenderQueueContro;
 
     void Awake() override;
     void Start() override;
@@ -41,11 +47,26 @@ public:
     void HidenBg();
     void ShowHandParent();
     void HidenHandParent();
+    /// Shows the photo the boss stones will wear on the preview (it loads first), or none.
+    void FlushFace();
 
 private:
+    // What the preview shows follows these; the menu checks them every frame.
+    struct FaceChoice {
+        bool checked = false;
+        int index = -1;
+        const engine::Texture* selected = nullptr;
+        bool operator==(const FaceChoice&) const = default;
+    };
+    FaceChoice CurrentFaceChoice() const;
+    engine::UITexture* FaceWidget() const;
     void SetFaceOrder(bool top);
     bool inMenu_ = false;
     bool guided_ = false;
+    FaceChoice shownFace_;
+    bool faceShown_ = false;
+    // A photo load that a newer choice overtook must not land on the preview.
+    std::uint64_t faceRequest_ = 0;
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UITweener.h"
+#include "game/MessageNames.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ void BossWarningSpinContro::Start() { SetShown(false); }
 
 const engine::MessageMap& BossWarningSpinContro::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"ShowWarningAnim", engine::Op(&BossWarningSpinContro::ShowWarningAnim)},
+        {msg::SHOW_WARNING_ANIM, engine::Op(&BossWarningSpinContro::ShowWarningAnim)},
     });
     return map;
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/UILocalize.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "game/MessageNames.h"
 #include "game/boss/BossPictures.h"
 #include "game/boss/PhotoFolder.h"
 #include "game/platform/NativePlantformCallHelper.h"
@@ -75,13 +76,13 @@ void GalleryItemContro::OnGalleryItemClick() {
     case EGalleryItemState::RewardCamera:
         if (NativePlantformCallHelper* bridge = NativePlantformCallHelper::_instance.Get())
             bridge->LogEvent("click_setphoto_rw_btn", "click");
-        self.SendMessageUpwards("ResetGarbegeClick");
-        self.SendMessageUpwards("TurnToPhotoRewad");
+        self.SendMessageUpwards(msg::RESET_GARBEGE_CLICK);
+        self.SendMessageUpwards(msg::TURN_TO_PHOTO_REWAD);
         break;
-    case EGalleryItemState::ReadyPhoto: self.SendMessageUpwards("TurnToCameraPanel"); break;
+    case EGalleryItemState::ReadyPhoto: self.SendMessageUpwards(msg::TURN_TO_CAMERA_PANEL); break;
     case EGalleryItemState::UnLocked:
         if (isGarbegeModel) DeleteThisPhoto();
-        else self.SendMessageUpwards("SelectedItem", &self);
+        else self.SendMessageUpwards(msg::SELECTED_ITEM, &self);
         break;
     case EGalleryItemState::Locked: break;
     }
@@ -103,7 +104,7 @@ void GalleryItemContro::DownLoadImage(const std::string& imagePathToSet) {
 
 void GalleryItemContro::LoadFinishImageSetItemModel(GalleryItemModel gm) {
     SetItemModel(std::move(gm));
-    GetGameObject().SendMessageUpwards("SelectedTailItem", &GetGameObject());
+    GetGameObject().SendMessageUpwards(msg::SELECTED_TAIL_ITEM, &GetGameObject());
 }
 
 void GalleryItemContro::FlushSelf() {
@@ -159,13 +160,13 @@ void GalleryItemContro::DeleteThisPhoto() {
         // The photo is still there: keep the cell and its number rather than renumber
         // around a file that did not go.
         engine::Log::Error("photo ", imagePath, " could not be deleted; the gallery stays as it is");
-        GetGameObject().SendMessageUpwards("ResetGarbegeClick");
+        GetGameObject().SendMessageUpwards(msg::RESET_GARBEGE_CLICK);
         return;
     }
     OrderFile();
     // Gone from the grid first, so that the list lays out and renumbers the cells that stay.
     engine::Destroy(GetGameObject());
-    GetGameObject().SendMessageUpwards("ResetGarbegeClick");
+    GetGameObject().SendMessageUpwards(msg::RESET_GARBEGE_CLICK);
 }
 
 void GalleryItemContro::OrderFile() { PhotoFolder::Persistent().OrderFile(); }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/UIFind.h"
 #include "engine/ui/UIGrid.h"
+#include "game/MessageNames.h"
 #include "game/boss/BossPictures.h"
 #include "game/boss/GalleryItemContro.h"
 #include "game/boss/PhotoFolder.h"
@@ -23,7 +24,7 @@ void GalleryListController::Awake() {
 const engine::MessageMap& GalleryListController::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
         {"FlushList", engine::Op(&GalleryListController::FlushList)},
-        {"ResetGarbegeClick", engine::Op(&GalleryListController::ResetGarbegeClick)},
+        {msg::RESET_GARBEGE_CLICK, engine::Op(&GalleryListController::ResetGarbegeClick)},
     });
     return map;
 }
@@ -57,7 +58,7 @@ void GalleryListController::FlushList() {
     if (folder.Files().FolderExists()) {
         // Only the photos' own names: a stray "holiday.jpg" is not a photo and has no number.
         const std::vector<std::string> photos = folder.List();
-        GetGameObject().SendMessageUpwards("OnSetUnLockedItemCount", static_cast<int>(photos.size()));
+        GetGameObject().SendMessageUpwards(msg::ON_SET_UN_LOCKED_ITEM_COUNT, static_cast<int>(photos.size()));
         engine::Log::Info("FlushList: ", photos.size(), " photos");
         for (size_t i = 0; i < photos.size(); ++i) {
             if (GalleryItemContro* cell = AddItem("Item" + std::to_string(i)))
@@ -142,7 +143,7 @@ void GalleryListController::ResetGarbegeClick() {
         }
     }
     UpdateGrid();
-    GetGameObject().SendMessageUpwards("DeleteFinished");
+    GetGameObject().SendMessageUpwards(msg::DELETE_FINISHED);
 }
 
 } // namespace game

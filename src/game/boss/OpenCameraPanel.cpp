@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFind.h"
+#include "game/MessageNames.h"
 #include "game/boss/PhotoFolder.h"
 #include "game/platform/NativePlantformCallHelper.h"
 #include "game/progress/GamePoorManager.h"
@@ -45,8 +46,8 @@ void OpenCameraPanel::Start() {
 
 const engine::MessageMap& OpenCameraPanel::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"ShowPanel", engine::Op(&OpenCameraPanel::ShowPanel)},
-        {"HidenPanel", engine::Op(&OpenCameraPanel::HidenPanel)},
+        {msg::SHOW_PANEL, engine::Op(&OpenCameraPanel::ShowPanel)},
+        {msg::HIDEN_PANEL, engine::Op(&OpenCameraPanel::HidenPanel)},
         {"OnPhotoFailed", engine::Op(&OpenCameraPanel::OnPhotoFailed)},
     });
     return map;

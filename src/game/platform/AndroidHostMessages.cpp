@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/java/Java.h"
 #include "engine/java/JavaString.h"
+#include "game/MessageNames.h"
 #include "game/platform/SdkForAndroid.h"
 
 namespace game {
@@ -21,7 +22,7 @@ std::shared_ptr<AndroidHostMessages> Installed() {
 }
 
 bool IsAdResult(std::string_view operation) {
-    return operation == "OnRewardWatchFinished" || operation == "OnRewardAdClosed" || operation == "OnInstitialAdClosed";
+    return operation == msg::ON_REWARD_WATCH_FINISHED || operation == msg::ON_REWARD_AD_CLOSED || operation == msg::ON_INSTITIAL_AD_CLOSED;
 }
 
 // Field 1 of a comma-separated result text, if there is one.
@@ -103,7 +104,7 @@ bool AndroidHostMessages::Admit(HostMessage message) {
                                      "\" was never requested");
                 return false;
             }
-        } else if (message.operation == "onImagePath") {
+        } else if (message.operation == msg::ON_IMAGE_PATH) {
             if (photosAsked_ == 0) {
                 engine::Log::Warning("host message onImagePath refused: no photo was asked for");
                 return false;

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/image/WebRequest.h"
+#include "game/MessageNames.h"
 #include "game/platform/HostActivity.h"
 #include "game/platform/HostMessageQueue.h"
 #include "game/platform/PhotoName.h"
@@ -108,10 +109,10 @@ void NativePlantformCallHelper::OnDestroy() {
 
 const engine::MessageMap& NativePlantformCallHelper::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"OnRewardWatchFinished", engine::Op(&NativePlantformCallHelper::OnRewardWatchFinished)},
-        {"OnRewardAdClosed", engine::Op(&NativePlantformCallHelper::OnRewardAdClosed)},
-        {"OnInstitialAdClosed", engine::Op(&NativePlantformCallHelper::OnInstitialAdClosed)},
-        {"onImagePath", engine::Op(&NativePlantformCallHelper::onImagePath)},
+        {msg::ON_REWARD_WATCH_FINISHED, engine::Op(&NativePlantformCallHelper::OnRewardWatchFinished)},
+        {msg::ON_REWARD_AD_CLOSED, engine::Op(&NativePlantformCallHelper::OnRewardAdClosed)},
+        {msg::ON_INSTITIAL_AD_CLOSED, engine::Op(&NativePlantformCallHelper::OnInstitialAdClosed)},
+        {msg::ON_IMAGE_PATH, engine::Op(&NativePlantformCallHelper::onImagePath)},
     });
     return map;
 }

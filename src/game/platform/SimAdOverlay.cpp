@@ -21,6 +21,8 @@ void AddText(engine::DrawList& list, const engine::DrawItem& base, engine::TextB
     item.texture = picture;
     item.center = center;
     item.size = block.DesignSize();
+    // A word too long to wrap is drawn smaller rather than past the screen's edges.
+    if (item.size.x > SimAdOverlay::MAX_TEXT_WIDTH) item.size = item.size * (SimAdOverlay::MAX_TEXT_WIDTH / item.size.x);
     item.order = base.order + 2;
     list.Add(item);
 }
@@ -34,11 +36,22 @@ SimAdOverlay::SimAdOverlay() {
     title.fontSize = 44.0f;
     title.bold = true;
     title.color = engine::Color::FromBytes(255, 255, 255);
+    title.wrapWidth = MAX_TEXT_WIDTH;
     title_.SetStyle(title);
+    engine::TextStyle reward = title;
+    reward.fontSize = 34.0f;
+    reward.bold = false;
+    reward_.SetStyle(reward);
     engine::TextStyle count = title;
     count.fontSize = 96.0f;
     count.color = engine::Color::FromBytes(255, 214, 90);
     seconds_.SetStyle(count);
+}
+
+std::vector<std::string> SimAdOverlay::Captions() const {
+    std::vector<std::string> words{title_.Text()};
+    if (rewarded) words.push_back(reward_.Text());
+    return words;
 }
 
 void SimAdOverlay::Awake() {
@@ -66,10 +79,14 @@ void SimAdOverlay::Build(engine::DrawList& list, const engine::DrawItem& base) {
     ring.order = base.order + 1;
     list.Add(ring);
 
-    title_.SetText(engine::Localization::Get("screens.simAd") + " · " + placement);
+    title_.SetText(engine::Localization::Get("screens.simAd"));
     seconds_.SetText(std::to_string(static_cast<int>(std::ceil(std::max(0.0f, remainingSeconds)))));
     AddText(list, base, seconds_, middle);
     AddText(list, base, title_, {middle.x, middle.y - 220.0f});
+    if (rewarded) {
+        reward_.SetText(engine::Localization::Get("platform.simAd.reward"));
+        AddText(list, base, reward_, {middle.x, middle.y + 220.0f});
+    }
 }
 
 } // namespace game

@@ -18,6 +18,7 @@
 #include "engine/os/RunFacts.h"
 #include "engine/os/FileChecks.h"
 #include "engine/os/Files.h"
+#include "game/MessageNames.h"
 #include "game/platform/HostMessageQueue.h"
 #include "game/platform/PhotoName.h"
 #include "game/platform/SimAdOverlay.h"
@@ -135,6 +136,7 @@ void SimulatedHostActivity::ShowAd(const std::string& placement, bool rewarded) 
         engine::DontDestroyOnLoad(object);
         auto& overlay = object.AddComponent<SimAdOverlay>();
         overlay.placement = placement;
+        overlay.rewarded = rewarded;
         overlay.totalSeconds = def_.adShowSeconds;
         overlay.remainingSeconds = def_.adShowSeconds;
         overlay_ = &object;
@@ -162,10 +164,10 @@ void SimulatedHostActivity::FinishAd() {
     const std::string text = ResultText(showingPlacement_);
     HostMessageQueue& queue = HostMessageQueue::Instance();
     if (showingRewarded_) {
-        if (def_.ads != ESimAds::Skip) queue.Post({def_.bridgeObjectName, "OnRewardWatchFinished", text});
-        queue.Post({def_.bridgeObjectName, "OnRewardAdClosed", text});
+        if (def_.ads != ESimAds::Skip) queue.Post({def_.bridgeObjectName, msg::ON_REWARD_WATCH_FINISHED, text});
+        queue.Post({def_.bridgeObjectName, msg::ON_REWARD_AD_CLOSED, text});
     } else {
-        queue.Post({def_.bridgeObjectName, "OnInstitialAdClosed", text});
+        queue.Post({def_.bridgeObjectName, msg::ON_INSTITIAL_AD_CLOSED, text});
     }
 }
 
@@ -214,7 +216,7 @@ std::string SimulatedHostActivity::TakePhoto(const std::string& objectName, cons
     HostMessageQueue& queue = HostMessageQueue::Instance();
     auto fail = [&](const std::string& why) {
         engine::Log::Warning("simulated host: no photo: ", why);
-        queue.Post({objectName, "onImagePath", "Fail"});
+        queue.Post({objectName, msg::ON_IMAGE_PATH, "Fail"});
         return std::string();
     };
     // Whatever the caller passed, only a photo's own name is ever written.
@@ -246,10 +248,10 @@ void SimulatedHostActivity::FinishPhotoJobs() {
         if (!wait && job.why.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         const std::string why = job.why.get();
         if (why.empty()) {
-            queue.Post({job.objectName, "onImagePath", job.fileName});
+            queue.Post({job.objectName, msg::ON_IMAGE_PATH, job.fileName});
         } else {
             engine::Log::Warning("simulated host: no photo: ", why);
-            queue.Post({job.objectName, "onImagePath", "Fail"});
+            queue.Post({job.objectName, msg::ON_IMAGE_PATH, "Fail"});
         }
         return true;
     });

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 #include "game/player/Bullet.h"
@@ -18,10 +19,10 @@
 namespace game {
 namespace {
 
-// The sound player is reached by name, so a scene without one fires silently.
+// The sound player is reached by name, so a scene without one fires silently; each request
+// sets one of its frame counters, so a volley asked for twice in a frame sounds once.
 void AskAudio(const char* operation) {
-    if (engine::GameObject* audio = engine::GameObject::Find(contract::AUDIO_MANAGER_NAME))
-        audio->SendMessage(operation, 3);
+    if (engine::GameObject* audio = engine::GameObject::Find(contract::AUDIO_MANAGER_NAME)) audio->SendMessage(operation);
 }
 
 void ShowEffectAt(engine::Transform& effect, engine::Vec3 at) {
@@ -166,7 +167,7 @@ void BulletManager::ShowMatchEffect() {
     engine::Transform* emit = EmitPoint();
     GamePoorManager* gm = GamePoorManager::_instance.Get();
     engine::Transform* effect = gm ? gm->GetMatchEffectFromPoor() : nullptr;
-    AskAudio("SetLaserFrameCounter");
+    AskAudio(msg::PLAY_FIRE_WORK_SOUND);
     if (emit && effect) ShowEffectAt(*effect, {emit->Position().x, emit->Position().y, 0.0f});
 }
 
@@ -174,7 +175,7 @@ void BulletManager::EmitBullets(int number) {
     if (BattleManager* bm = battleManager.Get(); bm && bm->isLosed) return;
     engine::Transform* emit = EmitPoint();
     if (!emit) return;
-    AskAudio("SetSquareEnterFrameCounter");
+    AskAudio(msg::PLAY_SHOOT_EFFECT);
     const engine::Vec3 at = emit->Position();
     const float pitch = delayDistance + 0.01f * bulletWidth;
     if (number % 2 == 1) {

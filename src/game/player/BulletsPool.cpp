@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/player/Bullet.h"
+#include "game/progress/RunFigures.h"
 
 namespace game {
 
@@ -15,6 +16,10 @@ void BulletsPool::Awake() {
 
 void BulletsPool::OnDestroy() {
     if (bulletsPoolInstance == this) bulletsPoolInstance.Reset();
+    if (RunFigures* run = RunFigures::Find()) {
+        run->bulletsFired += bulletsFired;
+        run->bulletsLeftField += bulletsLeftField;
+    }
 }
 
 void BulletsPool::Start() {

@@ -30,7 +30,7 @@ public:
     const std::vector<Bullet*>& PooledObjects() const { return pooledObjects; }
 
     /// Bullets fired, and bullets that came back without a hit (the top line or a lost
-    /// battle), since the scene loaded; for the exit report.
+    /// battle), since the scene loaded; added to the run's for the exit report.
     long long bulletsFired = 0;
     long long bulletsLeftField = 0;
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "game/MessageNames.h"
 #include "game/progress/GamePoorManager.h"
 
 namespace game {
@@ -30,12 +31,12 @@ void CarBodyContro::PlayFireAnimation(float durationTime) {
 void CarBodyContro::PlayBack() {
     if (!body) return;
     engine::Tween::LocalMoveY(body->GetTransform(), initPosY, duration);
-    body->SendMessageUpwards("EmitingBullets");
+    body->SendMessageUpwards(msg::EMITING_BULLETS);
 }
 
 const engine::MessageMap& CarBodyContro::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"PlayFireAnimation", engine::Op(&CarBodyContro::PlayFireAnimation)},
+        {msg::PLAY_FIRE_ANIMATION, engine::Op(&CarBodyContro::PlayFireAnimation)},
     });
     return map;
 }

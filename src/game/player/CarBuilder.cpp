@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/CollisionLayers.h"
+#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/player/AutopilotMenuPlay.h"
 #include "game/player/CarBodyContro.h"
@@ -44,11 +45,11 @@ std::shared_ptr<const engine::AnimatorController> CarAnimatorController() {
         // A lazy sway of the body while the car idles in the menu.
         drive->Curve(contract::CAR_BODY_PATH, EAnimatedProperty::Rotation,
                      {{0.0f, 0.0f}, {1.0f, 1.2f}, {2.0f, 0.0f}, {3.0f, -1.2f}, {4.0f, 0.0f}})
-            .Event(0.0f, "WillMoveLeft")
-            .Event(DRIVE_CLIP_SECONDS / 2, "WillMoveRight");
+            .Event(0.0f, msg::WILL_MOVE_LEFT)
+            .Event(DRIVE_CLIP_SECONDS / 2, msg::WILL_MOVE_RIGHT);
         auto shoot = std::make_shared<engine::AnimationClip>(engine::AnimationClip{.name = "shoot", .length = SHOOT_CLIP_SECONDS, .loop = true});
         shoot->Curve(contract::CAR_BODY_PATH, EAnimatedProperty::Rotation, {{0.0f, 0.0f}})
-            .Event(0.0f, "PlayFireAnimation", RECOIL_SECONDS);
+            .Event(0.0f, msg::PLAY_FIRE_ANIMATION, RECOIL_SECONDS);
         auto c = std::make_shared<engine::AnimatorController>();
         c->AddBool("shoot")
             .AddState("Drive", drive)
@@ -125,7 +126,7 @@ void DressCar(engine::Scene& scene, engine::GameObject& car, const CarLook& look
 void AddAutopilotIfAsked(engine::GameObject& car) {
     if (!PlayerAIController::requested || car.GetComponent<PlayerAIController>()) return;
     car.AddComponent<PlayerAIController>();
-    car.AddComponent<AutopilotMenuPlay>();
+    AddAutopilotHands(car);
 }
 
 } // namespace game

@@ -8,6 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/os/DeviceControls.h"
+#include "engine/os/ScreenMapping.h"
+#include "engine/ui/UIRouter.h"
 #include "game/SceneContract.h"
 #include "game/player/UserInput.h"
 
@@ -15,6 +17,12 @@ namespace game {
 namespace {
 
 constexpr float FIELD_HALF_WIDTH = 3.75f;
+
+// Where on the design screen a finger stands that the input area reads as x on the field
+// at mid height (the input area spans the whole screen, whatever the camera shows).
+engine::Vec2 FingerOnScreen(float x) {
+    return {engine::DESIGN_WIDTH * (0.5f + x / (2.0f * FIELD_HALF_WIDTH)), engine::DESIGN_HEIGHT * 0.5f};
+}
 
 } // namespace
 
@@ -41,6 +49,9 @@ void DeviceFinger::Update() {
         // The finger starts where the car stands, so a key press never makes the car jump.
         x_ = input->currentPos.x;
         if (engine::GameObject* car = engine::GameObject::FindWithTag(contract::TAG_PLAYER)) x_ = car->GetTransform().Position().x;
+        // A finger put down there would land on a screen that covers the field (a collection,
+        // a dialog): the keys are that screen's now, not the car's.
+        if (engine::UIRouter::WidgetAt(FingerOnScreen(x_))) return;
         pressing_ = true;
         input->PressAt({x_, 0.0f});
         return;

@@ -7,11 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Physics2D.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/Stone.h"
 #include "game/battle/StoneManager.h"
+#include "game/player/AutopilotFinger.h"
 #include "game/player/BulletManager.h"
 #include "game/player/PlayerController.h"
 
@@ -37,24 +37,44 @@ void PlayerAIController::DrawDangrousLine() {
     // The line is an editor aid only; the game draws nothing.
 }
 
+AutopilotFinger* PlayerAIController::Finger() {
+    if (!finger) finger = GetGameObject().GetComponent<AutopilotFinger>();
+    return finger.Get();
+}
+
 void PlayerAIController::Update() {
     DrawDangrousLine();
     BattleManager* bm = battleManager.Get();
     if (!bm || !pc) return;
-    if (bm->isWined || bm->isLosed) return;
-    const EGameState s = bm->GameState();
-    if (s != EGameState::GameGuideStart && s != EGameState::GamePre && s != EGameState::GameBattle &&
-        s != EGameState::GameWin) {
-        // Outside the battle the car's own rules decide the stepping; step by hand only when
-        // nothing else does, so the world still moves exactly once a frame.
-        if (!engine::Physics2D::AutoSimulation()) engine::Physics2D::Simulate(PlayerController::STEP_FINGER_UP);
+    // Only the battle itself is played with the held finger: before it the menu hands press
+    // the hint card and drag the level in, and once it is decided the finger comes off, as
+    // a player's does (the car then stops, and the win screen takes the release).
+    if (bm->isWined || bm->isLosed || bm->GameState() != EGameState::GameBattle) {
+        LiftFinger();
         return;
     }
-    engine::Physics2D::SetAutoSimulation(false);
-    engine::Physics2D::Simulate(PlayerController::STEP_FINGER_DOWN);
     CheckDangrousStones();
     SeachAStone();
     AttackStone();
+}
+
+void PlayerAIController::OnDisable() { LiftFinger(); }
+
+void PlayerAIController::HoldFingerAt(float x) {
+    AutopilotFinger* f = Finger();
+    if (!f) return;
+    if (auto at = AutopilotFinger::FieldAt(x)) {
+        f->Hold(*at);
+        holding_ = true;
+    } else {
+        LiftFinger();
+    }
+}
+
+void PlayerAIController::LiftFinger() {
+    if (!holding_) return;
+    holding_ = false;
+    if (AutopilotFinger* f = Finger()) f->Lift();
 }
 
 void PlayerAIController::CheckDangrousStones() {
@@ -95,20 +115,20 @@ void PlayerAIController::SeachAStone() {
 void PlayerAIController::AttackStone() {
     Stone* target = currentAttackStone.Get();
     if (target && target->GetGameObject().IsDestroying()) target = nullptr;
+    const engine::Vec2 car = pc->GetTransform().Position().XY();
     if (target) {
-        const engine::Vec2 car = pc->GetTransform().Position().XY();
         engine::Log::Debug("当前的Ai 容错距离 ：", Distance(target->GetTransform().Position().XY(), car));
         if (dangrousStones.empty()) {
-            const float x = std::clamp(target->GetTransform().Position().x, -FIELD_LIMIT, FIELD_LIMIT);
-            pc->MoothingMovePlayer({x, car.y}, pc->playerMoveSmothing);
-        } else {
-            ShelterStones();
+            HoldFingerAt(std::clamp(target->GetTransform().Position().x, -FIELD_LIMIT, FIELD_LIMIT));
+            return;
         }
+        if (ShelterStones()) return;
     }
-    pc->MoothingFireAnim();
+    // No target: the finger stays down where the car stands, so the cannon never stops.
+    HoldFingerAt(car.x);
 }
 
-void PlayerAIController::ShelterStones() {
+bool PlayerAIController::ShelterStones() {
     const engine::Vec2 car = pc->GetTransform().Position().XY();
     float best = 1000.0f;
     Stone* nearest = nullptr;
@@ -124,12 +144,13 @@ void PlayerAIController::ShelterStones() {
             nearest = stone;
         }
     }
-    if (!nearest) return;
+    if (!nearest) return false;
     const float sx = nearest->GetTransform().Position().x;
     const float offset = sx < car.x ? engine::Random::Range(1.3f, 2.2f) : engine::Random::Range(-2.2f, -1.3f);
     const float x = std::clamp(sx + offset, -FIELD_LIMIT, FIELD_LIMIT);
-    pc->MoothingMovePlayer({x, car.y}, pc->playerMoveSmothing);
+    HoldFingerAt(x);
     engine::Log::Debug("躲避球");
+    return true;
 }
 
 } // namespace game

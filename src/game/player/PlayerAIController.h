@@ -1,7 +1,10 @@
 #pragma once
 // The autopilot: fires all the time, chases the weakest stone on the field and steps
 // aside when a stone comes low. Sits beside PlayerController on the car when the command
-// line asks for it.
+// line asks for it. It plays as a player does, with a finger held on the field
+// (AutopilotFinger) over the point the car should drive to: the car follows the finger,
+// fires while it is down and steps the world as for any finger, so a widget over the field
+// stops the autopilot exactly as it stops a player.
 
 #include <vector>
 
@@ -10,6 +13,7 @@
 
 namespace game {
 
+class AutopilotFinger;
 class BattleManager;
 class BulletManager;
 class PlayerController;
@@ -32,11 +36,22 @@ public:
     void CheckDangrousStones();
     void SeachAStone();
     void AttackStone();
-    void ShelterStones();
+    /// Heads for the far side of the nearest low stone; false when none could be read.
+    bool ShelterStones();
     void DrawDangrousLine();
 
     void Awake() override;
     void Update() override;
+    void OnDisable() override;
+
+private:
+    /// Holds the finger on the field over world x `x` (lifts it when screens cover the field).
+    void HoldFingerAt(float x);
+    void LiftFinger();
+    AutopilotFinger* Finger();
+
+    engine::Ref<AutopilotFinger> finger;
+    bool holding_ = false;
 };
 
 } // namespace game

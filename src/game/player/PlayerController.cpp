@@ -1,5 +1,6 @@
 #include "game/player/PlayerController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/Animator.h"
@@ -11,20 +12,25 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 #include "game/player/BulletManager.h"
 #include "game/player/Coin.h"
-#include "game/player/PlayerAIController.h"
 #include "game/player/UserInput.h"
 #include "game/player/Wheel.h"
 #include "game/presentation/effects/ParticleController.h"
 #include "game/progress/GamePoorManager.h"
+#include "game/progress/RunFigures.h"
 
 namespace game {
 namespace {
 
 constexpr float PI = 3.14159265358979f;
+constexpr float FIELD_HALF_WIDTH = GamePoorManager::SCREEN_SAFE_WIDTH * GamePoorManager::PARAMS_UNIT * GamePoorManager::PARAMS_HALF;
+// The part of the car that must stay on the screen: body, cannon and wheels (its ground
+// shadow, outside it, may spill past the edge).
+constexpr const char* CAR_BODY_ROOT = "root";
 constexpr engine::Vec3 ROLL_AXIS{0.0f, 0.0f, -1.0f};
 
 bool InBattleStates(EGameState s) {
@@ -35,6 +41,10 @@ bool InBattleStates(EGameState s) {
 } // namespace
 
 void PlayerController::Awake() { InitComponents(); }
+
+void PlayerController::OnDestroy() {
+    if (RunFigures* run = RunFigures::Find()) run->coinsPicked += coinsPicked;
+}
 
 void PlayerController::Start() { CaculateAnimSpeed(); }
 
@@ -54,10 +64,27 @@ void PlayerController::InitComponents() {
         if (!onWheel) meshRenderer.push_back(r);
     }
     upgradeParticle = car.GetComponentInChildren<ParticleController>(true);
+    carHalfWidth = MeasureHalfWidth();
     if (engine::GameObject* battle = engine::GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER)) {
         bulletManager = battle->GetComponent<BulletManager>();
         battleManager = battle->GetComponent<BattleManager>();
     }
+}
+
+float PlayerController::MeasureHalfWidth() const {
+    const engine::Transform& car = GetTransform();
+    const engine::Transform* root = car.Find(CAR_BODY_ROOT);
+    if (!root) return 0.0f;
+    const float x = car.Position().x;
+    float half = 0.0f;
+    for (engine::SpriteRenderer* r : root->GetGameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        // Unturned sizes: a wheel's picture is the square its round art fills.
+        const engine::Transform& t = r->GetGameObject().GetTransform();
+        const float w = std::fabs(r->Size().x * t.LossyScale().x) * 0.5f;
+        half = std::max(half, std::fabs(t.Position().x - x) + w);
+    }
+    // A car wider than the field would have nowhere to go: it keeps to the middle.
+    return std::min(half, FIELD_HALF_WIDTH);
 }
 
 void PlayerController::CaculateAnimSpeed() {
@@ -108,7 +135,9 @@ void PlayerController::DisableCollision() {
 void PlayerController::MoothingMovePlayer(engine::Vec2 target, float smoothing) {
     engine::Transform& t = GetTransform();
     const engine::Vec3 p = t.Position();
-    const engine::Vec3 goal{target.x, p.y, 0.0f};
+    // The finger reaches the screen's edges; the car stops where its own side meets them.
+    const float reach = FIELD_HALF_WIDTH - carHalfWidth;
+    const engine::Vec3 goal{std::clamp(target.x, -reach, reach), p.y, 0.0f};
     engine::Vec3 next = engine::Lerp(p, goal, engine::Clamp01(engine::Time::DeltaTime() * smoothing));
     next.z = 0.0f;
     t.SetPosition(next);
@@ -146,30 +175,22 @@ bool PlayerController::isDraging() const { return pi && (pi->isTouched || pi->is
 bool PlayerController::isClickDown() const { return pi && pi->isClickDown; }
 bool PlayerController::isClickUp() const { return pi && pi->isClickUp; }
 
-bool PlayerController::AutopilotDrives() const {
-    const PlayerAIController* ai = GetGameObject().GetComponent<PlayerAIController>();
-    return ai && ai->IsActiveAndEnabled();
-}
-
 void PlayerController::Update() {
     BattleManager* bm = battleManager.Get();
     const EGameState state = bm ? bm->GameState() : EGameState::Delay;
     if (InBattleStates(state)) {
-        // The autopilot steps the world and runs the cannon itself, so the world moves
-        // exactly once a frame and its shoot animation is not switched off here.
-        if (!AutopilotDrives()) {
-            engine::Physics2D::SetAutoSimulation(false);
-            float step = STEP_FINGER_UP;
-            if (isDraging()) {
-                if (canMove) MoothingMovePlayer(pi->currentPos, playerMoveSmothing);
-                if (canFire) MoothingFireAnim();
-                else NormalAnim();
-                step = STEP_FINGER_DOWN;
-            } else {
-                NormalAnim();
-            }
-            engine::Physics2D::Simulate(step);
+        // The autopilot plays with a finger too, so this is the one place the world steps.
+        engine::Physics2D::SetAutoSimulation(false);
+        float step = STEP_FINGER_UP;
+        if (isDraging()) {
+            if (canMove) MoothingMovePlayer(pi->currentPos, playerMoveSmothing);
+            if (canFire) MoothingFireAnim();
+            else NormalAnim();
+            step = STEP_FINGER_DOWN;
+        } else {
+            NormalAnim();
         }
+        engine::Physics2D::Simulate(step);
         StepInvincibility();
     } else if (state == EGameState::GameStart) {
         const engine::Vec3 goal = GamePoorManager::isMovingLeft ? leftTarget : rightTarget;
@@ -181,6 +202,20 @@ void PlayerController::Update() {
         }
         engine::Physics2D::SetAutoSimulation(true);
     }
+    if (!InBattleStates(state)) EndBlinkOutsideBattle(state);
+}
+
+void PlayerController::EndBlinkOutsideBattle(EGameState state) {
+    if (!isInvincible) return;
+    // The blink only runs in battle: left there it would freeze wherever it was, and a car
+    // caught in a hidden moment would stay hidden through the win screen and into the next
+    // level. A pause keeps what is left of the invincibility for the resumed battle; any
+    // other way out of the battle ends it.
+    SetCarShown(true);
+    if (state == EGameState::GamePause) return;
+    isInvincible = false;
+    timeSpentInvincible = 0.0f;
+    EnableCollision();
 }
 
 void PlayerController::StepInvincibility() {
@@ -215,7 +250,7 @@ void PlayerController::OnTriggerEnter2D(engine::Collider2D& other) {
 
 const engine::MessageMap& PlayerController::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"EmitingBullets", engine::Op(&PlayerController::EmitingBullets)},
+        {msg::EMITING_BULLETS, engine::Op(&PlayerController::EmitingBullets)},
         {"ShowUpgradeEffect", engine::Op(&PlayerController::ShowUpgradeEffect)},
         {"InitComponents", engine::Op(&PlayerController::InitComponents)},
     });

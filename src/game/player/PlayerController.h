@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/ContactListener2D.h"
+#include "game/battle/EGameState.h"
 
 namespace engine {
 class Animator;
@@ -55,6 +56,9 @@ public:
     engine::Vec3 rightTarget{0.5f, 1.0f, 1.0f};
     bool canMove = true;
     bool canFire = true;
+    /// Half the width of the car's body and wheels, from its pictures (InitComponents): the
+    /// car's centre stays this far inside the field's edges, so none of it leaves the screen.
+    float carHalfWidth = 0.0f;
 
     void InitComponents();
     void CaculateAnimSpeed();
@@ -85,13 +89,15 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override; // hands coinsPicked to the run's report counts
     const engine::MessageMap& Messages() const override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 private:
-    bool AutopilotDrives() const;
     void StepInvincibility();
+    void EndBlinkOutsideBattle(EGameState state);
     void SetCarShown(bool shown);
+    float MeasureHalfWidth() const;
 };
 
 } // namespace game

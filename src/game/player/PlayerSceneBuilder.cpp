@@ -28,6 +28,7 @@
 #include "game/presentation/effects/EffectTemplates.h"
 #include "game/presentation/effects/FloorShake.h"
 #include "game/progress/GamePoorManager.h"
+#include "game/progress/RunFigures.h"
 
 namespace game {
 namespace {
@@ -72,7 +73,9 @@ void AddPool(engine::Scene& scene, engine::GameObject& pools, const std::string&
 
 void BuildCamera(engine::Scene& scene) {
     engine::GameObject& camera = scene.CreateObject(contract::MAIN_CAMERA_NAME);
-    camera.AddComponent<engine::Camera>();
+    // The whole field width in view on any phone: a taller screen shows more sky and ground,
+    // never less of the sides (where the car and the stones go).
+    camera.AddComponent<engine::Camera>().FitToScreen();
     camera.AddComponent<CameraController>();
 }
 
@@ -83,10 +86,15 @@ void SetReport() {
         GamePoorManager* manager = GamePoorManager::_instance.Get();
         engine::GameObject* car = engine::GameObject::FindWithTag(contract::TAG_PLAYER);
         PlayerController* pc = car ? car->GetComponent<PlayerController>() : nullptr;
-        game["bulletsFired"] = bullets ? bullets->bulletsFired : 0;
-        game["bulletHits"] = bullets ? bullets->bulletsFired - bullets->bulletsLeftField - static_cast<long long>(bullets->aLiveBullets.size()) : 0;
-        game["coinsDropped"] = manager ? manager->coinsDropped : 0;
-        game["coinsPicked"] = pc ? pc->coinsPicked : 0;
+        // The scenes this run has left, plus this one.
+        const RunFigures* run = RunFigures::Find();
+        const long long fired = (run ? run->bulletsFired : 0) + (bullets ? bullets->bulletsFired : 0);
+        const long long cameBack = (run ? run->bulletsLeftField : 0) + (bullets ? bullets->bulletsLeftField : 0);
+        const long long inFlight = bullets ? static_cast<long long>(bullets->aLiveBullets.size()) : 0;
+        game["bulletsFired"] = fired;
+        game["bulletHits"] = fired - cameBack - inFlight;
+        game["coinsDropped"] = (run ? run->coinsDropped : 0) + (manager ? manager->coinsDropped : 0);
+        game["coinsPicked"] = (run ? run->coinsPicked : 0) + (pc ? pc->coinsPicked : 0);
         nlohmann::json sizes = nlohmann::json::object();
         if (manager)
             for (const auto& [name, count] : manager->PoolSizes()) sizes[name] = count;
@@ -150,12 +158,14 @@ void BuildPlayer(engine::Scene& scene, MainSceneRefs& refs) {
     pool.pooledAmount = BULLET_PRELOAD;
     if (refs.battleController) refs.battleController->AddComponent<BulletManager>().bulletTemplate = &bulletTemplate;
 
-    // ---- the input area: the whole screen, in front of every other collider ----
+    // ---- the input area: the whole window, in front of every other collider ----
+    // Wider than the field, so a finger that slides into the side bars of a wide window
+    // still drives the car (to the field's edge) instead of letting go of it.
     engine::GameObject& input = scene.CreateObject(contract::INPUT_NAME);
     input.SetTag(contract::TAG_INPUT);
     input.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
     input.AddComponent<engine::BoxCollider2D>(
-        engine::BoxCollider2DDef{.size = {7.5f, 20.0f}, .collider = {.isTrigger = true, .filter = layers::INPUT}});
+        engine::BoxCollider2DDef{.size = {40.0f, 40.0f}, .collider = {.isTrigger = true, .filter = layers::INPUT}});
     input.AddComponent<UserInput>();
     input.AddComponent<DeviceFinger>();
 

@@ -1,5 +1,6 @@
 #include "game/player/RunAnimListener.h"
 
+#include "game/MessageNames.h"
 #include "game/progress/GamePoorManager.h"
 
 namespace game {
@@ -9,8 +10,8 @@ void RunAnimListener::WillMoveRight() { GamePoorManager::isMovingLeft = false; }
 
 const engine::MessageMap& RunAnimListener::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"WillMoveLeft", engine::Op(&RunAnimListener::WillMoveLeft)},
-        {"WillMoveRight", engine::Op(&RunAnimListener::WillMoveRight)},
+        {msg::WILL_MOVE_LEFT, engine::Op(&RunAnimListener::WillMoveLeft)},
+        {msg::WILL_MOVE_RIGHT, engine::Op(&RunAnimListener::WillMoveRight)},
     });
     return map;
 }

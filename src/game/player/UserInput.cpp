@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UIRouter.h"
 #include "game/progress/GamePoorManager.h"
 
@@ -18,11 +19,12 @@ constexpr float HALF_HEIGHT = GamePoorManager::SCREEN_SAFE_HEIGHT * GamePoorMana
 } // namespace
 
 engine::Vec2 UserInput::AdjustScreenPos(engine::Vec2 screen) {
-    const float w = static_cast<float>(std::max(engine::Screen::Width(), 1));
+    // Through the view the field is drawn with: the finger is where the player sees it, on
+    // a tall phone (which shows more height) and in a wide window (whose side bars lie
+    // beyond the field) alike.
     const float h = static_cast<float>(std::max(engine::Screen::Height(), 1));
-    const float x = (screen.x / w) * GamePoorManager::SCREEN_SAFE_WIDTH * GamePoorManager::PARAMS_UNIT - HALF_WIDTH;
-    const float y = (screen.y / h) * GamePoorManager::SCREEN_SAFE_HEIGHT * GamePoorManager::PARAMS_UNIT - HALF_HEIGHT;
-    return {x, y};
+    const engine::ScreenMapping mapping = engine::Camera::CurrentMapping();
+    return engine::UIRouter::DesignToWorld(mapping.ToDesign({screen.x, h - screen.y}));
 }
 
 void UserInput::Awake() {
@@ -42,7 +44,15 @@ void UserInput::DisableInput() {
 
 bool UserInput::PointerOverWidget() { return engine::UICamera::IsOverUI(); }
 
-void UserInput::TakePointerPosition() { DragPosition(AdjustScreenPos(engine::Input::MousePosition())); }
+void UserInput::TakePointerPosition() {
+    // The press reached this collider through the pointer router, at the router's point; the
+    // finger is taken from the same point, so it is where the press landed.
+    if (engine::UIRouter::Current()) {
+        DragPosition(engine::UIRouter::DesignToWorld(engine::UICamera::LastPosition()));
+        return;
+    }
+    DragPosition(AdjustScreenPos(engine::Input::MousePosition()));
+}
 
 void UserInput::DragPosition(engine::Vec2 world) {
     // A pointer far outside the window, or a broken script, must not carry the car off the

@@ -18,8 +18,9 @@ public:
     bool isClickUp = false;
     bool isEnable = true;
 
-    /// Window pixels (y up) → world units; the whole screen spans x −3.75..3.75 and
-    /// y −6.67..6.67 whatever its shape.
+    /// Window pixels (y up) → world units, through the camera the field is drawn with: the
+    /// field's 7.5 units of width always fit the screen, so its edges are x −3.75 and 3.75
+    /// on a phone of any shape (a wide window's side bars lie beyond them).
     static engine::Vec2 AdjustScreenPos(engine::Vec2 screenPosition);
 
     void EnableInput();

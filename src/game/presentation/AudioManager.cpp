@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/MessageNames.h"
 #include "game/progress/GamePoorManager.h"
 
 namespace game {
@@ -156,11 +157,11 @@ Routine AudioManager::GetAbAudioClip(std::string /*name*/) { co_await NextFrame{
 
 const MessageMap& AudioManager::Messages() const {
     static const MessageMap map = MessageMap::Of({
-        {"PlayNormalSound", [](Component& c, const MessageArgs& args) { static_cast<AudioManager&>(c).PlayNormalSoundByName(args); }},
-        {"PlayBgSound", Op(&AudioManager::PlayBgSoundByName)},
-        {"StopBgSound", Op(&AudioManager::StopBgSound)},
-        {"PlayShootEffect", Op(&AudioManager::PlayShootEffect)},
-        {"PlayFireWorkSound", Op(&AudioManager::PlayFireWorkSound)},
+        {msg::PLAY_NORMAL_SOUND, [](Component& c, const MessageArgs& args) { static_cast<AudioManager&>(c).PlayNormalSoundByName(args); }},
+        {msg::PLAY_BG_SOUND, Op(&AudioManager::PlayBgSoundByName)},
+        {msg::STOP_BG_SOUND, Op(&AudioManager::StopBgSound)},
+        {msg::PLAY_SHOOT_EFFECT, Op(&AudioManager::PlayShootEffect)},
+        {msg::PLAY_FIRE_WORK_SOUND, Op(&AudioManager::PlayFireWorkSound)},
     });
     return map;
 }

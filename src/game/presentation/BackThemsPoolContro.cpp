@@ -7,6 +7,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
+#include "game/MessageNames.h"
 #include "game/presentation/BackThemItem.h"
 #include "game/presentation/BattleSkinManager.h"
 #include "game/presentation/CollectionSnap.h"
@@ -32,6 +33,11 @@ void BackThemsPoolContro::Awake() {
     okBtn = At<UIButton>(panel, OK_PATH);
     quitBtn = At<UIButton>(panel, QUIT_PATH);
     themNumberLabel = At<UILabel>(panel, NUMBER_PATH);
+    if (Transform* frame = panel.GetTransform().Find("Sprite-ThemsBg")) {
+        leftBtn = At<UIButton>(frame->GetGameObject(), ARROW_LEFT_PATH);
+        rightBtn = At<UIButton>(frame->GetGameObject(), ARROW_RIGHT_PATH);
+    }
+    if (Transform* sign = panel.GetTransform().Find(IN_USE_PATH)) inUseSign = &sign->GetGameObject();
     backThemItems.clear();
     Ref<BackThemsPoolContro> self(this);
     if (UIScrollView* view = carScorollView.Get()) {
@@ -41,6 +47,8 @@ void BackThemsPoolContro::Awake() {
     }
     if (UIButton* b = okBtn.Get()) b->onClick.Add([self] { if (auto* p = self.Get()) p->OKBtnClick(); });
     if (UIButton* b = quitBtn.Get()) b->onClick.Add([self] { if (auto* p = self.Get()) p->QuitBtnClick(); });
+    if (UIButton* b = leftBtn.Get()) b->onClick.Add([self] { if (auto* p = self.Get()) p->StepBy(-1); });
+    if (UIButton* b = rightBtn.Get()) b->onClick.Add([self] { if (auto* p = self.Get()) p->StepBy(1); });
 }
 
 void BackThemsPoolContro::Start() {
@@ -51,14 +59,17 @@ void BackThemsPoolContro::Start() {
 }
 
 void BackThemsPoolContro::Update() {
+    if (!shown_) return;
+    if (const int step = keys_.Step()) StepBy(step);
     UIScrollView* view = carScorollView.Get();
-    if (!shown_ || !isFinished || !view || themCellPosXArray.empty()) return;
+    if (!isFinished || !view || themCellPosXArray.empty()) return;
     SnapCollectionView(view->GetTransform(), themCellPosXArray[static_cast<size_t>(currentIndex)], Time::DeltaTime(), 15.0f);
 }
 
 void BackThemsPoolContro::ShowPanel() {
     ShowCollection(GetGameObject(), true);
     shown_ = true;
+    keys_.Reset();
     FlushThems();
     FlushBtnStateShow();
 }
@@ -66,6 +77,13 @@ void BackThemsPoolContro::ShowPanel() {
 void BackThemsPoolContro::HidenPanel() {
     ShowCollection(GetGameObject(), false);
     shown_ = false;
+}
+
+void BackThemsPoolContro::StepBy(int step) {
+    currentIndex = StepCollectionCell(currentIndex, step, backThemNumber);
+    if (UIScrollView* view = carScorollView.Get()) view->StopMomentum();
+    isFinished = true;
+    FlushBtnStateShow();
 }
 
 void BackThemsPoolContro::OnDragFinished() {
@@ -88,7 +106,16 @@ void BackThemsPoolContro::FlushThems() {
 
 void BackThemsPoolContro::FlushBtnStateShow() {
     GamePoorManager* m = GamePoorManager::_instance.Get();
-    if (UIButton* ok = okBtn.Get()) ok->GetGameObject().SetActive(m && Unlocked(*m, currentIndex));
+    const bool unlocked = m && Unlocked(*m, currentIndex);
+    // The theme on the battle already: say so rather than offer it again. A saved index
+    // out of range dresses the battle in theme 0.
+    int used = m ? m->BackThemsIndex() : 0;
+    if (used < 0 || used >= backThemNumber) used = 0;
+    const bool inUse = unlocked && currentIndex == used;
+    if (UIButton* ok = okBtn.Get()) ok->GetGameObject().SetActive(unlocked && !inUse);
+    if (GameObject* sign = inUseSign.Get()) sign->SetActive(inUse);
+    if (UIButton* left = leftBtn.Get()) left->GetGameObject().SetActive(currentIndex > 0);
+    if (UIButton* right = rightBtn.Get()) right->GetGameObject().SetActive(currentIndex < backThemNumber - 1);
 }
 
 void BackThemsPoolContro::OKBtnClick() {
@@ -99,8 +126,8 @@ void BackThemsPoolContro::OKBtnClick() {
 
 const MessageMap& BackThemsPoolContro::Messages() const {
     static const MessageMap map = MessageMap::Of({
-        {"ShowPanel", Op(&BackThemsPoolContro::ShowPanel)},
-        {"HidenPanel", Op(&BackThemsPoolContro::HidenPanel)},
+        {msg::SHOW_PANEL, Op(&BackThemsPoolContro::ShowPanel)},
+        {msg::HIDEN_PANEL, Op(&BackThemsPoolContro::HidenPanel)},
     });
     return map;
 }

@@ -1,13 +1,16 @@
 #pragma once
-// The theme collection: swipe through the themes; an unlocked one can be chosen, a locked
-// one waits for the levels that unlock it.
+// The theme collection: swipe through the themes (or step with the arrows or the keys); an
+// unlocked one can be chosen, a locked one waits for the levels that unlock it, and the
+// theme in use says so.
 
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/presentation/CollectionSnap.h"
 
 namespace engine {
+class GameObject;
 class UIButton;
 class UILabel;
 class UIScrollView;
@@ -27,10 +30,16 @@ public:
     static constexpr const char* OK_PATH = "Button-Ok";
     static constexpr const char* QUIT_PATH = "Button-Quit";
     static constexpr const char* NUMBER_PATH = "Container-Upper/Sprite/Label-Number";
+    static constexpr const char* ARROW_LEFT_PATH = "Arrows/Button-ArrowLeft";
+    static constexpr const char* ARROW_RIGHT_PATH = "Arrows/Button-ArrowRight";
+    /// Where OK would be, for the theme already in use.
+    static constexpr const char* IN_USE_PATH = "Sprite-InUse";
 
     engine::Ref<BattleSkinManager> skinManager;
     engine::Ref<engine::UIScrollView> carScorollView;
     engine::Ref<engine::UIButton> okBtn, quitBtn;
+    engine::Ref<engine::UIButton> leftBtn, rightBtn;
+    engine::Ref<engine::GameObject> inUseSign;
     engine::Ref<engine::UILabel> themNumberLabel;
     /// One cell per theme, in order.
     std::vector<engine::Ref<BackThemItem>> backThemItems;
@@ -45,6 +54,8 @@ public:
     /// Puts the theme under the centre into use and closes the panel.
     void OKBtnClick();
     void QuitBtnClick() { HidenPanel(); }
+    /// One theme to the left (−1) or right (+1), as the arrows and the keys step.
+    void StepBy(int step);
     void onDragStart() { isFinished = false; }
     void OnDragFinished();
     /// Locks and unlocks the cells from the saved state; the unlocked count.
@@ -59,6 +70,7 @@ public:
 
 private:
     bool shown_ = true;
+    CollectionKeys keys_;
 };
 
 } // namespace game

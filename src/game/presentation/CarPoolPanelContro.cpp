@@ -9,6 +9,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
+#include "game/MessageNames.h"
 #include "game/platform/NativePlantformCallHelper.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/BattleSkinManager.h"
@@ -36,6 +37,11 @@ void CarPoolPanelContro::Awake() {
     buyBtn = At<UIButton>(panel, BUY_PATH);
     quitBtn = At<UIButton>(panel, QUIT_PATH);
     carNumberLabel = At<UILabel>(panel, CAR_NUMBER_PATH);
+    if (Transform* frame = panel.GetTransform().Find("Sprite-CarBg")) {
+        leftBtn = At<UIButton>(frame->GetGameObject(), ARROW_LEFT_PATH);
+        rightBtn = At<UIButton>(frame->GetGameObject(), ARROW_RIGHT_PATH);
+    }
+    if (Transform* sign = panel.GetTransform().Find(IN_USE_PATH)) inUseSign = &sign->GetGameObject();
     if (UIButton* buy = buyBtn.Get()) costLabel = buy->GetGameObject().GetComponentInChildren<UILabel>(true);
     animations.clear();
     particleControllers.clear();
@@ -54,6 +60,8 @@ void CarPoolPanelContro::Awake() {
         b->GetGameObject().SetActive(false);
     }
     if (UIButton* b = quitBtn.Get()) b->onClick.Add([self] { if (auto* p = self.Get()) p->QuitClick(); });
+    if (UIButton* b = leftBtn.Get()) b->onClick.Add([self] { if (auto* p = self.Get()) p->StepBy(-1); });
+    if (UIButton* b = rightBtn.Get()) b->onClick.Add([self] { if (auto* p = self.Get()) p->StepBy(1); });
 }
 
 void CarPoolPanelContro::Start() {
@@ -64,14 +72,17 @@ void CarPoolPanelContro::Start() {
 }
 
 void CarPoolPanelContro::Update() {
+    if (!shown_) return;
+    if (const int step = keys_.Step()) StepBy(step);
     UIScrollView* view = carScorollView.Get();
-    if (!shown_ || !isFinished || !view || carCellPosXArray.empty()) return;
+    if (!isFinished || !view || carCellPosXArray.empty()) return;
     SnapCollectionView(view->GetTransform(), carCellPosXArray[static_cast<size_t>(currentIndex)], Time::DeltaTime(), 10.0f);
 }
 
 void CarPoolPanelContro::ShowPanel() {
     ShowCollection(GetGameObject(), true);
     shown_ = true;
+    keys_.Reset();
     FlushCars();
     FlushBtnStateShow();
 }
@@ -79,6 +90,13 @@ void CarPoolPanelContro::ShowPanel() {
 void CarPoolPanelContro::HidenPanel() {
     ShowCollection(GetGameObject(), false);
     shown_ = false;
+}
+
+void CarPoolPanelContro::StepBy(int step) {
+    currentIndex = StepCollectionCell(currentIndex, step, carNumber);
+    if (UIScrollView* view = carScorollView.Get()) view->StopMomentum();
+    isFinished = true;
+    FlushBtnStateShow();
 }
 
 void CarPoolPanelContro::OnDragFinished() {
@@ -106,8 +124,16 @@ void CarPoolPanelContro::FlushBtnStateShow() {
     GamePoorManager* m = GamePoorManager::_instance.Get();
     if (!m) return;
     const bool owned = Owned(*m, currentIndex);
-    if (UIButton* ok = okBtn.Get()) ok->GetGameObject().SetActive(owned);
+    // Choosing the car already on the field again would change nothing: say it is in use.
+    // A saved index out of range drives car 0, so car 0 is the one in use then.
+    int used = m->CarIndex();
+    if (used < 0 || used >= carNumber) used = 0;
+    const bool inUse = owned && currentIndex == used;
+    if (UIButton* ok = okBtn.Get()) ok->GetGameObject().SetActive(owned && !inUse);
+    if (GameObject* sign = inUseSign.Get()) sign->SetActive(inUse);
     if (UIButton* buy = buyBtn.Get()) buy->GetGameObject().SetActive(!owned);
+    if (UIButton* left = leftBtn.Get()) left->GetGameObject().SetActive(currentIndex > 0);
+    if (UIButton* right = rightBtn.Get()) right->GetGameObject().SetActive(currentIndex < carNumber - 1);
     if (!owned)
         if (UILabel* cost = costLabel.Get()) cost->SetText(GamePoorManager::GetNumberToString(m->CarCost()));
 }
@@ -142,8 +168,8 @@ void CarPoolPanelContro::BuyBtnClick() {
 
 const MessageMap& CarPoolPanelContro::Messages() const {
     static const MessageMap map = MessageMap::Of({
-        {"ShowPanel", Op(&CarPoolPanelContro::ShowPanel)},
-        {"HidenPanel", Op(&CarPoolPanelContro::HidenPanel)},
+        {msg::SHOW_PANEL, Op(&CarPoolPanelContro::ShowPanel)},
+        {msg::HIDEN_PANEL, Op(&CarPoolPanelContro::HidenPanel)},
     });
     return map;
 }

@@ -8,6 +8,7 @@
 #include "engine/anim/PartAnimator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIFind.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIParticleSystem.h"
 #include "game/SceneContract.h"
@@ -31,6 +32,9 @@ constexpr Color DIM{0.08f, 0.05f, 0.16f, 0.6f};
 // The collections sit above every battle screen; the unlock announcement above them.
 constexpr int COLLECTION_DEPTH = 60;
 constexpr int UNLOCK_DEPTH = 70;
+// Theme cards are 290 wide, 400 apart, in a window 600 wide: a neighbour shows its outer
+// 45 pixels, so text narrower than 2 × (400 − 300), outline included, stays out of sight there.
+constexpr float THEME_LOCK_TEXT_WIDTH = 190.0f;
 
 kit::LabelDef Heading(const char* key, float size, int depth) {
     return {.key = key, .size = size, .color = Color{}, .depth = depth, .effect = ETextEffect::Outline,
@@ -41,7 +45,7 @@ kit::LabelDef Heading(const char* key, float size, int depth) {
 void Dim(kit::Kit& panel, float alpha) {
     Color c = DIM;
     c.a = alpha;
-    panel.Sprite("Sprite-Dim", {0, 0}, "ui_white", {.size = {900, 2000}, .color = c, .blocksInput = true});
+    panel.Sprite("Sprite-Dim", {0, 0}, "ui_white", {.size = {900, 2000}, .color = c, .blocksInput = true, .coversWindow = true});
 }
 
 // The frame, its title and swipe arrows, and the counter badge above it.
@@ -53,9 +57,12 @@ kit::Kit Frame(kit::Kit& panel, const char* frameName, const char* titleKey, con
     kit::Kit badge = upper.Into(upper.Sprite("Sprite", {0, 0}, "ui_button_blue", {.size = {220, 90}, .depth = 2, .slice = {40, 40}}));
     badge.Label(counterName, {0, 4}, {.text = "", .size = 40.0f, .depth = 4, .effect = ETextEffect::Outline,
                                       .effectColor = PLUM, .effectDistance = 3.0f});
+    // The arrows step the strip one cell; on a panel of their own above it, so the strip's
+    // window, which reaches under them, does not take their taps.
+    kit::Kit arrows = frame.Panel("Arrows", {0, 30}, {.depth = COLLECTION_DEPTH + 2});
     for (const float side : {-1.0f, 1.0f}) {
-        UISprite& arrow = frame.Sprite(side < 0 ? "Sprite-ArrowLeft" : "Sprite-ArrowRight", {side * 318.0f, 30.0f},
-                                       "collection_arrow", {.size = {40, 60}, .depth = 6});
+        UIButton& arrow = arrows.Button(side < 0 ? "Button-ArrowLeft" : "Button-ArrowRight", {side * 314.0f, 0.0f},
+                                        {.art = "collection_arrow", .size = {64, 96}, .depth = 1});
         if (side < 0) arrow.GetGameObject().GetTransform().SetLocalScale({-1.0f, 1.0f, 1.0f});
     }
     return frame;
@@ -67,6 +74,17 @@ kit::ScrollParts Strip(kit::Kit& frame, Vec2 clip, float pitch) {
                                                                    .grid = {.cell = {pitch, clip.y}}});
     strip.view.restrictWithinPanel = false;
     return strip;
+}
+
+// In the place of OK while the car or theme under the centre is the one in use: a flat
+// chip with a tick, which nothing presses.
+void InUse(kit::Kit& panel, Vec2 at) {
+    kit::Kit chip = panel.Into(panel.Sprite("Sprite-InUse", at, "collection_in_use", {.size = {320, 100}, .depth = 4, .slice = {40, 40}}));
+    chip.Sprite("Sprite-Check", {-116, 0}, "collection_check", {.size = {60, 60}, .depth = 5});
+    chip.Label("Label", {34, 2}, {.key = "presentation.in_use", .size = 38.0f, .color = Color::FromBytes(29, 107, 34), .depth = 6,
+                                  .bold = true, .effect = ETextEffect::Outline, .effectColor = Color::FromBytes(230, 248, 223),
+                                  .effectDistance = 1.0f, .overflow = ELabelOverflow::ShrinkContent, .box = {200, 60}});
+    chip.Object().SetActive(false);
 }
 
 void Close(kit::Kit& panel) {
@@ -129,6 +147,7 @@ GameObject& BuildCarPoolPanel(Scene& scene, GameObject& uiRoot, BattleSkinManage
     panel.Button(CarPoolPanelContro::OK_PATH, {0, -280},
                  {.art = "ui_button_green", .size = {300, 110}, .depth = 4, .slice = {40, 40},
                   .caption = Heading("presentation.use", 40.0f, 6)});
+    InUse(panel, {0, -280});
     // The price is the buy button's caption, so its first label; the coin sits beside it.
     UIButton& buy = panel.Button(CarPoolPanelContro::BUY_PATH, {0, -280},
                                  {.art = "ui_button_orange", .size = {300, 110}, .depth = 4, .slice = {40, 40},
@@ -154,12 +173,19 @@ GameObject& BuildThemePoolPanel(Scene& scene, GameObject& uiRoot, BattleSkinMana
         cell.Sprite("Sprite-Frame", {0, 0}, "ui_panel_dark", {.size = {290, 540}, .depth = 2, .slice = {30, 30}});
         cell.Sprite("Sprite-Back", {0, 0}, ThemePicture(i), {.size = {256, 512}, .depth = 3});
         kit::Kit lock = cell.Into(cell.Sprite("Sprite-Clock", {0, 0}, "collection_lock", {.size = {110, 128}, .depth = 5}));
-        lock.Label("Label-Locked", {0, -110}, Heading("presentation.theme_locked", 26.0f, 6));
+        // Wrapped within the middle of the card: never wider than it in any language, and
+        // narrow enough that none of it shows on a neighbour card peeking at the window's edge.
+        kit::LabelDef locked = Heading("presentation.theme_locked", 26.0f, 6);
+        locked.overflow = ELabelOverflow::ResizeHeight;
+        locked.box = {THEME_LOCK_TEXT_WIDTH, 0};
+        // Hung from just below the padlock, so more lines grow down the card, not into it.
+        lock.Label("Label-Locked", {0, -70}, locked).pivot = {0.5f, 1.0f};
         cell.Object().AddComponent<BackThemItem>();
     }
     panel.Button(BackThemsPoolContro::OK_PATH, {0, -320},
                  {.art = "ui_button_green", .size = {300, 110}, .depth = 4, .slice = {40, 40},
                   .caption = Heading("presentation.use", 40.0f, 6)});
+    InUse(panel, {0, -320});
     Close(panel);
 
     auto& contro = panel.Object().AddComponent<BackThemsPoolContro>();
@@ -175,17 +201,27 @@ GameObject& BuildUnlockThemePanel(Scene& scene, GameObject& uiRoot, BattleSkinMa
     panel.Object().AddComponent<UISprite>("", 900.0f, 2000.0f);
     panel.Object().AddComponent<UIButton>();
     Dim(panel, 0.55f);
-    // Long in some languages ("Neues Thema freigeschaltet!"): it shrinks to the screen's width.
-    kit::LabelDef title = Heading("presentation.theme_unlocked", 60.0f, 4);
+    // A press goes to the widget on top only; the dim lies over the hit area, so it must let
+    // presses through, or nothing could close the panel.
+    if (GameObject* dim = UIFind::Object(panel.Object(), "Sprite-Dim")) dim->GetComponent<UISprite>()->raycastTarget = false;
+    // The announcement comes over the win panel: the card, with its title on it, sits
+    // wholly below that panel's "Level cleared!" ribbon, shaking included.
+    kit::Kit them = panel.Into(panel.Group("Panel-Them", {0, -60}));
+    them.Sprite("Sprite-Frame", {0, 0}, "ui_panel", {.size = {380, 740}, .depth = 2, .slice = {40, 40}});
+    // Long in some languages ("Neues Thema freigeschaltet!"): it shrinks to the card's width.
+    kit::LabelDef title = Heading("presentation.theme_unlocked", 46.0f, 4);
     title.overflow = engine::ELabelOverflow::ShrinkContent;
-    title.box = {700, 80};
-    panel.Label("Label-Title", {0, 450}, title);
-    kit::Kit them = panel.Into(panel.Group("Panel-Them", {0, 20}));
-    them.Sprite("Sprite-Frame", {0, 0}, "ui_panel", {.size = {340, 640}, .depth = 2, .slice = {40, 40}});
-    them.Sprite("Sprite-Them", {0, 0}, ThemePicture(1), {.size = {290, 580}, .depth = 3});
+    title.box = {340, 64};
+    them.Label("Label-Title", {0, 318}, title);
+    them.Sprite("Sprite-Them", {0, -36}, ThemePicture(1), {.size = {290, 580}, .depth = 3});
     them.Object().AddComponent<Animator>(ShakeController());
     panel.Group("Particle-Unlock", {0, 20}).AddComponent<UIParticleSystem>(Confetti(120, 1200.0f, 1));
-    panel.Label("Label-Hint", {0, -400}, Heading("presentation.theme_unlocked_hint", 40.0f, 4));
+    // On a plate of its own: it lies over the upgrade panel's texts.
+    kit::Kit hint = panel.Into(panel.Sprite("Sprite-HintBack", {0, -500}, "ui_panel_dark", {.size = {480, 84}, .depth = 3, .slice = {40, 40}}));
+    kit::LabelDef hintText = Heading("presentation.theme_unlocked_hint", 38.0f, 4);
+    hintText.overflow = engine::ELabelOverflow::ShrinkContent;
+    hintText.box = {440, 60};
+    hint.Label("Label-Hint", {0, 2}, hintText);
     // It waits above the screen; ShowPanel slides it down.
     kit::Slide(panel.Object(), {0, 2400}, {0, 0}, {.duration = 0.45f});
 

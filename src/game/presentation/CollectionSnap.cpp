@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/os/DeviceControls.h"
 
 namespace game {
 
@@ -26,6 +27,27 @@ int NearestCollectionCell(const std::vector<float>& cells, float x) {
     }
     return best;
 }
+
+int StepCollectionCell(int current, int step, int count) {
+    return std::clamp(current + step, 0, std::max(count - 1, 0));
+}
+
+int CollectionKeys::Held() {
+    const engine::ControlState c = engine::DeviceControls::Read();
+    int dir = (c.keyRight ? 1 : 0) - (c.keyLeft ? 1 : 0);
+    // Half a stick's travel counts, so a resting stick that drifts a little steps nothing.
+    if (dir == 0 && c.padConnected && std::isfinite(c.padX) && std::fabs(c.padX) >= 0.5f) dir = c.padX > 0.0f ? 1 : -1;
+    return dir;
+}
+
+int CollectionKeys::Step() {
+    const int now = Held();
+    const int step = now != held_ ? now : 0;
+    held_ = now;
+    return step;
+}
+
+void CollectionKeys::Reset() { held_ = Held(); }
 
 void ShowCollection(engine::GameObject& panel, bool shown) {
     for (int i = 0; i < panel.ChildCount(); ++i) panel.Child(i).SetActive(shown);

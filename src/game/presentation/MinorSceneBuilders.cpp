@@ -62,7 +62,7 @@ void BuildSplash(Scene& scene) {
     AddCamera(scene);
     GameObject& back = scene.CreateObject("Background");
     back.AddComponent<SpriteRenderer>(SpriteRendererDef{.sprite = "ui_white", .color = Color::FromBytes(255, 244, 214),
-                                                        .sortingOrder = -100, .size = {9.0f, 18.0f}});
+                                                        .sortingOrder = -100, .size = {9.0f, 18.0f}, .fillsSideBars = true});
     kit::Kit ui = kit::Kit::Root(scene);
     UISprite& emblem = Emblem(ui, {0.0f, 110.0f}, 300.0f);
     kit::Pulse(emblem.GetGameObject(), 0.85f, 1.0f, {.duration = 0.6f, .method = EEaseMethod::BounceOut, .play = true});
@@ -76,11 +76,11 @@ void BuildTitle(Scene& scene) {
 
     // The sky and the ground take the saved theme at start.
     GameObject& sky = scene.CreateObject("Sky");
-    auto& skyRender = sky.AddComponent<SpriteRenderer>(SpriteRendererDef{.sortingOrder = -100, .size = BACKDROP_SIZE});
+    auto& skyRender = sky.AddComponent<SpriteRenderer>(SpriteRendererDef{.sortingOrder = -100, .size = BACKDROP_SIZE, .fillsSideBars = true});
     GameObject& ground = scene.CreateObject("Building");
     // The strip's top edge (its grass, sand or road) meets the car's wheels at y = −3.95.
     ground.GetTransform().SetLocalPosition({0.0f, -5.75f, 0.0f});
-    auto& groundRender = ground.AddComponent<SpriteRenderer>(SpriteRendererDef{.sortingOrder = -80, .size = {8.0f, 4.8f}});
+    auto& groundRender = ground.AddComponent<SpriteRenderer>(SpriteRendererDef{.sortingOrder = -80, .size = {8.0f, 4.8f}, .fillsSideBars = true});
     AddClouds(scene);
 
     GameObject& skins = scene.CreateObject("SkinManager");

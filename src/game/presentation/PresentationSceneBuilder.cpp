@@ -29,18 +29,21 @@ constexpr const char* BATTLE_GROUND_NAME = "Sprite-Ground";
 
 SpriteRenderer& AddBackdrop(Scene& scene) {
     GameObject& back = scene.CreateObject(contract::BATTLE_BACKGROUND_NAME);
-    return back.AddComponent<SpriteRenderer>(SpriteRendererDef{.sortingOrder = -100, .size = BACKDROP_SIZE});
+    return back.AddComponent<SpriteRenderer>(SpriteRendererDef{.sortingOrder = -100, .size = BACKDROP_SIZE, .fillsSideBars = true});
 }
 
 // The battle's own ground picture when it has one (it shakes and rises with the car's
 // floor); otherwise a strip of ours.
 SpriteRenderer& FloorRenderer(Scene& scene) {
     if (GameObject* ground = scene.FindByPath(BATTLE_GROUND_NAME, false))
-        if (auto* r = ground->GetComponent<SpriteRenderer>()) return *r;
+        if (auto* r = ground->GetComponent<SpriteRenderer>()) {
+            r->SetFillsSideBars(true);
+            return *r;
+        }
     GameObject* floor = scene.FindByPath(contract::CAR_FLOOR_NAME, false);
     GameObject& strip = scene.CreateObject("FloorSkin", floor ? &floor->GetTransform() : nullptr);
     strip.GetTransform().SetPosition({0.0f, GROUND_LINE_Y - FLOOR_CENTRE_BELOW_GROUND, 0.0f});
-    return strip.AddComponent<SpriteRenderer>(SpriteRendererDef{.sortingOrder = -50, .size = {8.0f, 3.2f}});
+    return strip.AddComponent<SpriteRenderer>(SpriteRendererDef{.sortingOrder = -50, .size = {8.0f, 3.2f}, .fillsSideBars = true});
 }
 
 } // namespace

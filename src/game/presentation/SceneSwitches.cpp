@@ -1,6 +1,7 @@
 #include "game/presentation/SceneSwitches.h"
 
 #include "engine/core/Engine.h"
+#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/platform/NativePlantformCallHelper.h"
 
@@ -11,7 +12,7 @@ using namespace engine;
 void SpanshSceneContro::ChangeScene() { SceneManager::LoadScene(1); }
 
 const MessageMap& SpanshSceneContro::Messages() const {
-    static const MessageMap map = MessageMap::Of({{"ChangeScene", Op(&SpanshSceneContro::ChangeScene)}});
+    static const MessageMap map = MessageMap::Of({{msg::CHANGE_SCENE, Op(&SpanshSceneContro::ChangeScene)}});
     return map;
 }
 

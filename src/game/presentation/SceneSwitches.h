@@ -4,6 +4,7 @@
 // opens the game again.
 
 #include "engine/core/Behaviour.h"
+#include "game/MessageNames.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ class SpanshSceneContro : public engine::Cloneable<SpanshSceneContro, engine::Be
 public:
     /// Seconds the splash stays.
     static constexpr float SPLASH_SECONDS = 1.0f;
-    void Start() override { Invoke("ChangeScene", SPLASH_SECONDS); }
+    void Start() override { Invoke(msg::CHANGE_SCENE, SPLASH_SECONDS); }
     /// Loads build index 1.
     void ChangeScene();
     const engine::MessageMap& Messages() const override;

@@ -97,13 +97,14 @@ void LoadMain(const TourStop& stop, const std::string& language) {
 std::string UiPath(const char* name) { return std::string(contract::UI_ROOT_NAME) + "/" + name; }
 
 // The collections hide themselves at start: they are found among the inactive objects.
-// Each opens on the seeded player's chosen car or theme, as if swiped there.
+// The cars open on one owned but not in use, the themes on the one in use, as if swiped
+// there: both states of the place under the strip are seen.
 void ShowCars() {
     GameObject* panel = SceneManager::GetActiveScene().FindByPath(UiPath(contract::CAR_POOL_PANEL_NAME).c_str(), false);
     if (!panel) return;
     auto* cars = panel->GetComponent<CarPoolPanelContro>();
     cars->ShowPanel();
-    cars->currentIndex = 5; // the view glides there while the stop settles
+    cars->currentIndex = 3; // the view glides there while the stop settles
     cars->FlushBtnStateShow();
 }
 void ShowThemes() {
@@ -158,7 +159,7 @@ void PlayWell(int frame) {
     if (!car) return;
     if (frame == 0) {
         if (!car->GetComponent<PlayerAIController>()) car->AddComponent<PlayerAIController>();
-        if (!car->GetComponent<AutopilotMenuPlay>()) car->AddComponent<AutopilotMenuPlay>();
+        AddAutopilotHands(*car);
     }
     if (auto* pc = car->GetComponent<PlayerController>()) pc->DisableCollision();
 }
@@ -201,11 +202,31 @@ TourStop BossBattleStop(const char* name, int frames) {
     return battle;
 }
 
+constexpr bool Window = true;
+TourStop Through(bool window, TourStop stop) {
+    stop.throughWindow = window;
+    return stop;
+}
+TourStop Shaped(int width, int height, TourStop stop) {
+    stop.width = width;
+    stop.height = height;
+    return stop;
+}
+
+// The phone shape the layout sees and the pictures are made at.
+void UseShape(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    Input::State().screenWidth = width;
+    Input::State().screenHeight = height;
+    if (App* app = App::Current()) app->Render().SetOffscreenSize(width, height);
+}
+
 } // namespace
 
 std::vector<TourStop> GameTourStops() {
     return {
-        {.name = "title", .built = [] { return true; }, .enter = [] { SceneManager::LoadScene(contract::SCENE_TITLE); }, .frames = 60},
+        {.name = "title", .built = [] { return true; }, .enter = [] { SceneManager::LoadScene(contract::SCENE_TITLE); }, .frames = 60,
+         .inGameScene = false},
         ScreenStop("main_menu", contract::MAIN_UPPER_PANEL_PATH, "menu"),
         {.name = "battle", .built = [] { return GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER) != nullptr; },
          .enter = {}, .frames = 200, .hold = PlayWell},
@@ -247,6 +268,23 @@ std::vector<TourStop> GameTourStops() {
              if (GameObject* panel = SceneManager::GetActiveScene().FindByPath(UiPath(contract::UNLOCK_THEME_PANEL_NAME), false))
                  if (auto* c = panel->GetComponent<UnLockBackThemPanel>()) c->ShowPanel(5);
          }},
+        // A desktop window draws through its own renderer, whose full-screen copies (a
+        // splash background, a panel's dim) the offscreen pictures above do not take; at
+        // the window's first size of 450 × 800, where art is drawn at 0.6 of its size.
+        Shaped(450, 800, {.name = "window_splash", .built = [] { return true; },
+                          .enter = [] { SceneManager::LoadScene(contract::SCENE_SPLASH); }, .frames = 20,
+                          .throughWindow = true, .inGameScene = false}),
+        Shaped(450, 800, Through(Window, ScreenStop("window_pause_screen", contract::PAUSE_PANEL_PATH, "pause"))),
+        Shaped(450, 800, Through(Window, {.name = "window_car_collection",
+                                          .built = [] { return Hidden(UiPath(contract::CAR_POOL_PANEL_NAME)); }, .enter = ShowCars})),
+        // Other phone shapes: a tall phone shows more sky and ground, a wide tablet the
+        // theme in its side bars, and the dims cover both.
+        Shaped(1080, 2340, {.name = "tall_battle", .built = [] { return Battle() != nullptr; }, .frames = 200, .hold = PlayWell}),
+        Shaped(1080, 2340, ScreenStop("tall_pause_screen", contract::PAUSE_PANEL_PATH, "pause")),
+        Shaped(768, 1024, {.name = "wide_battle", .built = [] { return Battle() != nullptr; }, .frames = 200, .hold = PlayWell}),
+        Shaped(768, 1024, ScreenStop("wide_pause_screen", contract::PAUSE_PANEL_PATH, "pause")),
+        Shaped(768, 1024, Through(Window, {.name = "wide_window_car_collection",
+                                           .built = [] { return Hidden(UiPath(contract::CAR_POOL_PANEL_NAME)); }, .enter = ShowCars})),
     };
 }
 
@@ -280,16 +318,17 @@ Routine ScreenshotTour::Walk() {
     const std::string language = look.language.empty() ? std::string("English") : look.language;
     // The picture size stands for the phone's screen: the layout sees it as the screen and
     // the capture is made at it.
-    if (look.width > 0 && look.height > 0) {
-        Input::State().screenWidth = look.width;
-        Input::State().screenHeight = look.height;
-        if (App* app = App::Current()) app->Render().SetOffscreenSize(look.width, look.height);
-    }
+    const int walkWidth = look.width > 0 && look.height > 0 ? look.width : Input::State().screenWidth;
+    const int walkHeight = look.width > 0 && look.height > 0 ? look.height : Input::State().screenHeight;
+    UseShape(walkWidth, walkHeight);
     Localization::SetLanguage(language);
     for (TourStop& stop : stops) {
-        // Every screen but the title starts from a fresh game scene, loaded before the
-        // check so the check can look for the screen's objects.
-        if (stop.name != "title") {
+        // A stop of its own shape lays its scene out for it from the start.
+        if (stop.width > 0 && stop.height > 0) UseShape(stop.width, stop.height);
+        else UseShape(walkWidth, walkHeight);
+        // Every screen but the title and the splash starts from a fresh game scene, loaded
+        // before the check so the check can look for the screen's objects.
+        if (stop.inGameScene) {
             LoadMain(stop, language);
             co_await NextFrame{};
             co_await NextFrame{};
@@ -306,9 +345,12 @@ Routine ScreenshotTour::Walk() {
         if (stop.hold) Finger(EPointerPhase::Up, Input::DesignPosition());
         co_await EndOfFrame{};
         App* app = App::Current();
-        if (app && app->Render().SaveScreenshot(folder / (stop.name + ".png"))) {
+        const std::filesystem::path file = folder / (stop.name + ".png");
+        const bool saved = app && (stop.throughWindow ? RenderSystem::SavePicture(app->Render().CaptureThroughWindow(), file)
+                                                      : app->Render().SaveScreenshot(file));
+        if (saved) {
             ++written;
-            Say((folder / (stop.name + ".png")).string());
+            Say(file.string());
         }
         if (stop.leave) stop.leave();
         Localization::SetLanguage(language);

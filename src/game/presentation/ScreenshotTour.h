@@ -23,6 +23,9 @@ struct TourStop {
     int frames = 45;                  ///< frames to let it settle before the picture
     std::function<void(int)> hold{};  ///< called on each of those frames (a finger that plays)
     std::function<void()> leave{};    ///< after the picture (puts back what `enter` changed)
+    int width = 0, height = 0;        ///< this stop's own phone shape in pixels (0: the walk's)
+    bool throughWindow = false;       ///< drawn as a desktop window draws it (SDL's software renderer on a window)
+    bool inGameScene = true;          ///< false: the stop loads its own scene (title, splash)
 };
 
 /// How the walk looks: the language of its texts and the size of its pictures.
@@ -51,7 +54,9 @@ private:
 
 /// The game's walk: title, main menu, battle, revival, lose, win, upgrade, offline reward,
 /// pause, language dialog (in Chinese), boss selection, boss battle, car collection, theme
-/// collection, and the theme unlock announcement.
+/// collection, and the theme unlock announcement; then the splash, the pause screen and
+/// the car collection through a window's renderer, and the battle and the pause screen on
+/// a tall phone (1080 × 2340) and a wide tablet (768 × 1024).
 std::vector<TourStop> GameTourStops();
 
 /// Puts a tour of `stops` into the running engine (it survives the scene loads it makes).

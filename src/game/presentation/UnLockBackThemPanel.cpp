@@ -6,6 +6,7 @@
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
+#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 #include "game/presentation/AudioManager.h"
@@ -54,7 +55,7 @@ void UnLockBackThemPanel::QuitClick() {
 }
 
 const MessageMap& UnLockBackThemPanel::Messages() const {
-    static const MessageMap map = MessageMap::Of({{"ShowPanel", Op(&UnLockBackThemPanel::ShowPanel)}});
+    static const MessageMap map = MessageMap::Of({{msg::SHOW_PANEL, Op(&UnLockBackThemPanel::ShowPanel)}});
     return map;
 }
 

@@ -11,6 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/MessageNames.h"
+#include "game/progress/RunFigures.h"
 #include "game/progress/SavedValue.h"
 
 namespace game {
@@ -22,6 +24,7 @@ void GamePoorManager::Awake() {
     _instance = this;
     SetGameFrameTarget(gameFrame);
     LoadAll();
+    RunFigures::Ensure();
     engine::Report::SetContributor("game", [](nlohmann::json& report) {
         GamePoorManager* m = _instance.Get();
         if (!m) return;
@@ -46,8 +49,16 @@ void GamePoorManager::Start() {
 
 void GamePoorManager::OnApplicationQuit() {
     SaveAll();
+    StampOfflineReference();
     currentPlayCounter = 0;
     SaveCurrentPlayCounter();
+}
+
+void GamePoorManager::OnDestroy() {
+    if (RunFigures* run = RunFigures::Find()) run->coinsDropped += coinsDropped;
+    // The next scene's manager reads the reference time: the play up to this load is not
+    // time away.
+    StampOfflineReference();
 }
 
 const engine::MessageMap& GamePoorManager::Messages() const {
@@ -158,7 +169,7 @@ void GamePoorManager::SetBossSkinSelectIndex(int value) { bossSkinSelectIndex = 
 
 void GamePoorManager::NotifyCoinPanel() {
     if (!coinPanelContro) coinPanelContro = engine::GameObject::Find(COIN_PANEL_PATH);
-    if (auto* panel = coinPanelContro.Get()) panel->SendMessage("UpdateCoin", playerCoinNumber);
+    if (auto* panel = coinPanelContro.Get()) panel->SendMessage(msg::UPDATE_COIN, playerCoinNumber);
 }
 
 void GamePoorManager::SendToAudio(const char* operation, const char* clip) {
@@ -168,6 +179,6 @@ void GamePoorManager::SendToAudio(const char* operation, const char* clip) {
     else audio->SendMessage(operation);
 }
 
-void GamePoorManager::PlayUpgradeSound() { SendToAudio("PlayNormalSound", "upgrade"); }
+void GamePoorManager::PlayUpgradeSound() { SendToAudio(msg::PLAY_NORMAL_SOUND, "upgrade"); }
 
 } // namespace game

@@ -133,7 +133,10 @@ public:
     // ---- lifecycle -------------------------------------------------------------------------
     void Awake() override;  // becomes the instance, frame target, LoadAll
     void Start() override;  // offline check, once every object of the scene is set up
+    void Update() override;     // keeps the offline reference time at "now" while the game runs
     void OnApplicationQuit() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;  // hands the scene's report counts to the run's
     const engine::MessageMap& Messages() const override;
 
     // ---- loading and saving as a whole ---------------------------------------------------
@@ -266,6 +269,9 @@ public:
     void CancelPauseGame();
     void SetGameFrameTarget(int targetFrame);
 
+    /// Writes "QuitTime" so that the time since it is only the time away not yet paid:
+    /// time the game runs is not time away.
+    void StampOfflineReference();
     /// The coins the offline panel offers for `minutes` away at gain `gain` (0 below 20 minutes).
     static int OfflineCoinsFor(int minutes, float gain);
 
@@ -333,6 +339,10 @@ private:
     engine::Transform* SpawnEffect(engine::Ref<engine::ObjectPool>& pool, const std::string& name);
     void DespawnEffect(engine::Ref<engine::ObjectPool>& pool, const std::string& name, engine::Transform& effect);
     int matchEffectsMade_ = 0;
+    // Seconds away that no reward has paid for yet: "QuitTime" stays this far behind now.
+    std::int64_t unpaidAwaySeconds_ = 0;
+    float stampTimer_ = 0.0f;
+    bool inBackground_ = false;
     int coinsMade_[5] = {0, 0, 0, 0, 0};
 
     void NotifyCoinPanel();

@@ -13,6 +13,7 @@
 #include "engine/app/Application.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/pool/PoolManager.h"
+#include "game/MessageNames.h"
 #include "game/battle/EStoneType.h"
 #include "game/player/Bullet.h"
 #include "game/player/BulletsPool.h"
@@ -196,7 +197,7 @@ void GamePoorManager::CheckChangeLevelStoneSkin() {
     // Its ChangeStoneSkin also takes a theme index, so the level-type form has a name of its
     // own here: a plain 2 would otherwise read as theme 2.
     if (engine::GameObject* skins = engine::GameObject::Find(contract::SKIN_MANAGER_NAME))
-        skins->SendMessage("ChangeStoneSkinForLevelType", static_cast<int>(ELevelType::Brask));
+        skins->SendMessage(msg::CHANGE_STONE_SKIN_FOR_LEVEL_TYPE, static_cast<int>(ELevelType::Brask));
 }
 
 engine::Routine GamePoorManager::LoadImage(std::string imageName) {

@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/os/Clock.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/MessageNames.h"
 
 namespace game {
 namespace {
@@ -44,6 +45,10 @@ std::int64_t Elapsed(std::int64_t now, std::int64_t then) {
     return diff;
 }
 
+// How often a running game moves the offline reference time on: a game killed without a
+// chance to save loses at most this much play time to "time away".
+constexpr float STAMP_SECONDS = 1.0f;
+
 } // namespace
 
 std::int64_t GamePoorManager::NowSeconds() {
@@ -58,14 +63,50 @@ std::int64_t GamePoorManager::NowSeconds() {
     return unixSeconds + offset + kSecondsToUnixEpoch;
 }
 
-void GamePoorManager::SaveTime() { engine::PlayerPrefs::SetString("QuitTime", std::to_string(NowSeconds())); }
+void GamePoorManager::SaveTime() {
+    unpaidAwaySeconds_ = 0;
+    engine::PlayerPrefs::SetString("QuitTime", std::to_string(NowSeconds()));
+}
 
 void GamePoorManager::LoadTime() {
     const std::int64_t now = NowSeconds();
-    const std::int64_t minutes = Elapsed(now, ReadClockKey("QuitTime", now)) / 60;
+    const std::int64_t away = Elapsed(now, ReadClockKey("QuitTime", now));
+    const std::int64_t minutes = away / 60;
     durationMinutes = static_cast<int>(std::clamp<std::int64_t>(minutes, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    unpaidAwaySeconds_ = away;
     // A fresh start, a scene load within a minute, or a clock set back: start counting from now.
     if (durationMinutes <= 1) SaveTime();
+}
+
+// The reference time only moved when a reward was collected, so the minutes of a long
+// session counted as minutes away and "Welcome back!" opened after a lost level 20 minutes
+// into play. While the game runs the reference follows the clock, keeping behind it only the
+// time away not yet paid; an unpaid offer therefore survives a quit, and short times away
+// still add up across starts.
+void GamePoorManager::StampOfflineReference() {
+    if (inBackground_) return;
+    const std::int64_t now = NowSeconds();
+    std::int64_t reference = 0;
+    if (__builtin_sub_overflow(now, unpaidAwaySeconds_, &reference)) reference = now;
+    engine::PlayerPrefs::SetString("QuitTime", std::to_string(reference));
+}
+
+void GamePoorManager::Update() {
+    stampTimer_ += engine::Time::UnscaledDeltaTime();
+    if (stampTimer_ < STAMP_SECONDS) return;
+    stampTimer_ = 0.0f;
+    StampOfflineReference();
+}
+
+void GamePoorManager::OnApplicationPause(bool paused) {
+    if (paused) {
+        StampOfflineReference(); // the time in the background is time away
+        inBackground_ = true;
+        return;
+    }
+    inBackground_ = false;
+    const std::int64_t now = NowSeconds();
+    unpaidAwaySeconds_ = std::max<std::int64_t>(0, Elapsed(now, ReadClockKey("QuitTime", now)));
 }
 
 int GamePoorManager::OfflineCoinsFor(int minutes, float gain) {
@@ -83,7 +124,7 @@ void GamePoorManager::CheckShowOffline() {
     if (durationMinutes >= 20) {
         const int coins = OfflineCoinsFor(durationMinutes, offLineCoinGainDegreen);
         if (!offLineCoinShowPanel) offLineCoinShowPanel = engine::GameObject::Find(OFFLINE_PANEL_PATH);
-        if (auto* panel = offLineCoinShowPanel.Get()) panel->SendMessage("ShowPanel", coins);
+        if (auto* panel = offLineCoinShowPanel.Get()) panel->SendMessage(msg::SHOW_PANEL, coins);
         else engine::Log::Info("OffLine : ", coins, " coins earned, no offline panel in this scene");
     }
     isShowedOffinePanel = true;
@@ -110,13 +151,13 @@ void GamePoorManager::ResetPlayInstitialAdTime() { engine::PlayerPrefs::SetStrin
 void GamePoorManager::ClearCurrentPlayCounter() { SetCurrentPlayCounter(0); }
 
 void GamePoorManager::PauseGame() {
-    SendToAudio("StopBgSound", nullptr);
+    SendToAudio(msg::STOP_BG_SOUND, nullptr);
     engine::Time::SetTimeScale(0.0f);
 }
 
 void GamePoorManager::CancelPauseGame() {
     engine::Time::SetTimeScale(1.0f);
-    SendToAudio("PlayBgSound", "bgm");
+    SendToAudio(msg::PLAY_BG_SOUND, "bgm");
 }
 
 void GamePoorManager::SetGameFrameTarget(int /*targetFrame*/) {

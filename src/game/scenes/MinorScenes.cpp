@@ -1,6 +1,9 @@
 #include "game/scenes/MinorScenes.h"
 
+#include "engine/core/Scene.h"
 #include "game/platform/PlatformSceneBuilder.h"
+#include "game/player/AutopilotMenuPlay.h"
+#include "game/player/PlayerAIController.h"
 #include "game/presentation/MinorSceneBuilders.h"
 #include "game/scenes/MainSceneRefs.h"
 
@@ -14,6 +17,8 @@ void BuildTitleScene(engine::Scene& scene) {
     refs.variant = scene.Name();
     BuildPlatform(scene, refs);
     BuildTitle(scene);
+    // An autopilot run passes the title as a player does, with a tap.
+    if (PlayerAIController::requested) AddAutopilotHands(scene.CreateObject("Autopilot"));
 }
 
 } // namespace game

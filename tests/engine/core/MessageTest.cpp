@@ -72,27 +72,49 @@ TEST(MessageTest, OperationsTakeSeveralArgumentsInOrderAndMissingOnesAsZero) {
                                                     "P 7 shown", "none -2 hidden"}));
 }
 
-TEST(MessageTest, AMessageNobodyTakesLeavesOneDebugLine) {
+// Nothing taking a message is a fault in every build: a warning, once per operation and
+// receiver for each engine, so a send made every frame says it once and a new run says it again.
+TEST(MessageTest, AMessageNobodyTakesIsOneWarningPerOperationAndReceiver) {
     GameObject *leaf = nullptr, *inactive = nullptr;
+    Panel* panel = nullptr;
     auto app = test::MakeApp([&](Scene& s) {
         GameObject& root = s.CreateObject("Root");
-        root.AddComponent<Panel>();
+        panel = &root.AddComponent<Panel>();
         leaf = &s.CreateObject("Leaf", &root.GetTransform());
         leaf->AddComponent<Deaf>();
         inactive = &s.CreateObject("Sleeper");
         inactive->AddComponent<Panel>();
         inactive->SetActive(false);
     });
-    test::LogCapture log(ELogLevel::Debug);
-    leaf->SendMessage("OnGuidCheck");           // only the parent has it
-    leaf->SendMessageUpwards("PlaySound", "x", 1.0f); // the parent takes it: no line
-    leaf->Parent()->BroadcastMessage("Missing");
-    inactive->SendMessage("OnGuidCheck");
-    EXPECT_EQ(log.Count(ELogLevel::Debug, "nothing on 'Leaf' takes 'OnGuidCheck'"), 1);
-    EXPECT_EQ(log.Count(ELogLevel::Debug, "nothing on 'Root' or below takes 'Missing'"), 1);
-    EXPECT_EQ(log.Count(ELogLevel::Debug, "nothing on 'Sleeper' (inactive) takes 'OnGuidCheck'"), 1);
-    EXPECT_EQ(log.Count(ELogLevel::Debug, "PlaySound"), 0);
-    EXPECT_EQ(log.Size(), 3u) << log.Dump();
+    {
+        test::LogCapture log(ELogLevel::Warning);
+        for (int i = 0; i < 3; ++i) {
+            leaf->SendMessage("OnGuidCheck");                 // only the parent has it
+            leaf->SendMessageUpwards("PlaySound", "x", 1.0f); // the parent takes it: no line
+            leaf->Parent()->BroadcastMessage("Missing");
+            inactive->SendMessage("OnGuidCheck");             // a receiver, but switched off
+        }
+        leaf->SendMessage("OnSelect", 1); // the same receiver, another operation
+        panel->Invoke("NoSuchOperation", 0.0f);
+        test::RunFrames(*app, 2);
+        panel->Invoke("NoSuchOperation", 0.0f);
+        test::RunFrames(*app, 2);
+        EXPECT_EQ(log.Count(ELogLevel::Warning, "nothing on 'Leaf' takes 'OnGuidCheck'"), 1);
+        EXPECT_EQ(log.Count(ELogLevel::Warning, "nothing on 'Root' or below takes 'Missing'"), 1);
+        EXPECT_EQ(log.Count(ELogLevel::Warning, "nothing on 'Sleeper' (inactive) takes 'OnGuidCheck'"), 1);
+        EXPECT_EQ(log.Count(ELogLevel::Warning, "nothing on 'Leaf' takes 'OnSelect'"), 1);
+        EXPECT_EQ(log.Count(ELogLevel::Warning, "Invoke: 'Root' has no operation 'NoSuchOperation'"), 1);
+        EXPECT_EQ(log.Count(ELogLevel::Warning, "PlaySound"), 0);
+        EXPECT_EQ(log.Size(), 5u) << log.Dump();
+        EXPECT_EQ(Engine::Current().UnheardCount(), 5u);
+    }
+    app.reset();
+
+    // The seen pairs belong to the engine, not the process.
+    auto again = test::MakeApp([&](Scene& s) { leaf = &s.CreateObject("Leaf"); });
+    test::LogCapture log(ELogLevel::Warning);
+    leaf->SendMessage("OnGuidCheck");
+    EXPECT_EQ(log.Count(ELogLevel::Warning, "nothing on 'Leaf' takes 'OnGuidCheck'"), 1);
 }
 
 TEST(MessageTest, InvokeRunsAfterItsDelayInGameTimeAndCanBeCancelled) {

@@ -92,6 +92,13 @@ TEST(RenderViewTest, CameraComponentFitsTheCurrentScreen) {
     cam->FitToScreen();
     // A 1080 × 2340 phone turns the design size 6.67 into about 8.13.
     EXPECT_NEAR(cam->OrthographicSize(), 8.13f, 0.01f);
+    // The fit holds for the window's later shapes too (a resize), and fitting again does not
+    // grow it twice; the view the frame is drawn through has the same size.
+    Input::State().screenWidth = 440;
+    Input::State().screenHeight = 1030;
+    cam->FitToScreen();
+    EXPECT_NEAR(cam->OrthographicSize(), 6.67f * (1030.0f / 440.0f) / (1334.0f / 750.0f), 1e-3f);
+    EXPECT_NEAR(cam->View(ScreenMapping::ForWindow(1080, 2340)).orthographicSize, 8.13f, 0.01f);
     // A wider window is pillar-boxed, so the fit leaves the size alone.
     Input::State().screenWidth = 1600;
     Input::State().screenHeight = 900;

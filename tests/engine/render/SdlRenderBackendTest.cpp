@@ -177,10 +177,13 @@ TEST_F(SdlRenderBackendTest, StretchedPictureReachingPastTheEdgeShowsItsOwnPart)
             p[0] = 0; p[2] = 255;
         }
     Texture picture(std::move(img));
-    struct Case { float centerX; int pixelX; bool red; };
+    // Pixels next to the colour change are filtered: there only the stronger colour counts.
+    struct Case { float centerX; int pixelX; bool red; bool nearChange = false; };
     const Case cases[] = {
-        {600, 30, true}, {600, 50, true}, {600, 68, false}, {600, 74, false}, // spans window x 20..100
-        {150, 0, true}, {150, 8, true}, {150, 25, false}, {150, 50, false},   // spans window x -25..55
+        // spans window x 20..100, blue from 60
+        {600, 30, true}, {600, 50, true}, {600, 58, true, true}, {600, 62, false, true}, {600, 68, false}, {600, 74, false},
+        // spans window x -25..55, blue from 15
+        {150, 0, true}, {150, 8, true}, {150, 12, true, true}, {150, 17, false, true}, {150, 25, false}, {150, 50, false},
     };
     for (const Case& c : cases) {
         DrawItem item = Middle(EDrawKind::Texture, {800, 400});
@@ -195,7 +198,55 @@ TEST_F(SdlRenderBackendTest, StretchedPictureReachingPastTheEdgeShowsItsOwnPart)
         const std::uint8_t* p = &out.rgba[static_cast<size_t>((66 * out.width + c.pixelX) * 4)];
         const std::string at = "centre " + std::to_string(c.centerX) + ", pixel " + std::to_string(c.pixelX) + ": " +
                                std::to_string(p[0]) + " " + std::to_string(p[1]) + " " + std::to_string(p[2]);
+        if (c.nearChange) {
+            EXPECT_EQ(p[0] > p[2], c.red) << at;
+            continue;
+        }
         EXPECT_EQ(p[0] > 200 && p[2] < 60, c.red) << at;
         EXPECT_EQ(p[2] > 200 && p[0] < 60, !c.red) << at;
     }
+}
+
+TEST_F(SdlRenderBackendTest, FullScreenCoversReachEveryEdgeOfAWindow) {
+    // A window of 450 × 800 pixels draws art at 0.6 of its design size, where a 16-pixel
+    // square is 9.6 pixels: the covers below are stretched far past every edge of it, as a
+    // splash background and a panel's dim are.
+    SDL_Window* window = SDL_CreateWindow("covers", 0, 0, 450, 800, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    auto windowed = SdlRenderBackend::Create({.window = window});
+    auto offscreen = SdlRenderBackend::Create({.width = 450, .height = 800});
+    ASSERT_NE(windowed, nullptr);
+    ASSERT_NE(offscreen, nullptr);
+    ASSERT_TRUE(SpriteLibrary::AddSvg("backend_square16", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\">"
+                                                          "<rect width=\"16\" height=\"16\" fill=\"#ffffff\"/></svg>"));
+    DrawItem ground;
+    ground.sprite = InternSprite("backend_square16");
+    ground.size = {9.0f, 18.0f}; // world units, wider and taller than the view
+    ground.color = Color::FromBytes(255, 244, 214);
+    DrawItem dim = Middle(EDrawKind::Sprite, {900, 2000});
+    dim.sprite = ground.sprite;
+    dim.color = Color{0.0f, 0.0f, 0.0f, 0.5f};
+    struct Case { const char* name; std::vector<DrawItem> items; Rgb want; };
+    const Case cases[] = {{"ground", {ground}, {255, 244, 214}}, {"dim over the ground", {ground, dim}, {128, 122, 107}}};
+    for (SdlRenderBackend* backend : {windowed.get(), offscreen.get()}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(backend == windowed.get() ? "window, " : "offscreen, ") + c.name);
+            DrawList list;
+            for (const DrawItem& i : c.items) list.Add(i);
+            const RenderView view{.mapping = ScreenMapping::ForWindow(450, 800)};
+            atlas_.SetScale(view.mapping.scale);
+            backend->Draw(list, view, atlas_);
+            const Image out = backend->ReadPixels();
+            ASSERT_TRUE(out.Valid());
+            ASSERT_EQ(out.width, 450);
+            // The outermost columns and rows, and a few in from them, where a seam shows.
+            for (const auto& [x, y] : {std::pair{0, 400}, {2, 400}, {447, 400}, {449, 400}, {420, 400}, {225, 0}, {225, 799}, {449, 799}}) {
+                const std::uint8_t* p = &out.rgba[static_cast<size_t>((y * out.width + x) * 4)];
+                EXPECT_TRUE(std::abs(p[0] - c.want.r) <= 3 && std::abs(p[1] - c.want.g) <= 3 && std::abs(p[2] - c.want.b) <= 3)
+                    << "pixel " << x << ", " << y << ": " << int(p[0]) << " " << int(p[1]) << " " << int(p[2]);
+            }
+        }
+    }
+    windowed.reset();
+    SDL_DestroyWindow(window);
 }

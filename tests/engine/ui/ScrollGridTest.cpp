@@ -280,3 +280,93 @@ TEST(ScrollGridTest, RestrictWithinBoundsByCodeJumpsOrSprings) {
     EXPECT_NEAR(X(s), -965.0f, 0.01f);
     EXPECT_EQ(s.events, (std::vector<std::string>{"stopped"}));
 }
+
+namespace {
+// A collection as a game builds one: a full-screen dim that blocks presses, and above it a
+// clipped strip (700 wide) whose cells are plain pictures (no input of their own) 300
+// apart, except cell 1, a button with a caption, over which a sticker from its cell lies.
+struct PictureStrip {
+    std::unique_ptr<App> app;
+    UIScrollView* scroll = nullptr;
+    std::vector<std::string> events;
+    int clicks = 0;
+};
+
+PictureStrip MakePictureStrip() {
+    PictureStrip s;
+    s.app = test::MakeApp([&](Scene& scene) {
+        GameObject& root = scene.CreateObject("UI Root");
+        root.AddComponent<UIRoot>();
+        GameObject& collection = scene.CreateObject("Panel-Collection", &root.GetTransform());
+        collection.AddComponent<UIPanel>().depth = 10;
+        GameObject& dim = scene.CreateObject("Sprite-Dim", &collection.GetTransform());
+        dim.AddComponent<UISprite>("ui_white", 900, 2000).raycastTarget = true;
+        GameObject& view = scene.CreateObject("Scroll View", &collection.GetTransform());
+        auto& panel = view.AddComponent<UIPanel>();
+        panel.depth = 11;
+        panel.clipping = true;
+        panel.clipSize = {700, 400};
+        s.scroll = &view.AddComponent<UIScrollView>();
+        s.scroll->restrictWithinPanel = false;
+        for (int i = 0; i < 5; ++i) {
+            GameObject& cell = scene.CreateObject("Cell" + std::to_string(i), &view.GetTransform());
+            cell.GetTransform().SetLocalPosition({300.0f * static_cast<float>(i), 0, 0});
+            GameObject& picture = scene.CreateObject("Picture", &cell.GetTransform());
+            picture.AddComponent<UISprite>("ui_panel", 200, 200).depth = 1;
+            if (i != 1) continue;
+            picture.AddComponent<UIButton>().onClick.Add([&s] { ++s.clicks; });
+            GameObject& caption = scene.CreateObject("Caption", &picture.GetTransform());
+            caption.AddComponent<UISprite>("ui_white", 160, 40).depth = 2;
+            GameObject& sticker = scene.CreateObject("Sticker", &cell.GetTransform());
+            sticker.GetTransform().SetLocalPosition({-40, 60, 0});
+            sticker.AddComponent<UISprite>("ui_circle", 60, 60).depth = 3;
+        }
+    });
+    s.scroll->onDragStarted.Add([&s] { s.events.push_back("started"); });
+    s.scroll->onDragFinished.Add([&s] { s.events.push_back("finished"); });
+    test::RunFrames(*s.app, 1);
+    return s;
+}
+
+void DragAcross(App& app, Vec2 from, float dx) {
+    test::Pointer(app, P::Down, from);
+    test::RunFrames(app, 1);
+    for (int i = 1; i <= 5; ++i) {
+        test::Pointer(app, P::Drag, {from.x + dx * static_cast<float>(i) / 5.0f, from.y});
+        test::RunFrames(app, 1);
+    }
+    test::Pointer(app, P::Up, {from.x + dx, from.y});
+    test::RunFrames(app, 1);
+}
+} // namespace
+
+TEST(ScrollGridTest, APressAnywhereInTheWindowDragsTheViewOverWhatLiesBelowAndButtonsInsideStillClick) {
+    struct Case { const char* where; Vec2 at; };
+    // On a plain picture, in the gap between two cells, and on the button cell's caption.
+    for (const Case c : {Case{"picture", At(0, 0)}, Case{"gap", At(150, 150)}, Case{"caption", At(300, 0)}}) {
+        SCOPED_TRACE(c.where);
+        PictureStrip s = MakePictureStrip();
+        DragAcross(*s.app, c.at, -120.0f);
+        EXPECT_EQ(s.events, (std::vector<std::string>{"started", "finished"}));
+        EXPECT_LT(s.scroll->GetTransform().LocalPosition().x, -119.0f); // followed, then thrown on
+        EXPECT_EQ(s.clicks, 0);
+    }
+
+    // A tap on the button, on its caption or on the sticker over it, is a click.
+    PictureStrip s = MakePictureStrip();
+    for (Vec2 at : {At(300, -60), At(300, 0), At(260, 60)}) {
+        test::Pointer(*s.app, P::Down, at);
+        test::Pointer(*s.app, P::Up, at);
+    }
+    EXPECT_EQ(s.clicks, 3);
+    EXPECT_TRUE(s.events.empty());
+    auto under = [](Vec2 at) {
+        GameObject* o = UIRouter::WidgetAt(at);
+        return o ? o->Name() : std::string("nothing");
+    };
+    EXPECT_EQ(under(At(0, 0)), "Picture");
+    EXPECT_EQ(under(At(150, 150)), "Scroll View");
+    // Outside the window the content is clipped away: the dim takes the press.
+    EXPECT_EQ(under(At(380, 0)), "Sprite-Dim");
+    EXPECT_EQ(under(At(0, 260)), "Sprite-Dim");
+}

@@ -177,6 +177,32 @@ TEST(WidgetDrawTest, TextureWidgetsShowTheirOwnPictureOrTheMaterials) {
     EXPECT_TRUE(test::CollectDraw().empty());
 }
 
+// A texture widget's material queue draws it over every widget of a lower queue, whatever
+// the panels' depths; back at the default queue it sorts by depth again.
+TEST(WidgetDrawTest, ATextureMaterialsRenderQueueLiftsItOverHigherPanels) {
+    UITexture* face = nullptr;
+    auto app = test::MakeApp([&](Scene& s) {
+        GameObject& root = s.CreateObject("UI Root");
+        root.AddComponent<UIRoot>();
+        GameObject& low = Child(s, root, "Low");
+        low.AddComponent<UIPanel>().depth = 1;
+        face = &Child(s, low, "Face").AddComponent<UITexture>();
+        face->material = std::make_shared<UIMaterial>(UIMaterial{.sprite = InternSprite("ui_circle")});
+        GameObject& high = Child(s, root, "High");
+        high.AddComponent<UIPanel>().depth = 40;
+        Child(s, high, "Cover").AddComponent<UISprite>("ui_panel", 10, 10);
+    });
+    auto items = test::CollectDraw();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(SpriteName(items[1].sprite), "ui_panel");
+    face->material->renderQueue = 5000;
+    items = test::CollectDraw();
+    EXPECT_EQ(SpriteName(items[1].sprite), "ui_circle");
+    EXPECT_EQ(items[1].layer, 2000);
+    face->material->renderQueue = RENDER_QUEUE_DEFAULT;
+    EXPECT_EQ(SpriteName(test::CollectDraw()[1].sprite), "ui_panel");
+}
+
 TEST(WidgetDrawTest, AnchorsFollowTheVisibleAreaOfATallWindow) {
     GameObject* header = nullptr;
     GameObject* footer = nullptr;

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/battle/BattleFixture.h"
 #include "game/battle/TuningFixture.h"
 
@@ -129,6 +130,9 @@ TEST_F(BattleTest, EveryFifthLevelFromTenUnlocksTheNextTheme) {
         manager->unLockedThemIndex = c.storedTheme;
         EXPECT_EQ(battle->CheckUnLockThemMap(), c.unlocks) << "level " << c.savedLevel;
         EXPECT_EQ(manager->unLockedThemIndex, c.unlocks ? c.storedTheme + 1 : c.storedTheme);
+        if (c.unlocks) {
+            EXPECT_EQ(engine::PlayerPrefs::GetInt("UnLocakedThemIndex", -1), c.storedTheme + 1) << "level " << c.savedLevel;
+        }
         EXPECT_EQ(CallsOf(contract::UNLOCK_THEME_PANEL_PATH, "ShowPanel").size(), c.unlocks ? 1u : 0u);
     }
 }

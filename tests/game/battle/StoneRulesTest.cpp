@@ -293,6 +293,68 @@ TEST_F(BattleTest, TheScanFindsEveryHitAlongALongRowOfBullets) {
     EXPECT_EQ(pool.aLiveBullets, left);
 }
 
+// Bullets hit through the registry, not through colliders: its hits must be heard, a stone
+// that survives at most once per 15 frames with its hit effect, a boss with its own sound,
+// and a breaking stone with its explosion only.
+TEST_F(BattleTest, TheRegistrysHitsAreHeardAsOftenAsTheirEffectsShow) {
+    struct Case { game::EStoneType kind; int hp; const char* sound; float volume; int heard; };
+    const Case cases[] = {
+        {game::EStoneType::Normal, 1000, "hit", 0.3f, 3}, // scans 1, 16 and 31 of 40
+        {game::EStoneType::HidenBoth, 1000, "hit", 0.3f, 3},
+        {game::EStoneType::Boss, 1000, "behit", 1.0f, 3},
+        {game::EStoneType::Normal, 1, "hit", 0.3f, 0},    // the first hit breaks it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sound) + " hp " + std::to_string(c.hp) + " kind " + std::to_string(static_cast<int>(c.kind)));
+        Make();
+        engine::Scene& scene = battle->GetGameObject().GetScene();
+        engine::GameObject& bulletTemplate = scene.CreateTemplate("Bullet");
+        bulletTemplate.AddComponent<game::Bullet>();
+        auto& pool = scene.CreateObject("BulletsPool").AddComponent<game::BulletsPool>();
+        pool.bulletObj = &bulletTemplate;
+        pool.pooledAmount = 0;
+        test::RunFrames(*app, 1);
+        Stone& stone = MakeStone(EStoneSizeType::E_Small, c.hp, {0.0f, 0.0f, 0.0f}, false, c.kind);
+        stones->PauseAllStones();
+        calls.clear();
+        for (int scan = 0; scan < 40 && !stone.isDied; ++scan) {
+            game::Bullet* b = pool.GetPooledObject();
+            pool.aLiveBullets.push_back(b);
+            b->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+            b->GetGameObject().SetActive(true);
+            b->SetBulletInfo(game::BulletInfo(nullptr, 1, 0.0f));
+            stones->OnUpdate();
+        }
+        int heard = 0;
+        std::vector<std::string> others;
+        for (const std::string& played : CallsOf(game::contract::AUDIO_MANAGER_NAME, "PlayNormalSound")) {
+            const size_t comma = played.find(',');
+            const std::string name = played.substr(0, comma);
+            const float volume = comma == std::string::npos ? -1.0f : std::stof(played.substr(comma + 1));
+            if (name == c.sound && std::abs(volume - c.volume) < 1e-6f) ++heard;
+            else others.push_back(name);
+        }
+        EXPECT_EQ(heard, c.heard);
+        if (c.heard == 0) EXPECT_EQ(others, std::vector<std::string>{"stone_explode"});
+        else EXPECT_EQ(stone.GetStoneModel().CurrentHp(), c.hp - 40) << "every scan's bullet hit";
+    }
+}
+
+// The sound player is optional: a battle in a scene without one is silent, not a call that
+// nobody heard.
+TEST_F(BattleTest, AStoneInASceneWithoutASoundPlayerBreaksSilently) {
+    Make();
+    engine::Destroy(*engine::GameObject::Find(game::contract::AUDIO_MANAGER_NAME));
+    test::RunFrames(*app, 1);
+    test::LogCapture log(engine::ELogLevel::Warning);
+    Stone& stone = MakeStone(EStoneSizeType::E_Center, 3, {0.0f, 0.0f, 0.0f});
+    stone.BulletDamage({0.0f, -1.0f, 0.0f}, 1); // a hit it survives
+    stone.BulletDamage({0.0f, -1.0f, 0.0f}, 9); // and the break
+    EXPECT_TRUE(stone.isDied);
+    EXPECT_EQ(log.Count(engine::ELogLevel::Warning), 0) << log.Dump();
+    EXPECT_EQ(engine::Engine::Current().UnheardCount(), 0u);
+}
+
 TEST_F(BattleTest, PausedStonesLeaveThePhysicsAndComeBackWithTheirSpeed) {
     Make();
     Stone& stone = MakeStone(EStoneSizeType::E_Center, 9, {0.0f, 2.0f, 0.0f});

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWidget.h"
 #include "game/boss/BossShowPanel.h"
@@ -96,9 +97,31 @@ TEST_F(BossPanelsTest, TheNewPhotoAdvertisementGrantsOneSlotForItsOwnPlacementOn
                          Case{"host,REWARD_NEW_PHOTO", 1, true}, Case{"host,REWARD_NEW_PHOTO", 1, true}}) {
         bridge.OnRewardWatchFinished(c.text);
         EXPECT_EQ(manager->ReadyPhotoTimes(), c.slots) << "'" << c.text << "'";
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("ReadyPhotoTimes", -1), c.slots) << "'" << c.text << "'";
         EXPECT_EQ(camera->GetGameObject().IsActiveSelf(), c.cameraOpen) << "'" << c.text << "'";
     }
     EXPECT_FALSE(select->GetGameObject().IsActiveSelf());
+}
+
+// Closing the new-photo advertisement early ends its request: a finished message the host
+// sends after the closed one grants no slot.
+TEST_F(BossPanelsTest, ANewPhotoAdvertisementClosedEarlyGrantsNoSlot) {
+    Start();
+    manager->SetIsFirstBossOpen(1);
+    manager->SetReadyPhotoTimes(0);
+    select->ShowPanel();
+    test::RunFrames(*app, 1);
+    game::GalleryItemContro* reward = Cell("Camera");
+    ASSERT_NE(reward, nullptr);
+    reward->OnGalleryItemClick();
+    ASSERT_EQ(host->CallsOf("showRewardAd REWARD_NEW_PHOTO"), 1);
+
+    game::NativePlantformCallHelper& bridge = *game::NativePlantformCallHelper::_instance.Get();
+    bridge.OnRewardAdClosed("host,REWARD_NEW_PHOTO");
+    bridge.OnRewardWatchFinished("host,REWARD_NEW_PHOTO");
+    EXPECT_EQ(manager->ReadyPhotoTimes(), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ReadyPhotoTimes", -1), 0);
+    EXPECT_FALSE(camera->GetGameObject().IsActiveSelf());
 }
 
 TEST_F(BossPanelsTest, TheWarningShowsForOneAndAHalfGameSecondsAndWaitsOutAPause) {
@@ -142,7 +165,9 @@ TEST_F(BossPanelsTest, ASimulatedCameraPhotoIsStoredLoadedAndChosen) {
     test::RunFrames(*app, 6);
     ASSERT_TRUE(std::filesystem::exists(folder / "image1.jpg"));
     EXPECT_EQ(manager->ReadyPhotoTimes(), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ReadyPhotoTimes", -1), 0) << "the slot is used up in the store too";
     EXPECT_EQ(manager->IsFirstBossOpen(), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("FirstBossOpen", -1), 1);
     EXPECT_TRUE(select->GetGameObject().IsActiveSelf());
     EXPECT_EQ(select->flushType, game::EBossFlushType::NewPhotoFlush);
     ASSERT_NE(select->selectedItemContro.Get(), nullptr);

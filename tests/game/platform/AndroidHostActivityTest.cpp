@@ -112,6 +112,33 @@ TEST_F(AndroidHost, MessagesFromJavaThreadsReachTheBridgeBetweenFrames) {
     EXPECT_EQ(LinesWith("onImagePath image3.jpg").size(), 1u);
 }
 
+TEST_F(AndroidHost, EveryPhotoTheGameAsksForGetsOneAnswerItTakes) {
+    // The photo desk of the device's activity, answering through the game's entry point.
+    NativePlantformCallHelper& b = Make(host);
+    Java::Call(JavaTestVm::Activity(), "holdPhotos", EJavaType::Void);
+    const auto pending = [] { return std::get<std::int32_t>(Java::Call(JavaTestVm::Activity(), "pendingPhotoCode", EJavaType::Int)); };
+    b.OpenCamera("image3.jpg");
+    const std::int32_t first = pending();
+    b.OpenGallery("image3.jpg"); // asked again before the camera came back
+    const std::int32_t second = pending();
+    host->OpenCamera("NativePlantformCallHelper", ""); // no name: answered at once
+    ASSERT_NE(first, second);
+    for (std::int32_t code : {second, first}) { // the newer result first; the older one is late
+        Java::Call(JavaTestVm::Activity(), "photoResultFromThread", EJavaType::Void, {code, std::string("image3.jpg")});
+    }
+    JoinJavaThreads();
+    test::RunFrames(*app, 1);
+    EXPECT_EQ(LinesWith("replaced by a newer photo request").size(), 1u);
+    EXPECT_EQ(LinesWith("Fail: no file name").size(), 1u);
+    EXPECT_EQ(LinesWith("onImagePath image3.jpg").size(), 1u);
+    EXPECT_TRUE(LinesWith("no photo was asked for").empty());
+
+    // Three asked, three answered: one more answer is one the game never asked for.
+    SendFromJava("NativePlantformCallHelper", "onImagePath", "image4.jpg");
+    JoinJavaThreads();
+    EXPECT_EQ(LinesWith("no photo was asked for").size(), 1u);
+}
+
 TEST_F(AndroidHost, StrangeMessagesAreLoggedAndDropped) {
     NativePlantformCallHelper& b = Make(host);
     int raised = 0;

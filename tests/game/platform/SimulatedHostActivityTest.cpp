@@ -9,6 +9,7 @@
 #include "engine/image/ImageDecoder.h"
 #include "engine/image/ImageEncoder.h"
 #include "engine/render/Renderable.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/UIRouter.h"
 #include "game/platform/BridgeFixture.h"
 #include "game/platform/SimAdOverlay.h"
@@ -94,6 +95,41 @@ TEST_F(BridgeTest, SimulatedAdsLoadAfterADelayPlayThreeSecondsAndReportTheirPlac
     b.CallShowInstatialAd("INSTITIAL_WIN");
     test::RunFrames(*app, 3 * kFramesPerSecond + 2);
     EXPECT_EQ(seen, (std::vector<std::string>{"sti closed sim,INSTITIAL_WIN"}));
+}
+
+// The ad screen's words are the player's, in every language, and stay inside the window:
+// no slot names of the host, nothing cut off at the screen's edges.
+TEST_F(BridgeTest, TheSimulatedAdCaptionIsShortLocalisedAndFitsTheWindow) {
+    constexpr float WINDOW_WIDTH = 750.0f; // design pixels
+    auto host = std::make_shared<SimulatedHostActivity>(SimulatedHostDef{.adLoadSeconds = 0.0f});
+    NativePlantformCallHelper& b = Make(host);
+    for (const std::string& language : engine::Localization::KnownLanguages()) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(engine::Localization::SetLanguage(language));
+        for (const char* placement : {"REWARD_OFFLINE_DOUBLE", "INSTITIAL_REVIVAL"}) {
+            SCOPED_TRACE(placement);
+            const bool rewarded = std::string(placement).rfind("REWARD_", 0) == 0;
+            if (rewarded) b.CallShowRewardAd(placement);
+            else b.CallShowInstatialAd(placement);
+            test::RunFrames(*app, 1);
+            int texts = 0;
+            for (const engine::DrawItem& item : OverlayItems()) {
+                if (item.kind != engine::EDrawKind::Texture) continue;
+                ++texts;
+                EXPECT_LE(item.center.x + item.size.x / 2.0f, WINDOW_WIDTH - 20.0f);
+                EXPECT_GE(item.center.x - item.size.x / 2.0f, 20.0f);
+            }
+            EXPECT_EQ(texts, rewarded ? 3 : 2) << "the title, the seconds and, for a reward, the line about it";
+            engine::GameObject* overlay = engine::GameObject::Find("Sim Ad Overlay");
+            ASSERT_NE(overlay, nullptr);
+            for (const std::string& caption : overlay->GetComponent<game::SimAdOverlay>()->Captions()) {
+                EXPECT_EQ(caption.find('_'), std::string::npos) << caption;
+                EXPECT_EQ(caption.find("REWARD"), std::string::npos) << caption;
+            }
+            test::RunFrames(*app, 3 * kFramesPerSecond + 2);
+        }
+    }
+    engine::Localization::SetLanguage("English");
 }
 
 TEST_F(BridgeTest, SimulatedHostWritesAnalyticsLinesAndAnswersNetworkAndRemoteStrings) {

@@ -55,14 +55,14 @@ TEST_F(GameSceneTest, TheCarFollowsTheFingerAndStaysOnTheField) {
     // Design pixels: x 0 and 750 are the screen edges; the far values are a pointer well
     // outside the window, as a broken script or a stray touch gives.
     Start("10 down 375 1000\n"
-          "12 drag 75 1000\n"
+          "12 drag 200 1000\n"
           "60 drag -90000 1000\n"
           "110 drag 99999999 -5000\n"
           "160 up 99999999 -5000\n");
     Run(20);
     EXPECT_LT(Car().GetTransform().Position().x, -0.5f) << "the car drives toward the finger";
-    Run(38); // frame 58: the finger at x 75 design px, world -3.0, since frame 12
-    EXPECT_NEAR(Car().GetTransform().Position().x, -3.0f, 0.01f);
+    Run(38); // frame 58: the finger at x 200 design px, world -1.75, since frame 12
+    EXPECT_NEAR(Car().GetTransform().Position().x, -1.75f, 0.01f);
     float lowest = 0.0f, highest = 0.0f;
     for (int i = 0; i < 100; ++i) {
         app->RunFrame();
@@ -70,10 +70,13 @@ TEST_F(GameSceneTest, TheCarFollowsTheFingerAndStaysOnTheField) {
         lowest = std::min(lowest, x);
         highest = std::max(highest, x);
     }
-    EXPECT_GE(lowest, -3.75f);
-    EXPECT_LE(highest, 3.75f);
-    EXPECT_NEAR(lowest, -3.75f, 0.01f);
-    EXPECT_NEAR(highest, 3.75f, 0.01f);
+    // The car's own side stops at the field's edge.
+    const float reach = 3.75f - Car().carHalfWidth;
+    EXPECT_GT(Car().carHalfWidth, 0.5f);
+    EXPECT_GE(lowest, -reach);
+    EXPECT_LE(highest, reach);
+    EXPECT_NEAR(lowest, -reach, 0.01f);
+    EXPECT_NEAR(highest, reach, 0.01f);
 }
 
 TEST_F(GameSceneTest, ANonNumberFingerKeepsTheLastPlace) {

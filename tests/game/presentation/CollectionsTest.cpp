@@ -51,7 +51,9 @@ TEST_F(CollectionTest, ANewPlayerSeesCarZeroOwnedAndTheFirstPriceOnCarOne) {
     EXPECT_TRUE(cars.IsShown());
     EXPECT_TRUE(cars.carScorollView->GetGameObject().IsActiveInHierarchy());
     EXPECT_EQ(cars.carNumberLabel->Text(), "1/13");
-    EXPECT_TRUE(Shown(cars.okBtn));
+    // Car 0 is the one on the field: no OK to choose it again, but the sign that it is in use.
+    EXPECT_FALSE(Shown(cars.okBtn));
+    EXPECT_TRUE(cars.inUseSign->IsActiveSelf());
     EXPECT_FALSE(Shown(cars.buyBtn));
     ASSERT_EQ(cars.animations.size(), 13u);
     EXPECT_EQ(cars.animations[0]->AnimationName(), "set_nor");
@@ -60,6 +62,7 @@ TEST_F(CollectionTest, ANewPlayerSeesCarZeroOwnedAndTheFirstPriceOnCarOne) {
     ReleaseAt(cars, -290.0f);
     EXPECT_EQ(cars.currentIndex, 1);
     EXPECT_FALSE(Shown(cars.okBtn));
+    EXPECT_FALSE(cars.inUseSign->IsActiveSelf());
     EXPECT_TRUE(Shown(cars.buyBtn));
     EXPECT_EQ(cars.costLabel->Text(), "100");
     // Let go, and the view settles on the car's cell.
@@ -200,10 +203,16 @@ TEST_F(CollectionTest, AnUnlockedThemeDressesTheBattleAtOnceAndStaysUnlockedAfte
     Transform& view = again.carScorollView->GetTransform();
     view.SetLocalPosition({-1190.0f, view.LocalPosition().y, 0.0f});
     again.OnDragFinished();
+    EXPECT_FALSE(Shown(again.okBtn)); // theme 3 is the one in use
+    EXPECT_TRUE(again.inUseSign->IsActiveSelf());
+    view.SetLocalPosition({-10.0f, view.LocalPosition().y, 0.0f});
+    again.OnDragFinished();
     EXPECT_TRUE(Shown(again.okBtn));
+    EXPECT_FALSE(again.inUseSign->IsActiveSelf());
     view.SetLocalPosition({-1610.0f, view.LocalPosition().y, 0.0f});
     again.OnDragFinished();
     EXPECT_FALSE(Shown(again.okBtn)); // theme 4 is locked
+    EXPECT_FALSE(again.inUseSign->IsActiveSelf());
 }
 
 TEST_F(CollectionTest, HiddenStoneLevelsDrawTheirSkinAtRandomOrFromTheSavedChoice) {
@@ -255,6 +264,11 @@ TEST_F(CollectionTest, ASavedCarOrThemeOutOfRangeFallsBackToTheFirstWithOneLogLi
     EXPECT_EQ(warnings, 2);
     EXPECT_EQ(CarBody(), "car_00_body");
     EXPECT_EQ(Background(), "theme_back_00");
+    // The collections say so too: the first car and theme are the ones in use.
+    Cars().ShowPanel();
+    Themes().ShowPanel();
+    EXPECT_TRUE(Cars().inUseSign->IsActiveSelf());
+    EXPECT_TRUE(Themes().inUseSign->IsActiveSelf());
 }
 
 TEST_F(CollectionTest, TheDebugKeysStepSkinsWithinTheirRangesAndSaveOnlyCarAndStoneChoices) {

@@ -22,6 +22,25 @@ TEST(ScreenshotTourTest, WritesAPictureOfEachBuiltScreenAndNamesTheRest) {
         EXPECT_EQ(picture.image.width, 750);
         EXPECT_EQ(picture.image.height, 1334);
     }
+    // The window renderer's full-screen copies and the other phone shapes are in the walk
+    // too, each at its own size.
+    struct Shaped { const char* screen; int w, h; };
+    for (const Shaped& s : {Shaped{"window_splash", 450, 800}, Shaped{"window_pause_screen", 450, 800},
+                            Shaped{"tall_battle", 1080, 2340}, Shaped{"tall_pause_screen", 1080, 2340},
+                            Shaped{"wide_battle", 768, 1024}, Shaped{"wide_pause_screen", 768, 1024},
+                            Shaped{"wide_window_car_collection", 768, 1024}}) {
+        SCOPED_TRACE(s.screen);
+        const auto picture = engine::ImageDecoder::LoadFile(out / "shots" / (std::string(s.screen) + ".png"));
+        ASSERT_TRUE(picture.Ok()) << picture.error;
+        EXPECT_EQ(picture.image.width, s.w);
+        EXPECT_EQ(picture.image.height, s.h);
+    }
+    // The splash through the window's renderer: one colour out to the last column and row.
+    const auto splash = engine::ImageDecoder::LoadFile(out / "shots" / "window_splash.png");
+    ASSERT_TRUE(splash.Ok());
+    const auto at = [&](int x, int y) { return &splash.image.rgba[static_cast<size_t>((y * splash.image.width + x) * 4)]; };
+    for (const auto& [x, y] : {std::pair{449, 100}, {430, 700}, {0, 799}, {449, 799}})
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(at(x, y)[c], at(20, 100)[c], 3) << "pixel " << x << ", " << y;
     // Each screen either has its picture or its line, never neither.
     for (const char* screen : {"main_menu", "battle", "revival_panel", "lose_panel", "win_panel", "upgrade_panel",
                                "offline_reward_panel", "pause_screen", "language_dialog_chinese", "boss_selection",

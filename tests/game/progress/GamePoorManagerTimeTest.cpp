@@ -14,6 +14,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/progress/ManagerFixture.h"
+#include "support/TempFolder.h"
 
 using engine::PlayerPrefs;
 using game::GamePoorManager;
@@ -86,6 +87,30 @@ TEST_F(TimeTest, OfflineRewardByMinutesAway) {
         EXPECT_EQ(offlinePanel->calls, expected);
         EXPECT_TRUE(m.isShowedOffinePanel);
     }
+}
+
+// Offline earnings pay for time the game was away, not for time it was played: a session
+// of play followed by a time away, then a restart, counts the time away only.
+TEST_F(TimeTest, OnlyTheTimeAwayCountsAfterASessionOfPlay) {
+    TempFolder folder;
+    Make({.withPanels = true, .seed = [] { PlayerPrefs::SetString("QuitTime", ClockText(-5min)); }, .dataDir = folder.Path().string()});
+    for (int minute = 0; minute < 40; ++minute) { // forty minutes of play, one second a frame
+        for (int second = 0; second < 60; ++second) {
+            engine::Clock::AdvanceOverride(1s);
+            RunFrames(*app, 1);
+        }
+    }
+    // A game killed now, with no chance to save, would count little more than those five
+    // minutes: the running game keeps the reference up to date (once a second of its own).
+    const long long stored = std::stoll(PlayerPrefs::GetString("QuitTime"));
+    EXPECT_LE(stored, std::stoll(ClockText(-5min)));
+    EXPECT_GE(stored, std::stoll(ClockText(-5min - 60s)));
+    app.reset(); // quit
+    engine::Clock::AdvanceOverride(25min);
+    auto& m = Make({.withPanels = true, .dataDir = folder.Path().string()});
+    EXPECT_EQ(m.durationMinutes, 30) << "the five minutes before the session and the twenty-five after it";
+    RunFrames(*app, 2);
+    EXPECT_EQ(offlinePanel->calls, std::vector<std::string>{"ShowPanel 60"});
 }
 
 TEST_F(TimeTest, OfflineCheckWithoutAPanelIsHarmless) {

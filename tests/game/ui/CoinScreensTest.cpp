@@ -70,11 +70,15 @@ TEST_F(OfflinePanelTest, ADoublingClosedEarlyLeavesTheCollectButton) {
     EXPECT_EQ(Manager().PlayerCoinNumber(), 160);
 }
 
-TEST_F(OfflinePanelTest, WithoutAnAdTheDoubleButtonIsHidden) {
+TEST_F(OfflinePanelTest, WithoutAnAdTheDoubleButtonIsHiddenUntilTheRequestedOneIsIn) {
     host->loaded = false;
     ReturnAfter(30);
     EXPECT_FALSE(Shown(Path("Button-Double")));
     EXPECT_TRUE(Shown(Path("Button-Collection")));
+    EXPECT_EQ(host->Count("loadRewardAd REWARD_OFFLINE_DOUBLE"), 1) << "nothing else asks for it";
+    host->loaded = true;
+    Frames(45);
+    EXPECT_TRUE(Shown(Path("Button-Double")));
 }
 
 class CountersTest : public test::ScreensTest {};
@@ -113,6 +117,23 @@ TEST_F(CountersTest, TheCoinCounterSlidesAwayInBattleAndBackOnTheNextCoin) {
     Battle().SetGameState(game::EGameState::GameWin);
     Frames(200);
     EXPECT_FALSE(counter.isHiden) << "the win state keeps it";
+}
+
+TEST_F(CountersTest, ACounterSlidAwayInBattleComesBackOnTheWinScreens) {
+    // Won on level 1 without a coin in the last 90 frames: the upgrade tutorial asks the
+    // player to spend coins, so their count must be on screen before anything is bought.
+    Start();
+    auto& counter = *Find<game::CoinPanelContro>(COIN_PANEL_PATH);
+    Battle().SetGameState(game::EGameState::GameBattle);
+    Frames(100);
+    ASSERT_TRUE(counter.isHiden);
+    for (game::EGameState state : {game::EGameState::GameWin, game::EGameState::GameGuideEnd, game::EGameState::PlayInsti}) {
+        counter.MoveOut();
+        Battle().SetGameState(state);
+        Frames(20);
+        EXPECT_FALSE(counter.isHiden) << game::EGameStateName(state);
+        EXPECT_TRUE(SlidIn(COIN_PANEL_PATH)) << game::EGameStateName(state);
+    }
 }
 
 } // namespace

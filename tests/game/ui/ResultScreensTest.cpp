@@ -122,19 +122,27 @@ TEST_F(RevivalTest, WithoutAnAdTheOfferIsUnavailableAndThePanelClosesAfterASecon
 
 class LosePanelTest : public test::ScreensTest {};
 
-TEST_F(LosePanelTest, TheBonusIsTwiceTheAdCoinValueOr36AndIsPaidOnce) {
+TEST_F(LosePanelTest, TheBonusIsTwiceTheAdCoinValueNeverBelow36AndIsPaidOnce) {
     struct Case {
         int lvCoin;
-        bool halfBroken;
+        int broken; // of 40
         const char* shown;
         int paid;
     };
-    for (const Case c : {Case{20, true, "80", 80}, Case{20, false, "36", 36}}) {
+    const Case cases[] = {
+        {20, 20, "80", 80},
+        {20, 0, "36", 36},  // nothing broken: no value, the fallback
+        {1, 32, "36", 36},  // 80 % cleared with one coin is worth 2: never less than failing at once
+        {9, 20, "36", 36},  // worth 36: the fallback itself
+        {10, 20, "40", 40}, // just above it
+    };
+    for (const Case c : cases) {
+        SCOPED_TRACE(c.lvCoin);
         Start();
         Manager().SetPlayerCoinNumber(100);
         Battle().lvCoin = c.lvCoin;
         Battle().currentLevelModel->mTotalExp = 40;
-        Battle().breakedNumber = c.halfBroken ? 20 : 0;
+        Battle().breakedNumber = c.broken;
         Battle().ShowOverPage();
         Frames(SLIDE_FRAMES);
         const std::string gain = std::string(LOSE_PANEL_PATH) + "/Button-GainCoin";

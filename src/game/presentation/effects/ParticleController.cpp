@@ -3,6 +3,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/MessageNames.h"
 #include "game/progress/GamePoorManager.h"
 
 namespace game {
@@ -35,8 +36,8 @@ void ParticleController::ShowEffect() {
         system->Play();
     }
     // A pooled effect can be shown again before its last return fired; only the newest counts.
-    CancelInvoke("SaveEffect");
-    Invoke("SaveEffect", durationTime);
+    CancelInvoke(msg::SAVE_EFFECT);
+    Invoke(msg::SAVE_EFFECT, durationTime);
 }
 
 void ParticleController::HidenEffect() {
@@ -109,7 +110,7 @@ void ParticleController::SaveMatchEffect() {
 
 const engine::MessageMap& ParticleController::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"SaveEffect", engine::Op(&ParticleController::SaveEffect)},
+        {msg::SAVE_EFFECT, engine::Op(&ParticleController::SaveEffect)},
         {"ShowEffect", engine::Op(&ParticleController::ShowEffect)},
     });
     return map;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/UIFind.h"
+#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 
@@ -52,14 +53,20 @@ void GuideManager::HideAllAndGoTo(EGameState state) {
     if (BattleManager* battle = battleManager.Get()) battle->SetGameState(state);
 }
 
-void GuideManager::OnGuideBtnClick() { HideAllAndGoTo(EGameState::GameBattle); }
+void GuideManager::OnGuideBtnClick() {
+    // Straight into the battle state would skip the fresh attempt the drag after the card
+    // makes, and with it the reset of the tutorial flag: the win would then wait for ever
+    // for an upgrade tutorial that never shows.
+    HidenGuidePanel();
+    if (BattleManager* battle = battleManager.Get()) battle->OnGuideCardDismissed();
+}
 void GuideManager::OnGuideFiveBtnClick() { HideAllAndGoTo(EGameState::PlayInsti); }
 
 const engine::MessageMap& GuideManager::Messages() const {
     // The battle hides one card by its code; the buttons hide them all, in code.
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"ShowGuidePanel", engine::Op(&GuideManager::ShowGuidePanel)},
-        {"HidenGuidePanel", engine::Op(static_cast<void (GuideManager::*)(int)>(&GuideManager::HidenGuidePanel))},
+        {msg::SHOW_GUIDE_PANEL, engine::Op(&GuideManager::ShowGuidePanel)},
+        {msg::HIDEN_GUIDE_PANEL, engine::Op(static_cast<void (GuideManager::*)(int)>(&GuideManager::HidenGuidePanel))},
         {"OnGuideBtnClick", engine::Op(&GuideManager::OnGuideBtnClick)},
         {"OnGuideFiveBtnClick", engine::Op(&GuideManager::OnGuideFiveBtnClick)},
     });

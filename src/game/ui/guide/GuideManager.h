@@ -34,7 +34,7 @@ public:
     void HidenGuidePanel(int code);
     /// Slides every card out.
     void HidenGuidePanel();
-    /// A card's button: every card out, and the battle begins.
+    /// A card's button: every card out, and the battle begins as after the drag that follows a card.
     void OnGuideBtnClick();
     /// The fifth card's button: every card out, and on to the win interstitial.
     void OnGuideFiveBtnClick();

@@ -67,7 +67,7 @@ void BuildOverlay(kit::Kit& ui) {
     kit::Kit overlay = ui.Panel("Panel-UpgradeGuide", PANEL_AT,
                                 {.depth = OVERLAY_DEPTH, .keepToEdge = true, .edge = engine::EAnchorSide::Bottom});
     // Dims the whole screen and catches every tap the overlay's own buttons do not take.
-    overlay.Sprite("Sprite-Dim", {0.0f, 562.0f}, "ui_white", {.size = {2000.0f, 4000.0f}, .color = {0.05f, 0.03f, 0.12f, 0.62f}, .blocksInput = true});
+    overlay.Sprite("Sprite-Dim", {0.0f, 562.0f}, "ui_white", {.size = {2000.0f, 4000.0f}, .color = {0.05f, 0.03f, 0.12f, 0.62f}, .blocksInput = true, .coversWindow = true});
     overlay.Sprite("Sprite-TipBack", {0.0f, 262.0f}, "ui_panel", {.size = {640.0f, 110.0f}, .depth = 1, .slice = {44, 44}});
     overlay.Label("Label-Tip", {0.0f, 264.0f},
                   {.key = "guide.tapSpeedTab", .size = 36.0f, .color = PLUM, .depth = 2, .overflow = engine::ELabelOverflow::ShrinkContent,

@@ -73,6 +73,7 @@ UISprite& Kit::Sprite(const std::string& name, Vec2 at, std::string_view art, co
     s.color = def.color;
     s.pivot = def.pivot;
     s.raycastTarget = def.blocksInput;
+    s.coversWindow = def.coversWindow;
     ApplySlice(s, def.slice);
     if (def.fill != EFillMethod::None) {
         s.type = ESpriteType::Filled;

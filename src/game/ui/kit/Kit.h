@@ -62,6 +62,7 @@ struct SpriteDef {
     engine::EFillMethod fill = engine::EFillMethod::None; ///< not None: a filled sprite (rings, bars)
     engine::Vec2 pivot{0.5f, 0.5f};      ///< where the position sits in the rectangle
     bool blocksInput = false;            ///< catches presses without an input component (a backdrop)
+    bool coversWindow = false;           ///< a plain dim: spanning the phone's screen, it is drawn over the whole window
 };
 
 /// A label: a localised term (`key`, re-rendered on language switches and parameter

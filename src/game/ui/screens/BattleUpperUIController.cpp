@@ -4,6 +4,7 @@
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFind.h"
+#include "game/MessageNames.h"
 #include "game/battle/BattleManager.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/ui/screens/PausePanelContro.h"
@@ -17,11 +18,11 @@ using engine::UIFind;
 
 const engine::MessageMap& BattleUpperUIController::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"ShowPanel", engine::Op(&BattleUpperUIController::ShowPanel)},
-        {"HidenUpperUI", engine::Op(&BattleUpperUIController::HidenUpperUI)},
-        {"UpdateScore", engine::Op(&BattleUpperUIController::UpdateScore)},
-        {"UpdateExpSlider", engine::Op(&BattleUpperUIController::UpdateExpSlider)},
-        {"SetLvIndex", engine::Op(&BattleUpperUIController::SetLvIndex)},
+        {msg::SHOW_PANEL, engine::Op(&BattleUpperUIController::ShowPanel)},
+        {msg::HIDEN_UPPER_UI, engine::Op(&BattleUpperUIController::HidenUpperUI)},
+        {msg::UPDATE_SCORE, engine::Op(&BattleUpperUIController::UpdateScore)},
+        {msg::UPDATE_EXP_SLIDER, engine::Op(&BattleUpperUIController::UpdateExpSlider)},
+        {msg::SET_LV_INDEX, engine::Op(&BattleUpperUIController::SetLvIndex)},
     });
     return map;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/UILabel.h"
+#include "game/MessageNames.h"
 #include "game/battle/BattleManager.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/ui/screens/ScreenCalls.h"
@@ -11,9 +12,9 @@ namespace game {
 
 const engine::MessageMap& CoinPanelContro::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"UpdateCoin", engine::Op(&CoinPanelContro::UpdateCoin)},
-        {"MoveIn", engine::Op(&CoinPanelContro::MoveIn)},
-        {"MoveOut", engine::Op(&CoinPanelContro::MoveOut)},
+        {msg::UPDATE_COIN, engine::Op(&CoinPanelContro::UpdateCoin)},
+        {msg::MOVE_IN, engine::Op(&CoinPanelContro::MoveIn)},
+        {msg::MOVE_OUT, engine::Op(&CoinPanelContro::MoveOut)},
     });
     return map;
 }
@@ -33,21 +34,25 @@ void CoinPanelContro::Update() {
     ShowScoreScaleAnim();
     if (GamePoorManager* manager = screens::Manager()) showCoinNumber = manager->playerCoinNumber;
     if (engine::UILabel* label = coinText.Get()) label->SetText(GamePoorManager::GetNumberToString(showCoinNumber));
-    if (isHiden) return;
     if (!battleManager) battleManager = screens::FindBattle();
     if (BattleManager* battle = battleManager.Get()) {
         switch (battle->GameState()) {
-        case EGameState::GameStart:
-        case EGameState::GameGuideStart:
         case EGameState::GameWin:
         case EGameState::GameGuideEnd:
         case EGameState::PlayInsti:
+            // The screens after a win are where coins are spent (the upgrade tutorial asks
+            // for a purchase): a counter that slid away during the battle comes back.
+            if (isHiden) MoveIn();
+            return;
+        case EGameState::GameStart:
+        case EGameState::GameGuideStart:
         case EGameState::GameLose:
             return; // the counter stays on screen around the battle
         default:
             break;
         }
     }
+    if (isHiden) return;
     if (++hidenTimer >= hidenFame) MoveOut();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFind.h"
 #include "engine/ui/UILabel.h"
+#include "game/MessageNames.h"
 #include "game/battle/BattleManager.h"
 #include "game/platform/HostResultText.h"
 #include "game/platform/NativePlantformCallHelper.h"
@@ -30,7 +31,7 @@ bool IsBossLevel(const BattleManager* battle) {
 
 const engine::MessageMap& DiePanelContro::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"ShowDiePanel", engine::Op(&DiePanelContro::ShowDiePanelArgs)},
+        {msg::SHOW_DIE_PANEL, engine::Op(&DiePanelContro::ShowDiePanelArgs)},
         {"HidenDiePanel", engine::Op(&DiePanelContro::HidenDiePanel)},
         {"OnContinueClick", engine::Op(&DiePanelContro::OnContinueClick)},
         {"RevivalAdFinished", engine::Op(&DiePanelContro::RevivalAdFinished)},
@@ -169,6 +170,8 @@ void DiePanelContro::RevivalAdClosed(const std::string& msg) {
         return;
     }
     if (!result.IsFor(PLACEMENT)) return;
+    // A closed advertisement ends its request: a finished message after it revives nothing.
+    revivalAd_.Cancel();
     screens::SetActive(againParent.Get(), false);
     // An offer closed early leaves the panel saying so rather than empty.
     const engine::GameObject* plain = againNoMultiParent.Get();

@@ -6,6 +6,7 @@
 #include "engine/ui/UIFind.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UILanguageSwitch.h"
+#include "game/MessageNames.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/ui/screens/ScreenCalls.h"
 
@@ -15,8 +16,8 @@ using engine::UIFind;
 
 const engine::MessageMap& LanguageSettingPanel::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"ShowPanel", engine::Op(&LanguageSettingPanel::ShowPanel)},
-        {"HidenPanel", engine::Op(&LanguageSettingPanel::HidenPanel)},
+        {msg::SHOW_PANEL, engine::Op(&LanguageSettingPanel::ShowPanel)},
+        {msg::HIDEN_PANEL, engine::Op(&LanguageSettingPanel::HidenPanel)},
         {"ResetSetedlanguage", engine::Op(&LanguageSettingPanel::ResetSetedlanguage)},
     });
     return map;

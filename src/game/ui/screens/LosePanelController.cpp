@@ -1,6 +1,8 @@
 #include "game/ui/screens/LosePanelController.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/UIFind.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UILocalize.h"
+#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 #include "game/platform/HostResultText.h"
@@ -31,11 +34,11 @@ constexpr float CONTINUE_DELAY = 2.0f;
 
 const engine::MessageMap& LosePanelController::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"ShowPanel", engine::Op(&LosePanelController::ShowPanel)},
-        {"UpdateLosePanel", engine::Op(&LosePanelController::UpdateLosePanelArgs)},
-        {"ShowContinueBtn", engine::Op(&LosePanelController::ShowContinueBtn)},
+        {msg::SHOW_PANEL, engine::Op(&LosePanelController::ShowPanel)},
+        {msg::UPDATE_LOSE_PANEL, engine::Op(&LosePanelController::UpdateLosePanelArgs)},
+        {msg::SHOW_CONTINUE_BTN, engine::Op(&LosePanelController::ShowContinueBtn)},
         {"HidenContinueBtn", engine::Op(&LosePanelController::HidenContinueBtn)},
-        {"HidenPanel", engine::Op(&LosePanelController::HidenPanel)},
+        {msg::HIDEN_PANEL, engine::Op(&LosePanelController::HidenPanel)},
     });
     return map;
 }
@@ -71,8 +74,10 @@ void LosePanelController::Start() {
 
 int LosePanelController::Bonus() const {
     BattleManager* battle = screens::FindBattle();
-    const int bonus = 2 * (battle ? battle->GetWatchAdGainCoin() : 0);
-    return bonus == 0 ? FALLBACK_BONUS : bonus;
+    // The fallback is what failing at once earns, so a level that got further never pays
+    // less (a few coins over most of a level are worth only a few coins scaled up).
+    const long long bonus = 2LL * (battle ? battle->GetWatchAdGainCoin() : 0);
+    return static_cast<int>(std::clamp<long long>(bonus, FALLBACK_BONUS, std::numeric_limits<int>::max()));
 }
 
 void LosePanelController::ShowPanel() {
@@ -99,8 +104,8 @@ void LosePanelController::ShowPanel() {
     if (!loaded && bridge) bridge->CallLoadRewardAd(PLACEMENT);
     screens::LogEvent("will_losecoin_reward", screens::TrueFalse(loaded));
     HidenContinueBtn();
-    CancelInvoke("ShowContinueBtn");
-    Invoke("ShowContinueBtn", CONTINUE_DELAY);
+    CancelInvoke(msg::SHOW_CONTINUE_BTN);
+    Invoke(msg::SHOW_CONTINUE_BTN, CONTINUE_DELAY);
 }
 
 void LosePanelController::UpdateLosePanelArgs(std::string args) {
@@ -158,7 +163,10 @@ void LosePanelController::RevivalAdClosed(const std::string& msg) {
         engine::Log::Debug("激励视屏关闭返回值为空");
         return;
     }
-    if (result.IsFor(PLACEMENT)) ShowBonus(false);
+    if (!result.IsFor(PLACEMENT)) return;
+    // A closed advertisement ends its request: a finished message after it pays nothing.
+    coinAd_.Cancel();
+    ShowBonus(false);
 }
 
 void LosePanelController::ShowBonus(bool on) {

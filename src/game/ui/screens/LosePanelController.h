@@ -25,7 +25,7 @@ public:
     static constexpr const char* BOUNS_PATH = "Label-Bouns";
     static constexpr const char* BACK_BOTTOM_PATH = "Sprite-BackBottom";
     static constexpr const char* CONTINUE_PATH = "Button-Continue";
-    /// The bonus when the level has no ad coin value.
+    /// The bonus when the level has no ad coin value, and the least it ever is.
     static constexpr int FALLBACK_BONUS = 36;
 
     engine::Ref<ScreenBurst> colorTailController; ///< played when the panel opens
@@ -42,7 +42,7 @@ public:
     void MoveIn();
     void MoveOut();
     void HidenPanel();
-    /// 2 × the level's ad coin value, or 36 when that is 0.
+    /// 2 × the level's ad coin value, never less than 36.
     int Bonus() const;
 
     void Awake() override;

@@ -8,6 +8,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFind.h"
 #include "engine/ui/UILabel.h"
+#include "game/MessageNames.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/ui/screens/LanguageSettingPanel.h"
 #include "game/ui/screens/ScreenCalls.h"
@@ -21,16 +22,16 @@ namespace {
 // The collection panels belong to another screen set; they answer "ShowPanel" by name.
 void OpenCollection(const char* path) {
     engine::GameObject* panel = engine::GameObject::Find(path);
-    if (panel) panel->SendMessage("ShowPanel");
+    if (panel) panel->SendMessage(msg::SHOW_PANEL);
     else engine::Log::Info("main menu: no collection at ", path);
 }
 } // namespace
 
 const engine::MessageMap& MainUpperUIController::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"MoveIn", engine::Op(&MainUpperUIController::MoveIn)},
-        {"HidenMoveIn", engine::Op(&MainUpperUIController::HidenMoveIn)},
-        {"MoveOut", engine::Op(&MainUpperUIController::MoveOut)},
+        {msg::MOVE_IN, engine::Op(&MainUpperUIController::MoveIn)},
+        {msg::HIDEN_MOVE_IN, engine::Op(&MainUpperUIController::HidenMoveIn)},
+        {msg::MOVE_OUT, engine::Op(&MainUpperUIController::MoveOut)},
         {"FlushCrown", engine::Op(&MainUpperUIController::FlushCrown)},
     });
     return map;

@@ -3,11 +3,13 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFind.h"
 #include "engine/ui/UILabel.h"
+#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/platform/HostResultText.h"
 #include "game/platform/NativePlantformCallHelper.h"
@@ -21,12 +23,14 @@ using engine::UIFind;
 
 namespace {
 constexpr const char* PLACEMENT = NativePlantformCallHelper::REWARD_OFFLINE_DOUBLE;
+// Each look asks the host (and writes a log line), so not every frame.
+constexpr float LOOK_AGAIN_SECONDS = 0.5f;
 } // namespace
 
 const engine::MessageMap& OffLineCoinShowPanel::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"ShowPanel", engine::Op(&OffLineCoinShowPanel::ShowPanel)},
-        {"HidenPanel", engine::Op(&OffLineCoinShowPanel::HidenPanel)},
+        {msg::SHOW_PANEL, engine::Op(&OffLineCoinShowPanel::ShowPanel)},
+        {msg::HIDEN_PANEL, engine::Op(&OffLineCoinShowPanel::HidenPanel)},
     });
     return map;
 }
@@ -66,9 +70,29 @@ void OffLineCoinShowPanel::ShowPanel(int coinNumber) {
     if (engine::UILabel* label = coinNumberLabel.Get()) label->SetText(GamePoorManager::GetNumberToString(coinNumber));
     NativePlantformCallHelper* bridge = screens::Bridge();
     const bool loaded = bridge && bridge->isRewardAdLoaded(PLACEMENT);
-    screens::SetActive(doubleWatchAdBtn ? &doubleWatchAdBtn->GetGameObject() : nullptr, loaded);
-    if (loaded) screens::SetShake(shakeAnim.Get(), true);
+    ShowDoubleOffer(loaded);
     screens::LogEvent("will_offline_reward", screens::TrueFalse(loaded));
+    // The panel opens in the game's first frame, before any network has had time to fill
+    // a request, and nothing asked for this one before: ask now and offer it once it is in.
+    awaitingAd_ = !loaded && bridge;
+    lookAgainTimer_ = 0.0f;
+    if (awaitingAd_) bridge->CallLoadRewardAd(PLACEMENT);
+}
+
+void OffLineCoinShowPanel::Update() {
+    if (!open_ || !awaitingAd_) return;
+    lookAgainTimer_ += engine::Time::UnscaledDeltaTime();
+    if (lookAgainTimer_ < LOOK_AGAIN_SECONDS) return;
+    lookAgainTimer_ = 0.0f;
+    NativePlantformCallHelper* bridge = screens::Bridge();
+    if (!bridge || !bridge->isRewardAdLoaded(PLACEMENT)) return;
+    awaitingAd_ = false;
+    ShowDoubleOffer(true);
+}
+
+void OffLineCoinShowPanel::ShowDoubleOffer(bool on) {
+    screens::SetActive(doubleWatchAdBtn ? &doubleWatchAdBtn->GetGameObject() : nullptr, on);
+    if (on) screens::SetShake(shakeAnim.Get(), true);
 }
 
 void OffLineCoinShowPanel::OnCollectClick() {
@@ -121,7 +145,11 @@ void OffLineCoinShowPanel::DoubleAdClosed(const std::string& msg) {
         engine::Log::Debug("离线双倍金币激励视屏关闭返回值为空");
         return;
     }
-    if (result.IsFor(PLACEMENT)) screens::SetActive(doubleWatchAdBtn ? &doubleWatchAdBtn->GetGameObject() : nullptr, false);
+    if (!result.IsFor(PLACEMENT)) return;
+    // A closed advertisement ends its request: a finished message after it doubles nothing.
+    doubleAd_.Cancel();
+    awaitingAd_ = false; // the player has seen the offer and let it go
+    ShowDoubleOffer(false);
 }
 
 void OffLineCoinShowPanel::HidenPanel() {
@@ -129,6 +157,7 @@ void OffLineCoinShowPanel::HidenPanel() {
     if (ScreenBurst* fx = gainCoinParticle.Get()) fx->ShowEffect();
     mCoinNumber = 0;
     open_ = false;
+    awaitingAd_ = false;
     doubleAd_.Cancel();
     SetInputArea(true);
 }

@@ -35,10 +35,12 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     const engine::MessageMap& Messages() const override;
 
 private:
     void SetInputArea(bool on);
+    void ShowDoubleOffer(bool on);
 
     engine::Ref<engine::UILabel> coinNumberLabel;
     engine::Ref<engine::UIButton> collectBtn, doubleWatchAdBtn;
@@ -47,6 +49,8 @@ private:
     engine::Ref<engine::TweenPosition> moveTween;
     PendingReward doubleAd_;
     bool open_ = false;
+    bool awaitingAd_ = false;   // open without a doubling ad: look again now and then
+    float lookAgainTimer_ = 0.0f;
     bool subscribed_ = false;
 };
 

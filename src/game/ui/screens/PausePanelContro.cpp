@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFind.h"
+#include "game/MessageNames.h"
 #include "game/battle/BattleManager.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/ui/screens/LanguageSettingPanel.h"
@@ -15,8 +16,8 @@ using engine::UIFind;
 
 const engine::MessageMap& PausePanelContro::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"ShowPanel", engine::Op(&PausePanelContro::ShowPanel)},
-        {"HidenPanel", engine::Op(&PausePanelContro::HidenPanel)},
+        {msg::SHOW_PANEL, engine::Op(&PausePanelContro::ShowPanel)},
+        {msg::HIDEN_PANEL, engine::Op(&PausePanelContro::HidenPanel)},
         {"OnClick", engine::Op(&PausePanelContro::OnClick)},
     });
     return map;

@@ -5,6 +5,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleScreens.h"
@@ -24,7 +25,7 @@ BattleManager* FindBattle() {
 
 void PlaySound(const char* name, float volume) {
     if (engine::GameObject* audio = engine::GameObject::Find(contract::AUDIO_MANAGER_NAME))
-        audio->SendMessage("PlayNormalSound", std::string(name) + "," + BattleScreens::Args({volume}));
+        audio->SendMessage(msg::PLAY_NORMAL_SOUND, std::string(name) + "," + BattleScreens::Args({volume}));
 }
 
 void LogEvent(const std::string& name, const std::string& value) {

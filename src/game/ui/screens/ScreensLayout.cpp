@@ -38,7 +38,7 @@ kit::ButtonDef IconButton(const std::string& art, float size, int depth) {
 }
 
 void Backdrop(kit::Kit& panel, int depth) {
-    panel.Sprite("Sprite-Dim", {0, 0}, "ui_white", {.size = COVER, .depth = depth, .color = DIM, .blocksInput = true});
+    panel.Sprite("Sprite-Dim", {0, 0}, "ui_white", {.size = COVER, .depth = depth, .color = DIM, .blocksInput = true, .coversWindow = true});
 }
 
 void Card(kit::Kit& panel, Vec2 at, Vec2 size, const std::string& titleKey, int depth) {

@@ -87,16 +87,19 @@ PausePanelContro& BuildPause(kit::Kit& ui) {
     panel.Object().AddComponent<engine::UISprite>("", COVER.x, COVER.y);
     auto& resume = panel.Object().AddComponent<engine::UIButton>();
     resume.hover = resume.pressed = Color{};
-    panel.Sprite("Sprite-Dim", {0, 0}, "ui_white", {.size = COVER, .depth = 0, .color = DIM});
+    panel.Sprite("Sprite-Dim", {0, 0}, "ui_white", {.size = COVER, .depth = 0, .color = DIM, .coversWindow = true});
     panel.Label("Label-Title", {0, 220}, Title("screens.pause.title", 84));
     panel.Button(PausePanelContro::VIBRATION_PATH, {-140, 20}, IconButton(VIBRATION_ON_SPRITE, 120, 4));
     panel.Button(PausePanelContro::SOUND_PATH, {0, 20}, IconButton(SOUND_ON_SPRITE, 120, 4));
     panel.Button(PausePanelContro::LANGUAGE_PATH, {140, 20}, IconButton("screens_language", 120, 4));
+    // The hint lies on a dark band of its own, above the car: over the dimmed sea and the
+    // cannon a fading white text got lost. It breathes, but never fades below legible.
+    panel.Sprite("Sprite-HintBack", {0, -150}, "ui_panel_dark", {.size = {680, 84}, .depth = 2, .slice = {34, 34}});
     kit::LabelDef hint = Title("screens.pause.resume", 40);
     hint.overflow = engine::ELabelOverflow::ShrinkContent;
-    hint.box = {640, 60};
-    engine::UILabel& tap = panel.Label("Label-Hint", {0, -220}, hint);
-    kit::Fade(tap.GetGameObject(), 1.0f, 0.45f, {.duration = 0.8f, .method = engine::EEaseMethod::EaseInOut,
+    hint.box = {620, 60};
+    engine::UILabel& tap = panel.Label("Label-Hint", {0, -150}, hint);
+    kit::Fade(tap.GetGameObject(), 1.0f, 0.75f, {.duration = 0.8f, .method = engine::EEaseMethod::EaseInOut,
                                                   .style = engine::ETweenStyle::PingPong, .play = true});
     return panel.Object().AddComponent<PausePanelContro>();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIButton.h"
+#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/platform/NativePlantformCallHelper.h"
 #include "game/progress/GamePoorManager.h"
@@ -52,11 +53,11 @@ void FlipSound(engine::UIButton* sound) {
     if (manager->SoundOn() == 1) {
         manager->SetSoundOn(0);
         SetSprite(sound, SOUND_OFF_SPRITE);
-        SendToAudio("StopBgSound", nullptr);
+        SendToAudio(msg::STOP_BG_SOUND, nullptr);
     } else {
         manager->SetSoundOn(1);
         SetSprite(sound, SOUND_ON_SPRITE);
-        SendToAudio("PlayBgSound", "bgm");
+        SendToAudio(msg::PLAY_BG_SOUND, "bgm");
     }
 }
 

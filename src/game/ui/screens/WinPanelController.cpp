@@ -5,6 +5,7 @@
 #include "engine/ui/UIFind.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UILocalize.h"
+#include "game/MessageNames.h"
 #include "game/platform/NativePlantformCallHelper.h"
 #include "game/ui/screens/ScreenBurst.h"
 #include "game/progress/GamePoorManager.h"
@@ -17,9 +18,9 @@ using engine::UIFind;
 
 const engine::MessageMap& WinPanelController::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"ShowPanel", engine::Op(&WinPanelController::ShowPanelArgs)},
-        {"UpdatePanel", engine::Op(&WinPanelController::UpdatePanel)},
-        {"HidenPanel", engine::Op(&WinPanelController::HidenPanel)},
+        {msg::SHOW_PANEL, engine::Op(&WinPanelController::ShowPanelArgs)},
+        {msg::UPDATE_PANEL, engine::Op(&WinPanelController::UpdatePanel)},
+        {msg::HIDEN_PANEL, engine::Op(&WinPanelController::HidenPanel)},
     });
     return map;
 }

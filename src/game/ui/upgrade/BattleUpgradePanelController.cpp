@@ -10,6 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 #include "game/progress/GamePoorManager.h"
@@ -252,16 +253,16 @@ void BattleUpgradePanelController::OnUpgradeHightLightStateUpdate() {
 
 const engine::MessageMap& BattleUpgradePanelController::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"MoveIn", engine::Op(&BattleUpgradePanelController::MoveIn)},
-        {"MoveOut", engine::Op(&BattleUpgradePanelController::MoveOut)},
+        {msg::MOVE_IN, engine::Op(&BattleUpgradePanelController::MoveIn)},
+        {msg::MOVE_OUT, engine::Op(&BattleUpgradePanelController::MoveOut)},
         {"SpeedUpClick", engine::Op(&BattleUpgradePanelController::SpeedUpClick)},
         {"DamageUpClick", engine::Op(&BattleUpgradePanelController::DamageUpClick)},
         {"OnLineCoinGainClick", engine::Op(&BattleUpgradePanelController::OnLineCoinGainClick)},
         {"OffLineCoinGainClick", engine::Op(&BattleUpgradePanelController::OffLineCoinGainClick)},
         {"OnSpeedUpClick", engine::Op(&BattleUpgradePanelController::OnSpeedUpClick)},
         {"OnDamageUpClick", engine::Op(&BattleUpgradePanelController::OnDamageUpClick)},
-        {"OnGuidCheck", engine::Op(&BattleUpgradePanelController::OnGuidCheck)},
-        {"OnUpgradeHightLightStateUpdate", engine::Op(&BattleUpgradePanelController::OnUpgradeHightLightStateUpdate)},
+        {msg::ON_GUID_CHECK, engine::Op(&BattleUpgradePanelController::OnGuidCheck)},
+        {msg::ON_UPGRADE_HIGHT_LIGHT_STATE_UPDATE, engine::Op(&BattleUpgradePanelController::OnUpgradeHightLightStateUpdate)},
         {"UpdateChildPanel", engine::Op(&BattleUpgradePanelController::UpdateChildPanel)},
     });
     return map;

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILocalize.h"
+#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/progress/GamePoorManager.h"
 
@@ -39,9 +40,9 @@ void DamageUpController::ShowDamageUpBtn() { RestorePayButton(); }
 
 const engine::MessageMap& DamageUpController::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"UpdatePanel", engine::Op(&UpgradeButtonContro::Refresh)},
+        {msg::UPDATE_PANEL, engine::Op(&UpgradeButtonContro::Refresh)},
         {"OnAdBtnClick", engine::Op(&UpgradeButtonContro::OnAdBtnClick)},
-        {"LateSpeedUpgrade", engine::Op(&UpgradeButtonContro::LateSpeedUpgrade)},
+        {msg::LATE_SPEED_UPGRADE, engine::Op(&UpgradeButtonContro::LateSpeedUpgrade)},
         {"OnDamageUpClick", engine::Op(&DamageUpController::OnDamageUpClick)},
         {"OnGuideDamageUpClick", engine::Op(&DamageUpController::OnGuideDamageUpClick)},
         {"HidenDamageUpBtn", engine::Op(&DamageUpController::HidenDamageUpBtn)},

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILocalize.h"
+#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/progress/GamePoorManager.h"
 
@@ -35,9 +36,9 @@ void OnLineCoinUpContro::WriteValue(GamePoorManager& manager, engine::UILabel& l
 
 const engine::MessageMap& OnLineCoinUpContro::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"UpdatePanel", engine::Op(&UpgradeButtonContro::Refresh)},
+        {msg::UPDATE_PANEL, engine::Op(&UpgradeButtonContro::Refresh)},
         {"OnAdBtnClick", engine::Op(&UpgradeButtonContro::OnAdBtnClick)},
-        {"LateSpeedUpgrade", engine::Op(&UpgradeButtonContro::LateSpeedUpgrade)},
+        {msg::LATE_SPEED_UPGRADE, engine::Op(&UpgradeButtonContro::LateSpeedUpgrade)},
         {"OnLineDegreenUp", engine::Op(&OnLineCoinUpContro::OnLineDegreenUp)},
     });
     return map;

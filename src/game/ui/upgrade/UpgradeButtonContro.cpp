@@ -6,6 +6,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFind.h"
 #include "engine/ui/UILabel.h"
+#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/platform/HostResultText.h"
 #include "game/platform/NativePlantformCallHelper.h"
@@ -168,11 +169,11 @@ void UpgradeButtonContro::GuidePurchase(void (GamePoorManager::*guideUpgrade)())
 }
 
 void UpgradeButtonContro::UpdateParentPanel() {
-    GetGameObject().SendMessageUpwards("OnGuidCheck");
+    GetGameObject().SendMessageUpwards(msg::ON_GUID_CHECK);
     UpdateParentParticle();
 }
 
-void UpgradeButtonContro::UpdateParentParticle() { GetGameObject().SendMessageUpwards("OnUpgradeHightLightStateUpdate"); }
+void UpgradeButtonContro::UpdateParentParticle() { GetGameObject().SendMessageUpwards(msg::ON_UPGRADE_HIGHT_LIGHT_STATE_UPDATE); }
 
 // ---- the advertisement offer --------------------------------------------------------------------
 
@@ -201,7 +202,7 @@ void UpgradeButtonContro::WatchAdFinished(const std::string& msg) {
     }
     GamePoorManager* manager = GamePoorManager::_instance.Get();
     if (!manager) return;
-    Invoke("LateSpeedUpgrade", 0.5f);
+    Invoke(msg::LATE_SPEED_UPGRADE, 0.5f);
     manager->ClearStillLevel();
     Upgrade(*manager, false);
     UpdatePanelText(CostOf(*manager));
@@ -219,6 +220,8 @@ void UpgradeButtonContro::WatchAdClosed(const std::string& msg) {
         return;
     }
     if (result.IsFor(REWARD_PLACEMENT)) {
+        // A closed advertisement ends its request: a finished message after it pays nothing.
+        pending_.Cancel();
         if (GamePoorManager* manager = GamePoorManager::_instance.Get()) manager->ClearStillLevel();
         if (engine::UIButton* ad = watchAdUpgradeButton.Get()) ad->GetGameObject().SetActive(false);
         ShowPayButton(true);
@@ -235,9 +238,9 @@ void UpgradeButtonContro::LateSpeedUpgrade() {
 
 const engine::MessageMap& UpgradeButtonContro::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"UpdatePanel", engine::Op(&UpgradeButtonContro::Refresh)},
+        {msg::UPDATE_PANEL, engine::Op(&UpgradeButtonContro::Refresh)},
         {"OnAdBtnClick", engine::Op(&UpgradeButtonContro::OnAdBtnClick)},
-        {"LateSpeedUpgrade", engine::Op(&UpgradeButtonContro::LateSpeedUpgrade)},
+        {msg::LATE_SPEED_UPGRADE, engine::Op(&UpgradeButtonContro::LateSpeedUpgrade)},
     });
     return map;
 }

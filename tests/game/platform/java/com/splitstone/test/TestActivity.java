@@ -1,6 +1,7 @@
 package com.splitstone.test;
 
 import com.splitstone.engine.SplitstonePlayer;
+import com.splitstone.game.PhotoRequests;
 import com.splitstone.game.SplitstoneHost;
 
 import java.util.ArrayList;
@@ -21,6 +22,8 @@ public final class TestActivity implements SplitstoneHost {
     private final List<String> events = Collections.synchronizedList(new ArrayList<>());
     private final List<Thread> threads = Collections.synchronizedList(new ArrayList<>());
     private Object lastPosted;
+    /** When set, photo requests wait in the device's request desk until photoResult answers them. */
+    private volatile PhotoRequests photoDesk;
 
     /** Puts a fresh test activity where the game looks for the activity. */
     public static void install() {
@@ -33,6 +36,29 @@ public final class TestActivity implements SplitstoneHost {
         posts.clear();
         events.clear();
         lastPosted = null;
+        photoDesk = null;
+    }
+
+    /** From now on photos are asked and answered the way the device's activity does it. */
+    public void holdPhotos() {
+        photoDesk = new PhotoRequests(SplitstonePlayer::sendMessage);
+    }
+
+    /** The request code of the photo request still open, or -1. */
+    public int pendingPhotoCode() {
+        PhotoRequests.Request r = photoDesk.pending();
+        return r == null ? -1 : r.code;
+    }
+
+    /** An activity result for {@code code}, from a thread of its own as the UI thread would. */
+    public void photoResultFromThread(int code, String message) {
+        PhotoRequests desk = photoDesk;
+        Thread t = new Thread(() -> {
+            PhotoRequests.Request r = desk.take(code);
+            if (r != null) desk.answer(r, message);
+        }, "test ui");
+        threads.add(t);
+        t.start();
     }
 
     // ---- host methods ------------------------------------------------------------------------
@@ -92,6 +118,11 @@ public final class TestActivity implements SplitstoneHost {
     @Override
     public String OpenCamera(String objectName, String fileName) {
         calls.add("OpenCamera " + objectName + " " + fileName);
+        PhotoRequests desk = photoDesk;
+        if (desk != null) {
+            desk.open(objectName, fileName, true);
+            return "camera";
+        }
         sendFromThread(objectName, "onImagePath", fileName);
         return "camera";
     }
@@ -99,6 +130,11 @@ public final class TestActivity implements SplitstoneHost {
     @Override
     public String OpenGallery(String objectName, String fileName) {
         calls.add("OpenGallery " + objectName + " " + fileName);
+        PhotoRequests desk = photoDesk;
+        if (desk != null) {
+            desk.open(objectName, fileName, false);
+            return "gallery";
+        }
         sendFromThread(objectName, "onImagePath", "Fail: nothing picked");
         return "gallery";
     }

@@ -1,11 +1,15 @@
 package com.splitstone.game;
 
+import android.content.ClipData;
 import android.content.Context;
 import android.content.Intent;
 import android.graphics.Bitmap;
 import android.graphics.BitmapFactory;
+import android.graphics.Matrix;
+import android.media.ExifInterface;
 import android.net.ConnectivityManager;
 import android.net.NetworkCapabilities;
+import android.net.Uri;
 import android.os.Build;
 import android.os.Bundle;
 import android.os.VibrationEffect;
@@ -13,12 +17,15 @@ import android.os.Vibrator;
 import android.provider.MediaStore;
 import android.util.Log;
 
+import androidx.core.content.FileProvider;
+
 import com.splitstone.engine.SplitstonePlayer;
 
 import org.libsdl.app.SDLActivity;
 
 import java.io.File;
-import java.io.FileOutputStream;
+import java.io.FileInputStream;
+import java.io.IOException;
 import java.io.InputStream;
 import java.util.HashMap;
 
@@ -30,12 +37,8 @@ import java.util.HashMap;
  */
 public class SplitstoneActivity extends SDLActivity implements SplitstoneHost {
     private static final String TAG = "Splitstone";
-    private static final int REQUEST_CAMERA = 7101;
-    private static final int REQUEST_GALLERY = 7102;
-    private static final int MAX_PHOTO_SIDE = 1024;
 
-    private String photoObject;
-    private String photoFile;
+    private final PhotoRequests photos = new PhotoRequests(SplitstonePlayer::sendMessage);
 
     @Override
     protected String[] getLibraries() {
@@ -44,9 +47,19 @@ public class SplitstoneActivity extends SDLActivity implements SplitstoneHost {
     }
 
     @Override
+    protected String getMainFunction() {
+        // The game's entry point is its plain main (apps/splitstone/main.cpp does not take in
+        // SDL_main.h), and SDL looks the entry point up by this name in libmain.so.
+        return "main";
+    }
+
+    @Override
     protected void onCreate(Bundle savedInstanceState) {
         SplitstonePlayer.currentActivity = this; // before SDL starts the native main
         super.onCreate(savedInstanceState);
+        // Pictures of a camera run whose answer never came (the process ended meanwhile).
+        File[] left = captureFolder().listFiles();
+        if (left != null) for (File f : left) if (!f.delete()) Log.w(TAG, "cannot delete " + f);
     }
 
     // ---- advertisements: no network linked --------------------------------------------------
@@ -97,72 +110,150 @@ public class SplitstoneActivity extends SDLActivity implements SplitstoneHost {
     }
 
     // ---- camera and gallery ------------------------------------------------------------------
+    // The game's data folder is SDL's pref path, which on Android is getFilesDir(): the
+    // photos go to its top level, where the gallery lists "*jpg".
 
     @Override
     public String OpenCamera(String objectName, String fileName) {
-        return askForPhoto(objectName, fileName, new Intent(MediaStore.ACTION_IMAGE_CAPTURE), REQUEST_CAMERA);
-    }
-
-    @Override
-    public String OpenGallery(String objectName, String fileName) {
-        Intent pick = new Intent(Intent.ACTION_PICK, MediaStore.Images.Media.EXTERNAL_CONTENT_URI);
-        return askForPhoto(objectName, fileName, pick, REQUEST_GALLERY);
-    }
-
-    private String askForPhoto(String objectName, String fileName, Intent intent, int request) {
-        photoObject = objectName;
-        photoFile = fileName;
-        runOnUiThread(() -> {
-            try {
-                startActivityForResult(intent, request);
-            } catch (RuntimeException e) {
-                Log.w(TAG, "no app answers the photo request", e);
-                SplitstonePlayer.sendMessage(photoObject, "onImagePath", "Fail: no camera or gallery app");
-            }
-        });
+        PhotoRequests.Request request = photos.open(objectName, fileName, true);
+        if (request == null) {
+            Log.w(TAG, "OpenCamera refused for object [" + objectName + "] and file [" + fileName + "]");
+        } else {
+            runOnUiThread(() -> startCamera(request));
+        }
         return fileName;
     }
 
     @Override
-    protected void onActivityResult(int request, int result, Intent data) {
-        super.onActivityResult(request, result, data);
-        if (request != REQUEST_CAMERA && request != REQUEST_GALLERY) return;
-        if (photoObject == null) return;
-        String answer = "Fail: cancelled";
-        if (result == RESULT_OK && data != null) {
-            try {
-                Bitmap picture = request == REQUEST_CAMERA ? (Bitmap) data.getParcelableExtra("data") : readPicked(data);
-                if (picture != null) {
-                    storeJpeg(picture, new File(getFilesDir(), photoFile));
-                    answer = photoFile;
-                }
-            } catch (Exception e) {
-                Log.w(TAG, "photo not stored", e);
-                answer = "Fail: " + e.getClass().getSimpleName();
-            }
+    public String OpenGallery(String objectName, String fileName) {
+        PhotoRequests.Request request = photos.open(objectName, fileName, false);
+        if (request == null) {
+            Log.w(TAG, "OpenGallery refused for object [" + objectName + "] and file [" + fileName + "]");
+        } else {
+            runOnUiThread(() -> startGallery(request));
         }
-        SplitstonePlayer.sendMessage(photoObject, "onImagePath", answer);
-        photoObject = null;
+        return fileName;
     }
 
-    private Bitmap readPicked(Intent data) throws Exception {
-        if (data.getData() == null) return null;
+    private void startCamera(PhotoRequests.Request request) {
+        try {
+            // The camera writes the full picture to this file; without EXTRA_OUTPUT it would
+            // hand back only a thumbnail in the result.
+            File capture = captureFile(request.code);
+            Uri target = FileProvider.getUriForFile(this, getPackageName() + PhotoFiles.AUTHORITY_SUFFIX, capture);
+            Intent intent = new Intent(MediaStore.ACTION_IMAGE_CAPTURE);
+            intent.putExtra(MediaStore.EXTRA_OUTPUT, target);
+            // The write grant travels with the clip data; the extra alone does not carry it.
+            intent.setClipData(ClipData.newRawUri("", target));
+            intent.addFlags(Intent.FLAG_GRANT_WRITE_URI_PERMISSION | Intent.FLAG_GRANT_READ_URI_PERMISSION);
+            startActivityForResult(intent, request.code);
+        } catch (RuntimeException e) {
+            Log.w(TAG, "the camera cannot be asked", e);
+            photos.fail(request, "no camera app");
+        }
+    }
+
+    private void startGallery(PhotoRequests.Request request) {
+        try {
+            startActivityForResult(new Intent(Intent.ACTION_PICK, MediaStore.Images.Media.EXTERNAL_CONTENT_URI), request.code);
+        } catch (RuntimeException e) {
+            Log.w(TAG, "the gallery cannot be asked", e);
+            photos.fail(request, "no gallery app");
+        }
+    }
+
+    @Override
+    protected void onActivityResult(int code, int result, Intent data) {
+        super.onActivityResult(code, result, data);
+        if (!PhotoRequests.isPhotoCode(code)) return;
+        PhotoRequests.Request request = photos.take(code);
+        if (request == null) {
+            Log.i(TAG, "photo result " + code + " of a replaced request dropped");
+            deleteCapture(code);
+            return;
+        }
+        if (result != RESULT_OK) {
+            deleteCapture(code);
+            photos.answer(request, "Fail: cancelled");
+            return;
+        }
+        Uri picked = request.camera || data == null ? null : data.getData();
+        if (!request.camera && picked == null) {
+            photos.answer(request, "Fail: nothing picked");
+            return;
+        }
+        // Decoding a full camera picture takes a while; the UI thread does not wait for it.
+        new Thread(() -> store(request, picked), "photo store").start();
+    }
+
+    private void store(PhotoRequests.Request request, Uri picked) {
+        String answer = "Fail: photo not stored";
+        try {
+            File capture = captureFile(request.code);
+            Bitmap picture = readUpright(request.camera ? () -> new FileInputStream(capture)
+                                                        : () -> getContentResolver().openInputStream(picked));
+            PhotoFiles.storeWhole(getFilesDir(), request.fileName, out -> {
+                if (!picture.compress(Bitmap.CompressFormat.JPEG, 90, out)) throw new IOException("JPEG encoding failed");
+            });
+            picture.recycle();
+            answer = request.fileName;
+        } catch (IOException | RuntimeException | OutOfMemoryError e) {
+            Log.w(TAG, "photo " + request.fileName + " not stored", e);
+            answer = "Fail: " + e.getClass().getSimpleName();
+        } finally {
+            deleteCapture(request.code);
+            photos.answer(request, answer);
+        }
+    }
+
+    private interface Source {
+        InputStream open() throws IOException;
+    }
+
+    /** The picture at most PhotoFiles.MAX_SIDE on its longer side, turned as its EXIF says. */
+    private static Bitmap readUpright(Source source) throws IOException {
         BitmapFactory.Options bounds = new BitmapFactory.Options();
         bounds.inJustDecodeBounds = true;
-        try (InputStream in = getContentResolver().openInputStream(data.getData())) {
+        try (InputStream in = source.open()) {
             BitmapFactory.decodeStream(in, null, bounds);
         }
+        if (bounds.outWidth <= 0 || bounds.outHeight <= 0) throw new IOException("not a picture");
         BitmapFactory.Options options = new BitmapFactory.Options();
-        options.inSampleSize = 1;
-        while (Math.max(bounds.outWidth, bounds.outHeight) / options.inSampleSize > MAX_PHOTO_SIDE) options.inSampleSize *= 2;
-        try (InputStream in = getContentResolver().openInputStream(data.getData())) {
-            return BitmapFactory.decodeStream(in, null, options);
+        options.inSampleSize = PhotoFiles.sampleSize(bounds.outWidth, bounds.outHeight, PhotoFiles.MAX_SIDE);
+        Bitmap picture;
+        try (InputStream in = source.open()) {
+            picture = BitmapFactory.decodeStream(in, null, options);
         }
+        if (picture == null) throw new IOException("picture not decoded");
+        int orientation = ExifInterface.ORIENTATION_NORMAL;
+        try (InputStream in = source.open()) {
+            orientation = new ExifInterface(in).getAttributeInt(ExifInterface.TAG_ORIENTATION, ExifInterface.ORIENTATION_NORMAL);
+        } catch (IOException e) {
+            Log.i(TAG, "no orientation in the photo; taken as upright", e);
+        }
+        int degrees = PhotoFiles.degreesFor(orientation);
+        boolean mirrored = PhotoFiles.mirroredFor(orientation);
+        if (degrees == 0 && !mirrored) return picture;
+        Matrix turn = new Matrix();
+        turn.postRotate(degrees);
+        if (mirrored) turn.postScale(-1, 1);
+        Bitmap upright = Bitmap.createBitmap(picture, 0, 0, picture.getWidth(), picture.getHeight(), turn, true);
+        if (upright != picture) picture.recycle();
+        return upright;
     }
 
-    private static void storeJpeg(Bitmap picture, File target) throws Exception {
-        try (FileOutputStream out = new FileOutputStream(target)) {
-            if (!picture.compress(Bitmap.CompressFormat.JPEG, 90, out)) throw new IllegalStateException("JPEG encoding failed");
-        }
+    private File captureFolder() {
+        return new File(getCacheDir(), PhotoFiles.CAPTURE_FOLDER);
+    }
+
+    private File captureFile(int code) {
+        File folder = captureFolder();
+        if (!folder.isDirectory() && !folder.mkdirs()) Log.w(TAG, "cannot make " + folder);
+        return new File(folder, "capture" + code + ".jpg");
+    }
+
+    private void deleteCapture(int code) {
+        File capture = new File(captureFolder(), "capture" + code + ".jpg");
+        if (capture.exists() && !capture.delete()) Log.w(TAG, "cannot delete " + capture);
     }
 }

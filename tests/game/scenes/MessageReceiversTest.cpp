@@ -1,0 +1,61 @@
+// Every operation the game calls by name has someone to take it in the scene it is called
+// in: a component, somewhere in the built scene (switched off or not), whose map has it.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/app/App.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "game/MessageNames.h"
+#include "game/SceneContract.h"
+#include "game/scenes/BuildList.h"
+
+using namespace engine;
+
+namespace {
+
+void CollectReceivers(const GameObject& o, std::string_view name, std::set<std::string>& takers) {
+    for (const auto& c : o.Components())
+        if (c->Messages().Find(name)) takers.insert(o.Name());
+    for (int i = 0; i < o.ChildCount(); ++i) CollectReceivers(o.Child(i), name, takers);
+}
+
+// The objects in the scene and among the survivors of loads (the sound player) that take `name`.
+std::set<std::string> Receivers(std::string_view name) {
+    std::set<std::string> takers;
+    Engine& e = Engine::Current();
+    for (Scene* scene : {&e.ActiveScene(), &e.PersistentScene()})
+        for (const auto& root : scene->Roots()) CollectReceivers(*root, name, takers);
+    return takers;
+}
+
+template <size_t N>
+void ExpectReceivers(const char* sceneName, const std::array<const char*, N>& names) {
+    AppDef def;
+    def.headless = true;
+    def.useDataFolder = false;
+    def.scene = sceneName;
+    def.scenes = game::BuildList();
+    App app(std::move(def));
+    ASSERT_TRUE(app.Ok()) << app.ErrorText();
+    app.RunFrame();
+    ASSERT_EQ(SceneManager::GetActiveScene().Name(), sceneName);
+    for (const char* name : names) EXPECT_FALSE(Receivers(name).empty()) << sceneName << ": nothing takes '" << name << "'";
+}
+
+} // namespace
+
+TEST(MessageReceiversTest, EveryNameTheGameSceneCallsHasAReceiverInEachVariant) {
+    for (const char* scene : {game::contract::SCENE_MAIN, game::contract::SCENE_MAIN02, game::contract::SCENE_MAIN03_AI}) {
+        SCOPED_TRACE(scene);
+        ExpectReceivers(scene, game::msg::GAME_SCENE_MESSAGES);
+    }
+}
+
+TEST(MessageReceiversTest, TheSplashHasItsSceneSwitch) {
+    ExpectReceivers(game::contract::SCENE_SPLASH, game::msg::SPLASH_SCENE_MESSAGES);
+}
