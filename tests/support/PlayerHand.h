@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -88,6 +89,18 @@ public:
     void MoveTo(engine::Vec2 p) {
         Send(engine::EPointerPhase::Drag, p);
         app_.RunFrame();
+    }
+
+    /// Presses at `from` and then, for up to `frames` frames, moves the finger to where
+    /// `target` says (one drag event a frame), calling `done` after each frame; stops once it
+    /// returns true. The finger stays down: a finger that chases something on the field.
+    void Follow(engine::Vec2 from, int frames, const std::function<engine::Vec2()>& target,
+                const std::function<bool()>& done) {
+        Press(from);
+        for (int frame = 0; frame < frames; ++frame) {
+            MoveTo(target());
+            if (done()) return;
+        }
     }
 
     /// True when a press at `p` reaches no widget, so it lands on the field under it.

@@ -303,6 +303,7 @@ void App::Shutdown() {
     if (!def_.screenshot.empty() && render_ && !render_->SaveScreenshot(def_.screenshot)) outputFailed_ = true;
     engine_->ForEachActiveComponent([](Component& c) { c.OnApplicationQuit(); });
     FlushAll();
+    if (recorder_ && !recorder_->Finish()) outputFailed_ = true;
     if (!WriteReport()) outputFailed_ = true;
     Log::Info("quit after ", framesRun_, " frames");
 }

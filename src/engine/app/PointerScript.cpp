@@ -1,8 +1,10 @@
 #include "engine/app/PointerScript.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/os/FileChecks.h"
@@ -92,21 +94,42 @@ std::string FormatPointerLine(int frame, EPointerPhase phase, Vec2 design) {
     return line;
 }
 
-PointerRecorder::PointerRecorder(const std::filesystem::path& file) {
-    file_ = std::fopen(file.string().c_str(), "w");
-    if (!file_) Log::Error("cannot write the input recording ", file.string());
-    else std::fputs("# FRAME down|drag|up X Y (design pixels)\n", file_);
+PointerRecorder::PointerRecorder(const std::filesystem::path& file) : name_(file.string()) {
+    file_ = std::fopen(name_.c_str(), "w");
+    if (!file_) Fail("open");
+    else if (std::fputs("# FRAME down|drag|up X Y (design pixels)\n", file_) < 0) Fail("write");
 }
 
-PointerRecorder::~PointerRecorder() {
+PointerRecorder::~PointerRecorder() { Finish(); }
+
+// A recording that silently loses its end would replay a different game, so the first
+// failed write is an error and the rest of the recording is dropped.
+void PointerRecorder::Fail(const char* what) {
+    if (!failed_) Log::Error("cannot ", what, " the input recording ", name_, ": ", std::strerror(errno));
+    failed_ = true;
     if (file_) std::fclose(file_);
+    file_ = nullptr;
 }
 
 void PointerRecorder::Record(int frame, const PointerEvent& e) {
     if (!file_) return;
-    std::fputs(FormatPointerLine(frame, e.phase, e.design).c_str(), file_);
-    std::fputc('\n', file_);
-    std::fflush(file_);
+    const std::string line = FormatPointerLine(frame, e.phase, e.design) + "\n";
+    if (std::fputs(line.c_str(), file_) < 0 || std::fflush(file_) != 0) Fail("write");
+}
+
+bool PointerRecorder::Finish() {
+    if (file_) {
+        errno = 0;
+        const bool flushed = std::fflush(file_) == 0;
+        const int saved = errno;
+        const bool closed = std::fclose(file_) == 0;
+        file_ = nullptr;
+        if (!flushed || !closed) {
+            if (!flushed) errno = saved;
+            Fail("write");
+        }
+    }
+    return !failed_;
 }
 
 } // namespace engine

@@ -44,11 +44,19 @@ public:
     PointerRecorder(const PointerRecorder&) = delete;
     PointerRecorder& operator=(const PointerRecorder&) = delete;
     ~PointerRecorder();
-    /// Writes one event.
+    /// Writes one event; the first write that fails is logged with its reason, and the
+    /// recording stops there.
     void Record(int frame, const PointerEvent& e);
+    /// Closes the file; false when the recording could not be written whole (then it has
+    /// already said why in the log).
+    bool Finish();
 
 private:
+    void Fail(const char* what);
+
+    std::string name_;
     std::FILE* file_ = nullptr;
+    bool failed_ = false;
 };
 
 } // namespace engine

@@ -294,11 +294,11 @@ TEST(AppProcessTest, AFolderARunningGameHoldsIsRefusedToEveryoneElseUntilItEndsE
     EXPECT_EQ(ReadJson((dir / "r.json").string())["prefsPersistent"], true);
 }
 
-TEST(AppProcessTest, AReportOrScreenshotThatCannotBeWrittenIsOneErrorLineAndANonZeroExit) {
+TEST(AppProcessTest, AReportScreenshotOrRecordingThatCannotBeWrittenIsOneErrorLineAndANonZeroExit) {
     test::TempFolder folder;
     const std::string data = (folder / "data").string();
     // /dev/full takes the open and fails every write, as a full disk does.
-    for (const std::string option : {"--report", "--screenshot"}) {
+    for (const std::string option : {"--report", "--screenshot", "--record"}) {
         SCOPED_TRACE(option);
         const auto r = test::RunProcess(SPLITSTONE_BINARY, {"--headless", "--frames", "3", "--data-dir", data, option, "/dev/full"});
         EXPECT_NE(r.exitCode, 0) << r.output;

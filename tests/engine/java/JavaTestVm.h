@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "engine/java/Java.h"
 #include "engine/java/JavaRef.h"
 
 namespace test {
@@ -25,6 +28,16 @@ public:
     /// A text result of the test activity's method `name` with no arguments.
     static std::string ActivityText(const char* name);
 };
+
+/// The text that `target`'s method `method` returns for `args`.
+inline std::string Text(const engine::JavaRef& target, const char* method, const std::vector<engine::JavaValue>& args = {}) {
+    return std::get<std::string>(engine::Java::Call(target, method, engine::EJavaType::String, args));
+}
+
+/// The int that `target`'s method `method` returns for `args`.
+inline int Int(const engine::JavaRef& target, const char* method, const std::vector<engine::JavaValue>& args) {
+    return std::get<std::int32_t>(engine::Java::Call(target, method, engine::EJavaType::Int, args));
+}
 
 /// Starts the VM, captures log lines and checks the VM stayed quiet about JNI misuse.
 class JavaTest : public ::testing::Test {

@@ -20,6 +20,9 @@
 #include "game/battle/BattleSceneBuilder.h"
 #include "game/battle/Stone.h"
 #include "game/battle/StoneManager.h"
+#include "game/player/Bullet.h"
+#include "game/player/BulletInfo.h"
+#include "game/player/BulletsPool.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/progress/ProgressSceneBuilder.h"
 #include "game/scenes/MainSceneRefs.h"
@@ -141,6 +144,31 @@ protected:
         RunFrames(*app, 1); // its start
         if (!sliding) o.GetTransform().SetPosition(at);
         return s;
+    }
+
+    /// A bullets pool of its own in the battle's scene that makes bullets only when asked,
+    /// placed at `at` (a moved parent puts a bullet's world place apart from its local one),
+    /// started.
+    game::BulletsPool& MakeBulletsPool(engine::Vec3 at = {}) {
+        engine::Scene& scene = battle->GetGameObject().GetScene();
+        engine::GameObject& bulletTemplate = scene.CreateTemplate("Bullet");
+        bulletTemplate.AddComponent<game::Bullet>();
+        auto& pool = scene.CreateObject("BulletsPool").AddComponent<game::BulletsPool>();
+        pool.bulletObj = &bulletTemplate;
+        pool.pooledAmount = 0;
+        pool.GetTransform().SetPosition(at);
+        RunFrames(*app, 1);
+        return pool;
+    }
+
+    /// A bullet of `pool` in flight at `at` (local to the pool) that deals `damage`.
+    static game::Bullet& Fire(game::BulletsPool& pool, engine::Vec2 at, int damage) {
+        game::Bullet* b = pool.GetPooledObject();
+        pool.aLiveBullets.push_back(b);
+        b->GetTransform().SetPosition({at.x, at.y, 0.0f});
+        b->GetGameObject().SetActive(true);
+        b->SetBulletInfo(game::BulletInfo(nullptr, damage, at.x));
+        return *b;
     }
 
     std::unique_ptr<engine::App> app;

@@ -21,6 +21,7 @@
 #include "game/player/BulletsPool.h"
 #include "game/player/PlayerController.h"
 #include "game/player/UserInput.h"
+#include "game/presentation/FingerPlay.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/scenes/MainScene.h"
 #include "support/TempFolder.h"
@@ -97,30 +98,15 @@ TEST(BattlePlayTest, AFingerThatChasesTheLowestStoneWinsLevelOne) {
     engine::App app(std::move(def));
     ASSERT_TRUE(app.Ok()) << app.ErrorText();
     app.RunFrame();
-    engine::GameObject* inputObject = engine::GameObject::FindWithTag("Input");
-    ASSERT_NE(inputObject, nullptr);
-    auto* finger = inputObject->GetComponent<game::UserInput>();
     auto* battle = engine::GameObject::FindWithTag(game::contract::TAG_BATTLE_CONTROLLER)->GetComponent<game::BattleManager>();
-    auto* stones = battle->stoneManager.Get();
-    ASSERT_TRUE(finger && battle && stones);
+    ASSERT_TRUE(battle && battle->stoneManager.Get());
 
-    finger->PressAt({0.0f, -4.0f});
     int frame = 0;
-    for (; frame < 4000 && battle->GameState() != game::EGameState::GameWin; ++frame) {
-        float x = 0.0f, lowest = 1e9f;
-        for (const auto& ref : stones->ALiveStones()) {
-            const game::Stone* stone = ref.Get();
-            if (!stone || stone->willMoveTo) continue;
-            const engine::Vec3 at = stone->GetTransform().Position();
-            if (at.y < lowest) {
-                lowest = at.y;
-                x = at.x;
-            }
-        }
-        finger->DragTo({x, -4.0f});
-        app.RunFrame();
-        ASSERT_FALSE(battle->isLosed) << "a stone reached the car at frame " << frame;
-    }
+    test::Chase(app, 4000, [&] {
+        ++frame;
+        return battle->GameState() == game::EGameState::GameWin;
+    });
+    ASSERT_FALSE(battle->isLosed) << "a stone reached the car at frame " << frame;
     EXPECT_EQ(battle->GameState(), game::EGameState::GameWin);
     EXPECT_EQ(battle->levelsWon, 1);
     EXPECT_EQ(battle->breakedNumber, 5);

@@ -22,6 +22,8 @@
 #include "game/player/BulletManager.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/scenes/BuildList.h"
+#include "game/platform/RecordingHost.h"
+#include "game/ui/ScreensFixture.h"
 #include "support/PlayerHand.h"
 
 namespace {
@@ -29,48 +31,13 @@ namespace {
 using game::EGameState;
 using game::ELevelType;
 
-/// A present host with every advertisement loaded that keeps each event with all its entries.
-class ReadyHost : public game::NoneHostActivity {
-public:
-    struct Event {
-        std::string name;
-        std::map<std::string, std::string> entries;
-    };
-    std::vector<Event> events;
-    std::vector<std::string> interstitialsShown;
-
-    bool IsPresent() const override { return true; }
-    bool IsRewaredAdLoaded(const std::string&) override { return true; }
-    bool IsInstitialAdLoaded(const std::string&) override { return true; }
-    void ShowInstitialAd(const std::string& placement) override { interstitialsShown.push_back(placement); }
-    void PostEvent(const std::string& name, const game::EventProperties& properties) override {
-        Event e{.name = name, .entries = {}};
-        for (const auto& [key, value] : properties) e.entries[key] = value;
-        events.push_back(std::move(e));
-    }
-    const Event* Last(const std::string& name) const {
-        for (auto it = events.rbegin(); it != events.rend(); ++it)
-            if (it->name == name) return &*it;
-        return nullptr;
-    }
-};
-
-class EndingPathsTest : public ::testing::Test {
+// The screens' frozen clock and host set-up, with the whole build list started afresh, and
+// a fresh host, for every case.
+class EndingPathsTest : public test::ScreensTest {
 protected:
-    void SetUp() override {
-        engine::Clock::SetOverride([] { return engine::Clock::TimePoint{std::chrono::seconds{1709294400}}; });
-        game::HostMessageQueue::Instance().Clear();
-    }
-    void TearDown() override {
+    void StartAfresh() {
         app.reset();
-        game::HostActivity::Reset();
-        game::HostMessageQueue::Instance().Clear();
-        engine::Clock::ClearOverride();
-    }
-
-    void Start() {
-        app.reset();
-        host = std::make_shared<ReadyHost>();
+        host = std::make_shared<test::RecordingHost>();
         game::HostActivity::Set(host);
         engine::AppDef def;
         def.headless = true;
@@ -94,8 +61,6 @@ protected:
         battle->SetGameState(EGameState::GameBattle);
     }
 
-    std::unique_ptr<engine::App> app;
-    std::shared_ptr<ReadyHost> host;
     game::GamePoorManager* manager = nullptr;
     game::BattleManager* battle = nullptr;
     game::BulletManager* bullets = nullptr;
@@ -110,7 +75,7 @@ TEST_F(EndingPathsTest, TheWinInterstitialComesWithTheTapOnlyAboveLevelFive) {
     } cases[] = {{5, false}, {6, true}, {2, false}, {30, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE("saved level " + std::to_string(c.savedLevel));
-        Start();
+        StartAfresh();
         manager->currentLevelIndex = c.savedLevel;
         manager->currentPlayCounter = 10;
         manager->gapTime = 0.0f;
@@ -120,9 +85,9 @@ TEST_F(EndingPathsTest, TheWinInterstitialComesWithTheTapOnlyAboveLevelFive) {
         hand.Wait(5);
         EXPECT_EQ(battle->GameState(), EGameState::PlayInsti) << "nothing happens before the tap";
         hand.TapAt({375.0f, 700.0f});
-        EXPECT_EQ(host->interstitialsShown, c.shown ? std::vector<std::string>{"INSTITIAL_WIN"} : std::vector<std::string>{});
+        EXPECT_EQ(host->Placements("showInstitialAd"), c.shown ? std::vector<std::string>{"INSTITIAL_WIN"} : std::vector<std::string>{});
         EXPECT_EQ(battle->GameState(), c.shown ? EGameState::PlayInsti : EGameState::ReGame);
-        const ReadyHost::Event* asked = host->Last("will_win_reward");
+        const test::RecordingHost::Event* asked = host->Last("will_win_reward");
         EXPECT_EQ(asked != nullptr, c.shown);
         if (asked) {
             EXPECT_EQ(asked->entries.at("will_win_reward"), "True");
@@ -144,7 +109,7 @@ TEST_F(EndingPathsTest, ARevivalRaisesTheFireRateOnlyWhenItsHitDrewTheBoostOrThe
         int raised = 0, kept = 0;
         for (std::uint32_t seed = 1; seed <= 30; ++seed) {
             SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + " seed " + std::to_string(seed));
-            Start();
+            StartAfresh();
             engine::Random::InitState(seed);
             manager->fireSpeedAddParams = 4;
             manager->currentLevelType = c.kind;
@@ -175,7 +140,7 @@ TEST_F(EndingPathsTest, TheResultEventsCarryTheLevelsFigures) {
     } cases[] = {{2, false, "2"}, {0, true, "1"}, {1, true, "2"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.revivals) + (c.declined ? " revivals, then declined" : " revivals, then hit"));
-        Start();
+        StartAfresh();
         manager->currentLevelIndex = 7;
         manager->playerCoinNumber = 40;
         InBattle();
@@ -185,7 +150,7 @@ TEST_F(EndingPathsTest, TheResultEventsCarryTheLevelsFigures) {
         for (int i = 1; i <= c.revivals; ++i) {
             battle->Lose();
             battle->Revival();
-            const ReadyHost::Event* revival = host->Last("game_revival");
+            const test::RecordingHost::Event* revival = host->Last("game_revival");
             ASSERT_NE(revival, nullptr);
             EXPECT_EQ(revival->entries.at("game_revival"), std::to_string(i));
             EXPECT_EQ(revival->entries.at("CurrentLevelIndex"), "7");
@@ -195,7 +160,7 @@ TEST_F(EndingPathsTest, TheResultEventsCarryTheLevelsFigures) {
         if (c.declined) battle->ShowOverPage();
         app->RunFrame();
 
-        const ReadyHost::Event* over = host->Last("game_over");
+        const test::RecordingHost::Event* over = host->Last("game_over");
         ASSERT_NE(over, nullptr);
         EXPECT_EQ(over->entries.at("dieScore"), "480");
         EXPECT_EQ(over->entries.at("levelCoin"), "17");
@@ -210,14 +175,14 @@ TEST_F(EndingPathsTest, TheResultEventsCarryTheLevelsFigures) {
 }
 
 TEST_F(EndingPathsTest, AWinTellsTheHostWhenTheWinPanelOpens) {
-    Start();
+    StartAfresh();
     manager->currentLevelIndex = 7;
     InBattle();
     battle->breakedNumber = battle->currentLevelModel->mTotalExp;
     app->RunFrame();
     ASSERT_EQ(battle->GameState(), EGameState::GameWin);
     app->RunFrame();
-    const ReadyHost::Event* win = host->Last("game_win");
+    const test::RecordingHost::Event* win = host->Last("game_win");
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->entries.at("game_win"), "Win");
     EXPECT_EQ(win->entries.at("CurrentLevelIndex"), "8") << "the saved level has advanced";
@@ -230,7 +195,7 @@ TEST_F(EndingPathsTest, ABossLevelTellsTheHostOfItsRevivalsAndItsEnd) {
         const bool boss = kind == ELevelType::Boss;
         SCOPED_TRACE(boss ? "boss level" : "normal level");
         for (const bool won : {false, true}) {
-            Start();
+            StartAfresh();
             manager->currentLevelIndex = 7;
             manager->currentLevelType = kind;
             InBattle();
@@ -244,17 +209,17 @@ TEST_F(EndingPathsTest, ABossLevelTellsTheHostOfItsRevivalsAndItsEnd) {
             game::HostMessageQueue::Instance().Post({game::contract::NATIVE_HELPER_NAME, "OnRewardWatchFinished", "dev,REWARD_REVIVAL"});
             app->RunFrame();
             ASSERT_EQ(battle->revivalTime, 1);
-            const ReadyHost::Event* revived = host->Last("boss_revival");
+            const test::RecordingHost::Event* revived = host->Last("boss_revival");
             ASSERT_EQ(revived != nullptr, boss);
             if (revived) {
                 EXPECT_EQ(revived->entries.at("revivalTime"), "1");
             }
-            host->events.clear();
+            host->posted.clear();
             if (won) {
                 battle->breakedNumber = battle->currentLevelModel->mTotalExp;
                 app->RunFrame();
                 ASSERT_EQ(battle->GameState(), EGameState::GameWin);
-                const ReadyHost::Event* bossWin = host->Last("boss_revival");
+                const test::RecordingHost::Event* bossWin = host->Last("boss_revival");
                 ASSERT_EQ(bossWin != nullptr, boss) << "a won boss level reports its revivals";
                 if (bossWin) {
                     EXPECT_EQ(bossWin->entries.at("revivalTime"), "1");
@@ -264,7 +229,7 @@ TEST_F(EndingPathsTest, ABossLevelTellsTheHostOfItsRevivalsAndItsEnd) {
                 battle->Lose();
                 app->RunFrame();
                 ASSERT_NE(host->Last("game_over"), nullptr);
-                const ReadyHost::Event* lost = host->Last("boss_lose");
+                const test::RecordingHost::Event* lost = host->Last("boss_lose");
                 ASSERT_EQ(lost != nullptr, boss);
                 if (lost) {
                     EXPECT_EQ(lost->entries.at("boss_lose"), "bose_lose");

@@ -67,13 +67,7 @@ TEST_F(BattleTest, ANewStonesCoinBudgetFollowsItsHpSizeAndTheCoinGain) {
 // the very rim of a stone must be found there as it is by the single-bullet test.
 TEST_F(BattleTest, ABulletOnTheRimIsAHitInsideABatchOfEight) {
     Make();
-    engine::Scene& scene = battle->GetGameObject().GetScene();
-    engine::GameObject& bulletTemplate = scene.CreateTemplate("Bullet");
-    bulletTemplate.AddComponent<game::Bullet>();
-    auto& pool = scene.CreateObject("BulletsPool").AddComponent<game::BulletsPool>();
-    pool.bulletObj = &bulletTemplate;
-    pool.pooledAmount = 0;
-    test::RunFrames(*app, 1);
+    game::BulletsPool& pool = MakeBulletsPool();
     Stone& stone = MakeStone(EStoneSizeType::E_Huge, 1000, {0.0f, 0.0f, 0.0f});
     stones->PauseAllStones();
     const float r = stone.currentStoneRadius;
@@ -113,13 +107,7 @@ TEST_F(BattleTest, ABulletOnTheRimIsAHitInsideABatchOfEight) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.count) + " bullets, rim at " + std::to_string(c.position) + (c.hit ? "" : " (past)"));
         for (int i = 0; i < c.count; ++i) {
-            game::Bullet* b = pool.GetPooledObject();
-            pool.aLiveBullets.push_back(b);
-            const engine::Vec2 at = i == c.position ? c.at : engine::Vec2{3.0f, 0.0f};
-            const float x = at.x;
-            b->GetTransform().SetPosition({at.x, at.y, 0.0f});
-            b->GetGameObject().SetActive(true);
-            b->SetBulletInfo(game::BulletInfo(nullptr, 5, x));
+            Fire(pool, i == c.position ? c.at : engine::Vec2{3.0f, 0.0f}, 5);
         }
         stones->OnUpdate();
         if (c.hit) hp -= 5;

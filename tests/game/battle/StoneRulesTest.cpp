@@ -213,29 +213,14 @@ TEST_F(BattleTest, AQuickBreakRaisesTheComboAndASlowOneResetsIt) {
 // The scan works on list positions while hits take bullets and stones out of the lists.
 TEST_F(BattleTest, TheScanTestsABulletThatMovedUpOnlyAgainstTheFollowingStones) {
     Make();
-    engine::Scene& scene = battle->GetGameObject().GetScene();
-    engine::GameObject& bulletTemplate = scene.CreateTemplate("Bullet");
-    bulletTemplate.AddComponent<game::Bullet>();
-    auto& pool = scene.CreateObject("BulletsPool").AddComponent<game::BulletsPool>();
-    pool.bulletObj = &bulletTemplate;
-    pool.pooledAmount = 0;
     // Under a moved parent, so a bullet's world place differs from its local one.
-    pool.GetTransform().SetPosition({0.5f, -1.0f, 0.0f});
-    test::RunFrames(*app, 1);
-    auto fire = [&](engine::Vec2 at, int damage) {
-        game::Bullet* b = pool.GetPooledObject();
-        pool.aLiveBullets.push_back(b);
-        b->GetTransform().SetPosition({at.x, at.y, 0.0f});
-        b->GetGameObject().SetActive(true);
-        b->SetBulletInfo(game::BulletInfo(nullptr, damage, at.x));
-        return b;
-    };
+    game::BulletsPool& pool = MakeBulletsPool({0.5f, -1.0f, 0.0f});
     Stone& first = MakeStone(EStoneSizeType::E_Huge, 100, {0.0f, 0.0f, 0.0f});
     Stone& second = MakeStone(EStoneSizeType::E_Huge, 100, {0.0f, 0.0f, 0.0f});
     stones->PauseAllStones(); // no physics between the frames below
-    fire({0.0f, 0.0f}, 1);
-    fire({0.0f, 0.0f}, 2);
-    game::Bullet* wide = fire({3.0f, 0.0f}, 4); // beside both stones
+    Fire(pool, {0.0f, 0.0f}, 1);
+    Fire(pool, {0.0f, 0.0f}, 2);
+    game::Bullet* wide = &Fire(pool, {3.0f, 0.0f}, 4); // beside both stones
     stones->OnUpdate();
     EXPECT_EQ(first.GetStoneModel().CurrentHp(), 99) << "the second bullet moved into the first one's place, past this stone";
     EXPECT_EQ(second.GetStoneModel().CurrentHp(), 98);
@@ -246,7 +231,7 @@ TEST_F(BattleTest, TheScanTestsABulletThatMovedUpOnlyAgainstTheFollowingStones) 
     stones->ClearAll();
     manager->SaveBullet(*wide);
     Stone& last = MakeStone(EStoneSizeType::E_Small, 1, {3.0f, 0.0f, 0.0f});
-    fire({3.0f, 0.0f}, 1);
+    Fire(pool, {3.0f, 0.0f}, 1);
     stones->comboTimer = 0.0f;
     test::LogCapture log(engine::ELogLevel::Debug);
     stones->OnUpdate();
@@ -261,27 +246,14 @@ TEST_F(BattleTest, TheScanTestsABulletThatMovedUpOnlyAgainstTheFollowingStones) 
 // moves into its place, so that one goes on to the next stone.
 TEST_F(BattleTest, TheScanFindsEveryHitAlongALongRowOfBullets) {
     Make();
-    engine::Scene& scene = battle->GetGameObject().GetScene();
-    engine::GameObject& bulletTemplate = scene.CreateTemplate("Bullet");
-    bulletTemplate.AddComponent<game::Bullet>();
-    auto& pool = scene.CreateObject("BulletsPool").AddComponent<game::BulletsPool>();
-    pool.bulletObj = &bulletTemplate;
-    pool.pooledAmount = 0;
-    test::RunFrames(*app, 1);
+    game::BulletsPool& pool = MakeBulletsPool();
     Stone& first = MakeStone(EStoneSizeType::E_Huge, 1000, {0.0f, 0.0f, 0.0f});
     Stone& second = MakeStone(EStoneSizeType::E_Huge, 1000, {0.0f, 0.0f, 0.0f});
     stones->PauseAllStones();
     const std::set<int> onStone = {7, 8, 15, 16, 17, 33, 38, 39};
     std::vector<game::Bullet*> row;
-    for (int id = 0; id < 43; ++id) { // bullet id deals id + 1
-        game::Bullet* b = pool.GetPooledObject();
-        pool.aLiveBullets.push_back(b);
-        const float x = onStone.count(id) ? 0.0f : 3.0f;
-        b->GetTransform().SetPosition({x, 0.0f, 0.0f});
-        b->GetGameObject().SetActive(true);
-        b->SetBulletInfo(game::BulletInfo(nullptr, id + 1, x));
-        row.push_back(b);
-    }
+    for (int id = 0; id < 43; ++id) // bullet id deals id + 1
+        row.push_back(&Fire(pool, {onStone.count(id) ? 0.0f : 3.0f, 0.0f}, id + 1));
     stones->OnUpdate();
     // The first stone takes 7, 15, 17, 33 and 38; 8, 16 and 39 had moved into a taken
     // bullet's place and reach the second stone.
@@ -307,22 +279,12 @@ TEST_F(BattleTest, TheRegistrysHitsAreHeardAsOftenAsTheirEffectsShow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.sound) + " hp " + std::to_string(c.hp) + " kind " + std::to_string(static_cast<int>(c.kind)));
         Make();
-        engine::Scene& scene = battle->GetGameObject().GetScene();
-        engine::GameObject& bulletTemplate = scene.CreateTemplate("Bullet");
-        bulletTemplate.AddComponent<game::Bullet>();
-        auto& pool = scene.CreateObject("BulletsPool").AddComponent<game::BulletsPool>();
-        pool.bulletObj = &bulletTemplate;
-        pool.pooledAmount = 0;
-        test::RunFrames(*app, 1);
+        game::BulletsPool& pool = MakeBulletsPool();
         Stone& stone = MakeStone(EStoneSizeType::E_Small, c.hp, {0.0f, 0.0f, 0.0f}, false, c.kind);
         stones->PauseAllStones();
         calls.clear();
         for (int scan = 0; scan < 40 && !stone.isDied; ++scan) {
-            game::Bullet* b = pool.GetPooledObject();
-            pool.aLiveBullets.push_back(b);
-            b->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
-            b->GetGameObject().SetActive(true);
-            b->SetBulletInfo(game::BulletInfo(nullptr, 1, 0.0f));
+            Fire(pool, {0.0f, 0.0f}, 1);
             stones->OnUpdate();
         }
         int heard = 0;

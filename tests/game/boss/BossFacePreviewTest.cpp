@@ -25,6 +25,7 @@
 #include "game/platform/NoneHostActivity.h"
 #include "game/presentation/effects/SpinRenderQueueContro.h"
 #include "game/scenes/MainScene.h"
+#include "support/Pictures.h"
 #include "support/PlayerHand.h"
 #include "support/TempFolder.h"
 #include "support/UiTest.h"
@@ -68,16 +69,7 @@ protected:
 
     // A photo of one colour as image<n>.jpg.
     void PutPhoto(int n, engine::Color color) {
-        engine::Image image;
-        image.width = image.height = 32;
-        image.rgba.resize(32 * 32 * 4);
-        for (size_t i = 0; i < image.rgba.size(); i += 4) {
-            image.rgba[i] = static_cast<std::uint8_t>(color.r * 255);
-            image.rgba[i + 1] = static_cast<std::uint8_t>(color.g * 255);
-            image.rgba[i + 2] = static_cast<std::uint8_t>(color.b * 255);
-            image.rgba[i + 3] = 255;
-        }
-        ASSERT_EQ(engine::ImageEncoder::Save(image, folder / ("image" + std::to_string(n) + ".jpg")), "");
+        ASSERT_EQ(engine::ImageEncoder::Save(test::OpaquePicture(32, 32, color), folder / ("image" + std::to_string(n) + ".jpg")), "");
     }
 
     static engine::UITexture& Face() { return *engine::GameObject::Find(FACE)->GetComponent<engine::UITexture>(); }

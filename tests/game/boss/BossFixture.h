@@ -29,34 +29,15 @@
 #include "game/platform/NoneHostActivity.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/ui/kit/Kit.h"
+#include "game/platform/RecordingHost.h"
+#include "support/Pictures.h"
 #include "support/TempFolder.h"
 #include "support/TestApp.h"
 
 namespace test {
 
-/// A present host that notes its calls; the new-photo advertisement is ready when asked.
-class BossHost : public game::NoneHostActivity {
-public:
-    std::vector<std::string> calls;
-    bool adReady = true;
-    bool IsPresent() const override { return true; }
-    bool IsRewaredAdLoaded(const std::string&) override { return adReady; }
-    void ShowRewardAd(const std::string& p) override { calls.push_back("showRewardAd " + p); }
-    std::string OpenCamera(const std::string& object, const std::string& file) override {
-        calls.push_back("OpenCamera " + object + " " + file);
-        return {};
-    }
-    std::string OpenGallery(const std::string& object, const std::string& file) override {
-        calls.push_back("OpenGallery " + object + " " + file);
-        return {};
-    }
-    void PostEvent(const std::string& name, const game::EventProperties&) override { calls.push_back("PostEvent " + name); }
-    int CallsOf(const std::string& call) const {
-        int n = 0;
-        for (const auto& c : calls) n += c == call;
-        return n;
-    }
-};
+/// The boss screens' host: the new-photo advertisement is ready while `loaded` holds.
+inline const RecordingHostDef BOSS_HOST{.interstitialsToo = false};
 
 class BossTest : public ::testing::Test {
 protected:
@@ -73,17 +54,7 @@ protected:
 
     /// A small photo of one colour as image<n>.jpg.
     void PutPhoto(int n, engine::Color color = {}) {
-        engine::Image image;
-        image.width = 24;
-        image.height = 16;
-        image.rgba.resize(24 * 16 * 4);
-        for (size_t i = 0; i < image.rgba.size(); i += 4) {
-            image.rgba[i] = static_cast<std::uint8_t>(color.r * 255);
-            image.rgba[i + 1] = static_cast<std::uint8_t>(color.g * 255);
-            image.rgba[i + 2] = static_cast<std::uint8_t>(color.b * 255);
-            image.rgba[i + 3] = 255;
-        }
-        ASSERT_EQ(engine::ImageEncoder::Save(image, folder.Path() / ("image" + std::to_string(n) + ".jpg")), "");
+        ASSERT_EQ(engine::ImageEncoder::Save(test::OpaquePicture(24, 16, color), folder.Path() / ("image" + std::to_string(n) + ".jpg")), "");
     }
     static std::string Read(const std::filesystem::path& file) {
         std::ifstream in(file, std::ios::binary);
@@ -94,7 +65,7 @@ protected:
     /// Starts the scene; `photos` JPEGs are written first; `otherHost` replaces the recording host.
     void Start(int photos = 0, std::shared_ptr<game::IHostActivity> otherHost = nullptr) {
         for (int i = 0; i < photos; ++i) PutPhoto(i, engine::Color{0.1f * static_cast<float>(i), 0.5f, 0.9f, 1.0f});
-        host = std::make_shared<BossHost>();
+        host = std::make_shared<RecordingHost>(BOSS_HOST);
         if (otherHost) game::HostActivity::Set(std::move(otherHost));
         else game::HostActivity::Set(host);
         engine::AppDef def;
@@ -154,7 +125,7 @@ protected:
     }
 
     TempFolder folder;
-    std::shared_ptr<BossHost> host;
+    std::shared_ptr<RecordingHost> host;
     std::unique_ptr<engine::App> app;
     game::GamePoorManager* manager = nullptr;
     game::BossSelectPanel* select = nullptr;

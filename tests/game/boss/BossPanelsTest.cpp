@@ -16,7 +16,18 @@ namespace {
 
 using namespace game::contract;
 
-class BossPanelsTest : public test::BossTest {};
+class BossPanelsTest : public test::BossTest {
+protected:
+    /// The new-photo advertisement's cell of the selection, opened for a player past the
+    /// first boss visit with no photo slot left.
+    game::GalleryItemContro* NewPhotoAdCell() {
+        manager->SetIsFirstBossOpen(1);
+        manager->SetReadyPhotoTimes(0);
+        select->ShowPanel();
+        test::RunFrames(*app, 1);
+        return Cell("Camera");
+    }
+};
 
 TEST_F(BossPanelsTest, TheEntranceShowsFromLevelFiveAndTheFirstTouchOpensTheCamera) {
     Start();
@@ -39,7 +50,7 @@ TEST_F(BossPanelsTest, TheEntranceShowsFromLevelFiveAndTheFirstTouchOpensTheCame
     Click(entrance->GetGameObject(), game::BossShowPanel::HIT_BOSS_PATH);
     EXPECT_TRUE(camera->GetGameObject().IsActiveSelf());
     EXPECT_FALSE(select->GetGameObject().IsActiveSelf());
-    EXPECT_EQ(host->CallsOf("PostEvent boss_entrance_click"), 1);
+    EXPECT_EQ(host->Count("PostEvent boss_entrance_click"), 1);
     EXPECT_FALSE(entrance->handParent->IsActiveSelf());
 
     // Closing without a photo still counts as having opened the boss mode.
@@ -48,14 +59,14 @@ TEST_F(BossPanelsTest, TheEntranceShowsFromLevelFiveAndTheFirstTouchOpensTheCame
     EXPECT_EQ(manager->IsFirstBossOpen(), 1);
     Click(entrance->GetGameObject(), game::BossShowPanel::HIT_BOSS_PATH);
     EXPECT_TRUE(select->GetGameObject().IsActiveSelf());
-    EXPECT_EQ(host->CallsOf("PostEvent boss_entrance_click"), 2);
+    EXPECT_EQ(host->Count("PostEvent boss_entrance_click"), 2);
 }
 
 TEST_F(BossPanelsTest, TheCameraAsksForTheNextNameAndAFailedRequestReopensThePanelSayingSo) {
     Start(2);
     camera->ShowPanel();
     Click(camera->GetGameObject(), game::OpenCameraPanel::OPEN_CAMERA_PATH);
-    EXPECT_EQ(host->CallsOf("OpenCamera NativePlantformCallHelper image2.jpg"), 1);
+    EXPECT_EQ(host->Count("OpenCamera NativePlantformCallHelper image2.jpg"), 1);
     EXPECT_FALSE(camera->GetGameObject().IsActiveSelf());
     engine::GameObject* fail = engine::UIFind::Object(camera->GetGameObject(), game::OpenCameraPanel::FAIL_LABEL_PATH);
     ASSERT_NE(fail, nullptr);
@@ -68,7 +79,7 @@ TEST_F(BossPanelsTest, TheCameraAsksForTheNextNameAndAFailedRequestReopensThePan
 
     // A name from the host that is not a photo's own is refused the same way.
     Click(camera->GetGameObject(), game::OpenCameraPanel::OPEN_GALLERY_PATH);
-    EXPECT_EQ(host->CallsOf("OpenGallery NativePlantformCallHelper image2.jpg"), 1);
+    EXPECT_EQ(host->Count("OpenGallery NativePlantformCallHelper image2.jpg"), 1);
     game::HostMessageQueue::Instance().Post({NATIVE_HELPER_NAME, "onImagePath", "../prefs.db"});
     test::RunFrames(*app, 2);
     EXPECT_TRUE(camera->GetGameObject().IsActiveSelf());
@@ -77,15 +88,11 @@ TEST_F(BossPanelsTest, TheCameraAsksForTheNextNameAndAFailedRequestReopensThePan
 
 TEST_F(BossPanelsTest, TheNewPhotoAdvertisementGrantsOneSlotForItsOwnPlacementOnly) {
     Start();
-    manager->SetIsFirstBossOpen(1);
-    manager->SetReadyPhotoTimes(0);
-    select->ShowPanel();
-    test::RunFrames(*app, 1);
-    game::GalleryItemContro* reward = Cell("Camera");
+    game::GalleryItemContro* reward = NewPhotoAdCell();
     ASSERT_NE(reward, nullptr);
     reward->OnGalleryItemClick();
-    EXPECT_EQ(host->CallsOf("showRewardAd REWARD_NEW_PHOTO"), 1);
-    EXPECT_EQ(host->CallsOf("PostEvent click_setphoto_rw_btn"), 1);
+    EXPECT_EQ(host->Count("showRewardAd REWARD_NEW_PHOTO"), 1);
+    EXPECT_EQ(host->Count("PostEvent click_setphoto_rw_btn"), 1);
 
     game::NativePlantformCallHelper& bridge = *game::NativePlantformCallHelper::_instance.Get();
     struct Case {
@@ -107,14 +114,10 @@ TEST_F(BossPanelsTest, TheNewPhotoAdvertisementGrantsOneSlotForItsOwnPlacementOn
 // sends after the closed one grants no slot.
 TEST_F(BossPanelsTest, ANewPhotoAdvertisementClosedEarlyGrantsNoSlot) {
     Start();
-    manager->SetIsFirstBossOpen(1);
-    manager->SetReadyPhotoTimes(0);
-    select->ShowPanel();
-    test::RunFrames(*app, 1);
-    game::GalleryItemContro* reward = Cell("Camera");
+    game::GalleryItemContro* reward = NewPhotoAdCell();
     ASSERT_NE(reward, nullptr);
     reward->OnGalleryItemClick();
-    ASSERT_EQ(host->CallsOf("showRewardAd REWARD_NEW_PHOTO"), 1);
+    ASSERT_EQ(host->Count("showRewardAd REWARD_NEW_PHOTO"), 1);
 
     game::NativePlantformCallHelper& bridge = *game::NativePlantformCallHelper::_instance.Get();
     bridge.OnRewardAdClosed("host,REWARD_NEW_PHOTO");
@@ -149,15 +152,9 @@ TEST_F(BossPanelsTest, TheWarningShowsForOneAndAHalfGameSecondsAndWaitsOutAPause
 // opens on its own and picks the new photo once it has loaded.
 TEST_F(BossPanelsTest, ASimulatedCameraPhotoIsStoredLoadedAndChosen) {
     test::TempFolder sourceDir;
-    engine::Image big;
-    big.width = 1600;
-    big.height = 1200;
-    big.rgba.assign(1600u * 1200u * 4u, 200);
-    ASSERT_EQ(engine::ImageEncoder::Save(big, sourceDir / "face.png"), "");
-    game::SimulatedHostDef def;
-    def.photoFile = sourceDir / "face.png";
-    def.dataFolder = folder.Path();
-    Start(1, std::make_shared<game::SimulatedHostActivity>(def));
+    ASSERT_EQ(engine::ImageEncoder::Save(test::Picture(1600, 1200, {200, 200, 200, 200}), sourceDir / "face.png"), "");
+    Start(1, std::make_shared<game::SimulatedHostActivity>(
+                 game::SimulatedHostDef{.photoFile = sourceDir / "face.png", .dataFolder = folder.Path()}));
     manager->SetReadyPhotoTimes(1);
 
     camera->ShowPanel();

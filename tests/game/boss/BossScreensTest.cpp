@@ -49,7 +49,7 @@ protected:
         const engine::Color backs[] = {{0.4f, 0.7f, 0.95f, 1}, {0.95f, 0.6f, 0.3f, 1}, {0.5f, 0.85f, 0.5f, 1}};
         for (int i = 0; i < 3; ++i)
             ASSERT_EQ(engine::ImageEncoder::Save(Face(skins[i], backs[i]), folder / ("image" + std::to_string(i) + ".jpg")), "");
-        host = std::make_shared<test::BossHost>();
+        host = std::make_shared<test::RecordingHost>(test::BOSS_HOST);
         game::HostActivity::Set(host);
         engine::AppDef def;
         def.headless = true;
@@ -72,7 +72,7 @@ protected:
     }
     // The game over an empty folder, at its first start.
     void StartEmpty() {
-        host = std::make_shared<test::BossHost>();
+        host = std::make_shared<test::RecordingHost>(test::BOSS_HOST);
         game::HostActivity::Set(host);
         engine::AppDef def;
         def.headless = true;

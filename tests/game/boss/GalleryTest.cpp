@@ -77,7 +77,7 @@ TEST_F(GalleryTest, ReopeningRestoresTheChosenPhotoAndTouchingTheThirdChoosesIt)
     select->StartBossGame();
     EXPECT_EQ(manager->CurrentSelectedBossTexure(), Cell("Item2")->ItemModel()->ItemImage());
     EXPECT_EQ(manager->CurrentLevelType(), game::ELevelType::Boss);
-    EXPECT_EQ(host->CallsOf("PostEvent boss_start"), 1);
+    EXPECT_EQ(host->Count("PostEvent boss_start"), 1);
     EXPECT_FALSE(select->GetGameObject().IsActiveSelf());
 }
 

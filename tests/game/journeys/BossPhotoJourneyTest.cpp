@@ -11,6 +11,7 @@
 #include "game/journeys/JourneyFixture.h"
 #include "game/platform/SimulatedHostActivity.h"
 #include "game/progress/GamePoorManager.h"
+#include "support/Pictures.h"
 
 namespace {
 
@@ -31,14 +32,8 @@ class BossPhotoJourney : public test::JourneyTest {};
 
 TEST_F(BossPhotoJourney, ACameraPhotoBecomesTheFaceOnTheBossStones) {
     test::TempFolder source;
-    engine::Image face;
-    face.width = 64;
-    face.height = 48;
-    face.rgba.assign(64u * 48u * 4u, 180);
-    ASSERT_EQ(engine::ImageEncoder::Save(face, source / "face.png"), "");
-    game::SimulatedHostDef host;
-    host.photoFile = source / "face.png";
-    game::HostActivity::Set(std::make_shared<game::SimulatedHostActivity>(host));
+    ASSERT_EQ(engine::ImageEncoder::Save(test::Picture(64, 48, {180, 180, 180, 180}), source / "face.png"), "");
+    game::HostActivity::Set(std::make_shared<game::SimulatedHostActivity>(game::SimulatedHostDef{.photoFile = source / "face.png"}));
 
     // A player who has reached level 5, where the boss entrance opens.
     Start(contract::SCENE_MAIN);

@@ -12,13 +12,10 @@
 
 namespace {
 
-using engine::EJavaType;
 using engine::Java;
 using engine::JavaRef;
 
-std::string Text(const JavaRef& target, const char* method, const std::vector<engine::JavaValue>& args = {}) {
-    return std::get<std::string>(Java::Call(target, method, EJavaType::String, args));
-}
+using test::Text;
 
 using AndroidApp = test::JavaTest;
 

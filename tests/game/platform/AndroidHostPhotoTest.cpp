@@ -14,17 +14,11 @@
 
 namespace {
 
-using engine::EJavaType;
 using engine::Java;
 using engine::JavaRef;
 
-std::string Text(const JavaRef& target, const char* method, const std::vector<engine::JavaValue>& args = {}) {
-    return std::get<std::string>(Java::Call(target, method, EJavaType::String, args));
-}
-
-int Int(const JavaRef& target, const char* method, const std::vector<engine::JavaValue>& args) {
-    return std::get<std::int32_t>(Java::Call(target, method, EJavaType::Int, args));
-}
+using test::Int;
+using test::Text;
 
 std::string Slurp(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

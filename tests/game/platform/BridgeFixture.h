@@ -22,35 +22,15 @@
 #include "game/platform/NativePlantformCallHelper.h"
 #include "game/platform/NoneHostActivity.h"
 #include "game/progress/GamePoorManager.h"
+#include "game/platform/RecordingHost.h"
 #include "support/TempFolder.h"
 #include "support/TestApp.h"
 
 namespace test {
 
-/// A present host that writes down each call as "Method arg".
-class RecordingHost : public game::NoneHostActivity {
-public:
-    std::vector<std::string> calls;
-    bool IsPresent() const override { return true; }
-    void ShowRewardAd(const std::string& p) override {
-        // The pacing clock must already be restarted when the host is asked to show.
-        calls.push_back("showRewardAd " + p + " gap=" + engine::PlayerPrefs::GetString("GapTimer", "unset"));
-    }
-    void LoadRewardAd(const std::string& p) override { calls.push_back("loadRewardAd " + p); }
-    void LoadInstitialAd(const std::string& p) override { calls.push_back("loadInstitialAd " + p); }
-    void Vibrating(int code) override { calls.push_back("Vibrating " + std::to_string(code)); }
-    std::string OpenCamera(const std::string& object, const std::string& file) override {
-        calls.push_back("OpenCamera " + object + " " + file);
-        return {};
-    }
-    std::string OpenGallery(const std::string& object, const std::string& file) override {
-        calls.push_back("OpenGallery " + object + " " + file);
-        return {};
-    }
-    void PostEvent(const std::string& name, const game::EventProperties& p) override {
-        calls.push_back("PostEvent " + name + " " + std::to_string(p.size()));
-    }
-};
+/// The bridge's host: nothing loaded, and each show and event noting what the bridge must
+/// have done before it (the pacing clock restarted, the event's entries filled in).
+inline const RecordingHostDef BRIDGE_HOST{.loaded = false, .notePacingClock = true, .noteEntryCount = true};
 
 class BridgeTest : public ::testing::Test {
 protected:

@@ -28,14 +28,14 @@ TEST_F(BridgeTest, WithoutAHostEveryQueryAnswersFalseZeroOrEmpty) {
 }
 
 TEST_F(BridgeTest, StartRequestsTheRevivalAdsOnlyWhenAHostIsThere) {
-    auto host = std::make_shared<RecordingHost>();
+    auto host = std::make_shared<RecordingHost>(test::BRIDGE_HOST);
     Make(host);
     test::RunFrames(*app, 1);
     EXPECT_EQ(host->calls, (std::vector<std::string>{"loadRewardAd REWARD_REVIVAL", "loadInstitialAd INSTITIAL_REVIVAL"}));
 }
 
 TEST_F(BridgeTest, ShowingARewardedAdRestartsThePacingClockFirst) {
-    auto host = std::make_shared<RecordingHost>();
+    auto host = std::make_shared<RecordingHost>(test::BRIDGE_HOST);
     NativePlantformCallHelper& b = Make(host);
     engine::PlayerPrefs::SetString("GapTimer", "1");
     b.CallShowRewardAd("REWARD_UPGRADE_SPEED");
@@ -46,7 +46,7 @@ TEST_F(BridgeTest, ShowingARewardedAdRestartsThePacingClockFirst) {
 
 TEST_F(BridgeTest, VibrationReachesTheHostOnlyWhileSwitchedOnAndAlwaysLogs) {
     for (int on : {1, 0}) {
-        auto host = std::make_shared<RecordingHost>();
+        auto host = std::make_shared<RecordingHost>(test::BRIDGE_HOST);
         NativePlantformCallHelper& b = Make(host);
         manager->SetUseVebrating(on);
         b.CallVibrating(game::GamePoorManager::USE_VIBRATE);
@@ -58,7 +58,7 @@ TEST_F(BridgeTest, VibrationReachesTheHostOnlyWhileSwitchedOnAndAlwaysLogs) {
 }
 
 TEST_F(BridgeTest, LogEventSendsTheEightStandardEntriesThenTheEvent) {
-    auto host = std::make_shared<RecordingHost>();
+    auto host = std::make_shared<RecordingHost>(test::BRIDGE_HOST);
     NativePlantformCallHelper& b = Make(host);
     // Every entry gets a value of its own, so an entry filled from the wrong field shows.
     manager->SetPlayerCoinNumber(12);
@@ -93,7 +93,7 @@ TEST_F(BridgeTest, LogEventSendsTheEightStandardEntriesThenTheEvent) {
 }
 
 TEST_F(BridgeTest, AResultTextReachesEverySubscriberAfterTheFrame) {
-    NativePlantformCallHelper& b = Make(std::make_shared<RecordingHost>());
+    NativePlantformCallHelper& b = Make(std::make_shared<RecordingHost>(test::BRIDGE_HOST));
     std::vector<std::string> seen;
     engine::GameObject& panel = engine::SceneManager::GetActiveScene().CreateObject("Panel");
     b.mRewardAdFinishEvent.Add(&panel, [&](const std::string& t) { seen.push_back("lose:" + t); });
@@ -139,7 +139,7 @@ TEST(HostResultEventTest, ConcurrentSubscribersAreNeitherLostNorTorn) {
 }
 
 TEST_F(BridgeTest, OnlyPhotoNamesReachTheHostOrTheLoader) {
-    auto host = std::make_shared<RecordingHost>();
+    auto host = std::make_shared<RecordingHost>(test::BRIDGE_HOST);
     NativePlantformCallHelper& b = Make(host);
     test::RunFrames(*app, 1);
     host->calls.clear(); // the start's ad requests
@@ -173,7 +173,7 @@ TEST_F(BridgeTest, OnlyPhotoNamesReachTheHostOrTheLoader) {
 }
 
 TEST_F(BridgeTest, AFailedOrMissingPhotoLeavesTheBossStateAlone) {
-    NativePlantformCallHelper& b = Make(std::make_shared<RecordingHost>(), /*withFolder=*/true);
+    NativePlantformCallHelper& b = Make(std::make_shared<RecordingHost>(test::BRIDGE_HOST), /*withFolder=*/true);
     const int slots = manager->ReadyPhotoTimes();
     int redraws = 0;
     manager->updateDelegate.Add(nullptr, [&] { ++redraws; });

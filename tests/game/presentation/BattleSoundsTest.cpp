@@ -62,9 +62,9 @@ TEST(BattleSoundsTest, AFingerThatWinsLevelOneHearsItsVolleysAndThenTheWinVolley
     EXPECT_EQ(ears.heard["gunfirework"], 0) << "no win volley before the win";
 
     // The finger stays down on the win: the cannon's recoils fire the win volley.
+    test::PlayerHand hand(*app);
     for (int i = 0; i < 90; ++i) {
-        test::Finger(*app, engine::EPointerPhase::Drag, {375.0f, test::FINGER_Y});
-        app->RunFrame();
+        hand.MoveTo({375.0f, test::FINGER_Y});
         ears.Listen();
     }
     EXPECT_GT(ears.heard["gunfirework@0.3"], 0);

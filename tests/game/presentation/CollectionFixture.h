@@ -24,27 +24,15 @@
 #include "game/presentation/UnLockBackThemPanel.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/scenes/BuildList.h"
+#include "game/platform/RecordingHost.h"
 #include "support/TestApp.h"
 
 namespace test {
 
-/// A present host that keeps each analytics event as "name value".
-class EventHost : public game::NoneHostActivity {
-public:
-    std::vector<std::string> events;
-    bool IsPresent() const override { return true; }
-    void PostEvent(const std::string& name, const game::EventProperties& p) override {
-        std::string value;
-        for (const auto& [key, v] : p)
-            if (key == name) value = v;
-        events.push_back(name + " " + value);
-    }
-};
-
 class CollectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        host = std::make_shared<EventHost>();
+        host = std::make_shared<RecordingHost>(RecordingHostDef{.loaded = false});
         game::HostActivity::Set(host);
     }
     void TearDown() override {
@@ -101,7 +89,7 @@ protected:
     }
     static std::string Background() { return SpriteOf(*engine::GameObject::Find(game::contract::BATTLE_BACKGROUND_NAME)); }
 
-    std::shared_ptr<EventHost> host;
+    std::shared_ptr<RecordingHost> host;
     std::unique_ptr<engine::App> app;
 };
 

@@ -13,14 +13,13 @@
 #include "engine/app/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/os/Platform.h"
-#include "engine/ui/UIRouter.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/Stone.h"
 #include "game/battle/StoneManager.h"
 #include "game/scenes/BuildList.h"
 #include "game/scenes/MainScene.h"
+#include "support/PlayerHand.h"
 
 namespace test {
 
@@ -52,19 +51,9 @@ inline game::BattleManager& Battle() {
     return *engine::GameObject::FindWithTag(game::contract::TAG_BATTLE_CONTROLLER)->GetComponent<game::BattleManager>();
 }
 
-/// A finger on the screen at design pixel `p`: the pointer state a platform event leaves
-/// (the car reads the finger's place from it) and the event through the pointer router.
-inline void Finger(engine::App& app, engine::EPointerPhase phase, engine::Vec2 p) {
-    engine::InputState& in = app.GetEngine().GetInput();
-    in.screen = app.GetPlatform().Mapping().ToWindow(p);
-    in.design = p;
-    if (phase == engine::EPointerPhase::Down) in.held = true;
-    if (phase == engine::EPointerPhase::Up) in.held = false;
-    app.GetUIRouter().OnPointer(engine::PointerEvent{.phase = phase, .screen = in.screen, .design = p});
-}
-
-/// The design-pixel x under the stone lowest on the field (the one about to land).
-inline float UnderTheLowestStone() {
+/// The x in world units of the stone lowest on the field (the one about to land), 0 when
+/// none is.
+inline float LowestStoneX() {
     float x = 0.0f, lowest = 1e9f;
     for (const auto& ref : Battle().stoneManager->ALiveStones()) {
         const game::Stone* stone = ref.Get();
@@ -75,21 +64,22 @@ inline float UnderTheLowestStone() {
             x = at.x;
         }
     }
-    return 375.0f + x * 100.0f;
+    return x;
 }
+
+/// The design-pixel x under the stone lowest on the field.
+inline float UnderTheLowestStone() { return 375.0f + LowestStoneX() * 100.0f; }
 
 /// Height of the finger on the input area, in design pixels.
 inline constexpr float FINGER_Y = 1000.0f;
 
 /// Puts the finger down and chases the lowest stone for up to `frames` frames, calling
-/// `done` after each; stops when it returns true or a stone reaches the car.
+/// `done` after each; stops when it returns true or a stone reaches the car. The finger is
+/// a player's hand: each move lands in the next frame's input phase.
 inline void Chase(engine::App& app, int frames, const std::function<bool()>& done) {
-    Finger(app, engine::EPointerPhase::Down, {375.0f, FINGER_Y});
-    for (int frame = 0; frame < frames && !Battle().isLosed; ++frame) {
-        Finger(app, engine::EPointerPhase::Drag, {UnderTheLowestStone(), FINGER_Y});
-        app.RunFrame();
-        if (done()) return;
-    }
+    PlayerHand(app).Follow(
+        {375.0f, FINGER_Y}, frames, [] { return engine::Vec2{UnderTheLowestStone(), FINGER_Y}; },
+        [&] { return done() || Battle().isLosed; });
 }
 
 } // namespace test

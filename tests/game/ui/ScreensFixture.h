@@ -25,34 +25,12 @@
 #include "game/platform/HostActivity.h"
 #include "game/platform/HostMessageQueue.h"
 #include "game/platform/NativePlantformCallHelper.h"
-#include "game/platform/NoneHostActivity.h"
+#include "game/platform/RecordingHost.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/scenes/MainScene.h"
 #include "support/UiTest.h"
 
 namespace test {
-
-/// A present host: `loaded` decides every readiness query; calls are written as "method placement".
-class AdHost : public game::NoneHostActivity {
-public:
-    bool loaded = true;
-    std::vector<std::string> calls;
-
-    bool IsPresent() const override { return true; }
-    bool IsRewaredAdLoaded(const std::string&) override { return loaded; }
-    bool IsInstitialAdLoaded(const std::string&) override { return loaded; }
-    void ShowRewardAd(const std::string& p) override { calls.push_back("showRewardAd " + p); }
-    void LoadRewardAd(const std::string& p) override { calls.push_back("loadRewardAd " + p); }
-    void ShowInstitialAd(const std::string& p) override { calls.push_back("showInstitialAd " + p); }
-    void LoadInstitialAd(const std::string& p) override { calls.push_back("loadInstitialAd " + p); }
-    void Vibrating(int code) override { calls.push_back("Vibrating " + std::to_string(code)); }
-
-    int Count(const std::string& call) const {
-        int n = 0;
-        for (const auto& c : calls) n += c == call;
-        return n;
-    }
-};
 
 class ScreensTest : public ::testing::Test {
 protected:
@@ -149,7 +127,7 @@ protected:
         app->RunFrame();
     }
 
-    std::shared_ptr<AdHost> host = std::make_shared<AdHost>();
+    std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
     std::shared_ptr<game::IHostActivity> otherHost; ///< used instead of `host` when set
     std::unique_ptr<engine::App> app;
 };

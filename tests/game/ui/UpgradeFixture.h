@@ -27,33 +27,12 @@
 #include "game/progress/GamePoorManager.h"
 #include "game/scenes/BuildList.h"
 #include "game/ui/upgrade/BattleUpgradePanelController.h"
+#include "game/platform/RecordingHost.h"
 #include "support/TempFolder.h"
 #include "support/TestApp.h"
 #include "support/UiTest.h"
 
 namespace test {
-
-/// A present host whose upgrade advertisement is loaded while `loaded` holds.
-class UpgradeAdHost : public game::NoneHostActivity {
-public:
-    bool loaded = true;
-    std::vector<std::string> events; ///< "name value"
-    std::vector<std::string> shown;  ///< placements asked to show
-    bool IsPresent() const override { return true; }
-    bool IsRewaredAdLoaded(const std::string& placement) override { return loaded && placement == "REWARD_UPGRADE_SPEED"; }
-    void ShowRewardAd(const std::string& placement) override { shown.push_back(placement); }
-    void PostEvent(const std::string& name, const game::EventProperties& properties) override {
-        std::string value;
-        for (const auto& [key, v] : properties)
-            if (key == name) value = v;
-        events.push_back(name + " " + value);
-    }
-    int Count(const std::string& event) const {
-        int n = 0;
-        for (const auto& e : events) n += e == event;
-        return n;
-    }
-};
 
 class UpgradeTest : public ::testing::Test {
 protected:
@@ -74,7 +53,8 @@ protected:
     /// and runs its first frame.
     void Start(const TempFolder* folder = nullptr, std::shared_ptr<game::IHostActivity> otherHost = nullptr) {
         app.reset();
-        host = std::make_shared<UpgradeAdHost>();
+        host = std::make_shared<RecordingHost>(
+            RecordingHostDef{.onlyRewardPlacement = "REWARD_UPGRADE_SPEED", .interstitialsToo = false});
         game::HostActivity::Set(otherHost ? otherHost : host);
         engine::AppDef def;
         def.headless = true;
@@ -132,7 +112,7 @@ protected:
     }
 
     std::unique_ptr<engine::App> app;
-    std::shared_ptr<UpgradeAdHost> host;
+    std::shared_ptr<RecordingHost> host;
     game::GamePoorManager* manager = nullptr;
     game::NativePlantformCallHelper* bridge = nullptr;
     std::vector<std::string> lines;

@@ -83,7 +83,7 @@ TEST_F(UpgradeTest, EachUpgradeIsBoughtWithEnoughCoinsAndRefusedWithOneCoinTooFe
             engine::UIButton* pay = Button(In(m, contract::UPGRADE_PAY_BUTTON));
             EXPECT_FALSE(pay->GetIsEnabled()) << "nothing left to pay the next one with";
             EXPECT_EQ(pay->State(), engine::EButtonState::Disabled);
-            EXPECT_EQ(host->Count(m.purchaseEvent), 1) << "the event is sent whether or not it was bought";
+            EXPECT_EQ(host->EventCount(m.purchaseEvent), 1) << "the event is sent whether or not it was bought";
         }
     }
 }
@@ -128,7 +128,7 @@ TEST_F(UpgradeTest, TheAdvertisementOfferShowsOnlyOnTheCurrentTabWhenAllowedAndL
             EXPECT_EQ(Object(In(MEMBERS[i], contract::UPGRADE_AD_BUTTON))->IsActiveSelf(), offerHere) << MEMBERS[i].container;
             EXPECT_EQ(Object(In(MEMBERS[i], contract::UPGRADE_PAY_BUTTON))->IsActiveSelf(), !offerHere) << MEMBERS[i].container;
         }
-        const int logged = host->Count(std::string("will_upgrade_reward ") + c.logged);
+        const int logged = host->EventCount(std::string("will_upgrade_reward ") + c.logged);
         EXPECT_EQ(logged, *c.logged ? 1 : 0);
     }
 
@@ -163,8 +163,8 @@ TEST_F(UpgradeTest, AFinishedUpgradeAdvertisementRewardsOnlyTheButtonThatOffered
     EXPECT_FLOAT_EQ(manager->bulletDamage, 1.0f);
 
     Object(UnderPanel(contract::UPGRADE_DAMAGE_CONTAINER))->SendMessage("OnAdBtnClick");
-    ASSERT_EQ(host->shown, std::vector<std::string>{"REWARD_UPGRADE_SPEED"});
-    EXPECT_EQ(host->Count("click_upgrade_rw_btn click"), 1);
+    ASSERT_EQ(host->Placements("showRewardAd"), std::vector<std::string>{"REWARD_UPGRADE_SPEED"});
+    EXPECT_EQ(host->EventCount("click_upgrade_rw_btn click"), 1);
 
     // Results that are not this placement's, or not readable, change nothing.
     lines.clear();
@@ -183,7 +183,7 @@ TEST_F(UpgradeTest, AFinishedUpgradeAdvertisementRewardsOnlyTheButtonThatOffered
     EXPECT_EQ(manager->playerCoinNumber, 40) << "the advertisement paid";
     EXPECT_EQ(manager->damageUpCoser, 3) << "the price still grows";
     EXPECT_EQ(manager->stillPlayLevel, 0);
-    EXPECT_EQ(host->Count("upgrade_rw_finish REWARD_UPGRADE_SPEED"), 1);
+    EXPECT_EQ(host->EventCount("upgrade_rw_finish REWARD_UPGRADE_SPEED"), 1);
     EXPECT_TRUE(Object(UnderPanel(contract::UPGRADE_DAMAGE_CONTAINER))->GetComponent<game::UpgradeButtonContro>()->IsInvoking("LateSpeedUpgrade"));
     EXPECT_FALSE(Shown(In(MEMBERS[1], contract::UPGRADE_AD_BUTTON)));
     EXPECT_TRUE(Shown(In(MEMBERS[1], contract::UPGRADE_PAY_BUTTON)));
