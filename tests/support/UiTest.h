@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "engine/app/App.h"
-#include "engine/core/Input.h"
-#include "engine/os/Platform.h"
 #include "engine/render/Renderable.h"
 #include "engine/ui/UIRouter.h"
 
@@ -20,17 +18,9 @@ inline std::vector<engine::DrawItem> CollectDraw(const engine::DrawTarget& targe
     return list.Items();
 }
 
-/// Sends one pointer event at design pixel `p` through the app's router, with the engine's
-/// pointer state moved there as a real finger moves it (the car reads where the finger is
-/// from that state, not from the event).
+/// Sends one pointer event at design pixel `p` through the app's router.
 inline void Pointer(engine::App& app, engine::EPointerPhase phase, engine::Vec2 p) {
-    const engine::Vec2 window = app.GetPlatform().Mapping().ToWindow(p);
-    engine::InputState& in = app.GetEngine().GetInput();
-    in.screen = window;
-    in.design = p;
-    if (phase == engine::EPointerPhase::Down) in.held = true;
-    if (phase == engine::EPointerPhase::Up) in.held = false;
-    app.GetUIRouter().OnPointer(engine::PointerEvent{.phase = phase, .screen = window, .design = p});
+    app.GetUIRouter().OnPointer(engine::PointerEvent{.phase = phase, .screen = p, .design = p});
 }
 
 /// Root space (centre origin, y up) → design screen pixels, for pressing on widgets.

@@ -28,19 +28,27 @@ namespace {
 
 constexpr float SAFE_HALF_WIDTH = GamePoorManager::SCREEN_SAFE_WIDTH * GamePoorManager::PARAMS_UNIT * GamePoorManager::PARAMS_HALF;
 
+// How far inside the two entry lines a new stone of each size may appear, in small radii.
+float EntryMargin(EStoneSizeType size) {
+    switch (size) {
+    case EStoneSizeType::E_Small: return 1.0f;
+    case EStoneSizeType::E_Center: return 1.5f;
+    case EStoneSizeType::E_Large: return 2.0f;
+    case EStoneSizeType::E_Huge: return 2.5f;
+    }
+    return 1.0f;
+}
+
 } // namespace
 
-// Every size enters with its underside between one and two small radii above the small
-// line: just over the tip of the tallest cannon, so a car waiting at the wall is not hit
-// by a stone sliding in, and low enough that the first fall is short and lands near the
-// stone's own wall. From higher up the drift of the fall carried each new stone, and the
-// halves of the first one the cannon split, down right beside a car in the middle.
 void Stone::InitPosition() {
     const float r = currentStoneRadius;
     const float x = stoneModel.isFromLeft ? -SAFE_HALF_WIDTH - r : SAFE_HALF_WIDTH + r;
     float y = 0.0f;
-    if (BattleManager* battle = stoneModel.gameManager.Get())
-        y = battle->SmallLineY() + engine::Random::Range(1.0f, 2.0f) * battle->stoneRadius + r;
+    if (BattleManager* battle = stoneModel.gameManager.Get()) {
+        const float k = EntryMargin(stoneSizeType) * battle->stoneRadius;
+        y = engine::Random::Range(battle->SmallLineY() + k, battle->HugeLineY() - k);
+    }
     GetTransform().SetPosition({x, y, 0.0f});
 }
 

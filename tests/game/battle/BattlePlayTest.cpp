@@ -117,11 +117,10 @@ TEST(BattlePlayTest, AFingerThatChasesTheLowestStoneWinsLevelOne) {
     app.Shutdown();
 }
 
-// A finger parked near the wall, where new stones come down, lets the first one that lands
-// on the car run into it: the battle stops (no bullets, no stones moving) until the revival,
-// which brings play back with the car invincible for three seconds.
+// A finger parked in the middle lets the first stone that lands beside the car run into
+// it: the battle stops (no bullets, no stones moving) until the revival, which brings play
+// back with the car invincible for three seconds.
 TEST(BattlePlayTest, ACarHitStopsTheBattleAndARevivalResumesItInvincible) {
-    const float PARK_X = 2.0f; // where a new stone's first fall comes down
     engine::AppDef def;
     def.headless = true;
     def.useDataFolder = false;
@@ -135,9 +134,9 @@ TEST(BattlePlayTest, ACarHitStopsTheBattleAndARevivalResumesItInvincible) {
     auto* battle = engine::GameObject::FindWithTag(game::contract::TAG_BATTLE_CONTROLLER)->GetComponent<game::BattleManager>();
     auto* car = engine::GameObject::FindWithTag(game::contract::TAG_PLAYER)->GetComponent<game::PlayerController>();
     auto* pool = game::BulletsPool::bulletsPoolInstance.Get();
-    finger->PressAt({PARK_X, -4.0f});
+    finger->PressAt({0.0f, -4.0f});
     for (int frame = 0; frame < 3000 && !battle->isLosed; ++frame) {
-        finger->DragTo({PARK_X, -4.0f});
+        finger->DragTo({0.0f, -4.0f});
         app.RunFrame();
     }
     ASSERT_TRUE(battle->isLosed) << "the parked car was never reached";
@@ -147,7 +146,7 @@ TEST(BattlePlayTest, ACarHitStopsTheBattleAndARevivalResumesItInvincible) {
     // With no host no revival ad is loaded, so the revival panel hands over to the lose panel
     // after about a second (44 frames), which lets the stones fall again: watch within that.
     for (int i = 0; i < 30; ++i) {
-        finger->DragTo({PARK_X, -4.0f});
+        finger->DragTo({0.0f, -4.0f});
         app.RunFrame();
     }
     EXPECT_EQ(pool->bulletsFired, fired) << "no volley while the revival is offered";
@@ -158,9 +157,9 @@ TEST(BattlePlayTest, ACarHitStopsTheBattleAndARevivalResumesItInvincible) {
     battle->Revival();
     EXPECT_FALSE(battle->isLosed);
     EXPECT_TRUE(car->isInvincible);
-    finger->PressAt({PARK_X, -4.0f});
+    finger->PressAt({0.0f, -4.0f});
     for (int i = 0; i < 60; ++i) {
-        finger->DragTo({PARK_X, -4.0f});
+        finger->DragTo({0.0f, -4.0f});
         app.RunFrame();
     }
     EXPECT_GT(pool->bulletsFired, fired) << "the cannon fires again";
