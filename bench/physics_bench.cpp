@@ -3,8 +3,10 @@
 // the engine's components and once with plain Box2D calls, so the two timings of one run
 // give the cost of the engine's layer (transform sync, write-back, contact bookkeeping).
 // The world changes as it runs, so both sides run the same fixed number of steps from the
-// same start (the benchmark library would otherwise pick different counts for each); a
-// third run is the game's path, where each bullet hears its trigger contacts.
+// same start (the benchmark library would otherwise pick different counts for each). The
+// second pair adds a listener to every bullet that hears its trigger contacts, on both
+// sides (the engine's OnTriggerEnter2D against a plain b2ContactListener). Neither pair is
+// the game's battle: its bullets have no body (see battle_bench).
 //
 //   ./build/bench/physics_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 
@@ -12,7 +14,9 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "BenchRatio.h"
@@ -52,7 +56,7 @@ const Layout& TheLayout() {
 constexpr float WALLS[4][4] = {{-HALF_W - 0.5f, 0, 0.5f, HALF_H + 1}, {HALF_W + 0.5f, 0, 0.5f, HALF_H + 1},
                                {0, -HALF_H - 0.5f, HALF_W + 1, 0.5f}, {0, HALF_H + 0.5f, HALF_W + 1, 0.5f}};
 
-// A bullet of the game: it hears the stones it passes through.
+// A bullet that hears the stones it passes through.
 class BulletHits : public engine::Cloneable<BulletHits, engine::Behaviour>, public engine::ContactListener2D {
 public:
     void OnTriggerEnter2D(engine::Collider2D&) override { ++hits; }
@@ -102,15 +106,58 @@ void EngineWorld(benchmark::State& state, bool listeners) {
 void BM_EngineStep(benchmark::State& state) { EngineWorld(state, false); }
 BENCHMARK(BM_EngineStep)->Iterations(STEPS)->Unit(benchmark::kMicrosecond);
 
-void BM_GameBulletStep(benchmark::State& state) {
+void BM_EngineTriggerStep(benchmark::State& state) {
     BulletHits::hits = 0;
     EngineWorld(state, true);
 }
-BENCHMARK(BM_GameBulletStep)->Iterations(STEPS)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineTriggerStep)->Iterations(STEPS)->Unit(benchmark::kMicrosecond);
 
-void BM_RawBox2DStep(benchmark::State& state) {
+// What the bullets' listeners hear, written plainly: a stone entering a bullet's sensor
+// (Box2D's contact), and, as the engine finds them for its listeners because Box2D makes no
+// contact between two bodies that are not dynamic, a wall or another bullet overlapping a
+// bullet that did not overlap it after the previous step (each listening side hears it).
+class RawBulletHits : public b2ContactListener, public b2QueryCallback {
+public:
+    long hits = 0;
+    void BeginContact(b2Contact* contact) override {
+        if (contact->GetFixtureA()->IsSensor() != contact->GetFixtureB()->IsSensor()) ++hits;
+    }
+    void FindNonDynamicPairs(b2World& world, const std::vector<b2Body*>& bullets) {
+        now_.clear();
+        for (b2Body* b : bullets) {
+            self_ = b->GetFixtureList();
+            world.QueryAABB(this, self_->GetAABB(0));
+        }
+        std::sort(now_.begin(), now_.end());
+        now_.erase(std::unique(now_.begin(), now_.end()), now_.end());
+        auto before = before_.begin();
+        for (const Pair& p : now_) {
+            while (before != before_.end() && *before < p) ++before;
+            if (before != before_.end() && *before == p) continue;
+            hits += (p.first->IsSensor() ? 1 : 0) + (p.second->IsSensor() ? 1 : 0); // the bullets listen
+        }
+        before_.swap(now_);
+    }
+    bool ReportFixture(b2Fixture* other) override {
+        b2Body* a = self_->GetBody();
+        b2Body* b = other->GetBody();
+        if (other == self_ || b == a || b->GetType() == b2_dynamicBody) return true;
+        if (!b2TestOverlap(self_->GetShape(), 0, other->GetShape(), 0, a->GetTransform(), b->GetTransform())) return true;
+        now_.push_back(self_ < other ? Pair{self_, other} : Pair{other, self_});
+        return true;
+    }
+
+private:
+    using Pair = std::pair<b2Fixture*, b2Fixture*>;
+    b2Fixture* self_ = nullptr;
+    std::vector<Pair> now_, before_;
+};
+
+void RawWorld(benchmark::State& state, bool listeners) {
     const Layout& l = TheLayout();
     b2World world({0.0f, -9.81f});
+    RawBulletHits heard;
+    if (listeners) world.SetContactListener(&heard);
     for (const auto& w : WALLS) {
         b2BodyDef bd;
         bd.position.Set(w[0], w[1]);
@@ -156,13 +203,20 @@ void BM_RawBox2DStep(benchmark::State& state) {
         for (b2Body* b : bullets)
             if (b2Vec2 p = b->GetPosition(); p.y > HALF_H) b->SetTransform({p.x, -HALF_H}, 0.0f);
         world.Step(STEP, 8, 3);
+        if (listeners) heard.FindNonDynamicPairs(world, bullets);
     }
     state.SetItemsProcessed(state.iterations());
+    if (listeners) state.counters["hits"] = static_cast<double>(heard.hits);
 }
+
+void BM_RawBox2DStep(benchmark::State& state) { RawWorld(state, false); }
 BENCHMARK(BM_RawBox2DStep)->Iterations(STEPS)->Unit(benchmark::kMicrosecond);
+
+void BM_RawBox2DTriggerStep(benchmark::State& state) { RawWorld(state, true); }
+BENCHMARK(BM_RawBox2DTriggerStep)->Iterations(STEPS)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return bench::RunWithRatios(argc, argv, {{"BM_EngineStep", "BM_RawBox2DStep"}, {"BM_GameBulletStep", "BM_RawBox2DStep"}});
+    return bench::RunWithRatios(argc, argv, {{"BM_EngineStep", "BM_RawBox2DStep"}, {"BM_EngineTriggerStep", "BM_RawBox2DTriggerStep"}});
 }

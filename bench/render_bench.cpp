@@ -4,7 +4,8 @@
 // SDL_RenderCopyExF on the others), so the ratio is the cost of our layer. Run with
 //   SDL_VIDEODRIVER=dummy build/bench/render_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only
 // With SPLITSTONE_BENCH_WINDOW=1 and a display (Xvfb), the Window* cases draw into a real
-// window with whatever renderer SDL_RENDER_DRIVER picks (opengl under Xvfb's Mesa).
+// window, both with the renderer the game's backend picks for it (software under Xvfb's
+// Mesa rasteriser, OpenGL on a GPU).
 
 #include <benchmark/benchmark.h>
 
@@ -133,16 +134,29 @@ void BM_RawSdlOffscreen(benchmark::State& state) {
 }
 BENCHMARK(BM_RawSdlOffscreen)->Unit(benchmark::kMillisecond)->Iterations(300);
 
-// The per-frame cost headless runs pay: asking 300 renderers for items and sorting them.
+// Asking 300 renderers for items and sorting them: what a headless frame pays when its draw
+// list is asked for (tests), and what every windowed frame pays before drawing.
 void BM_HeadlessCollect(benchmark::State& state) {
     auto app = SceneApp();
     auto& render = app->Render();
+    render.SetCollectEveryFrame(true);
     for (auto _ : state) {
         render.OnDraw();
         benchmark::DoNotOptimize(render.LastFrame().Size());
     }
 }
 BENCHMARK(BM_HeadlessCollect)->Unit(benchmark::kMicrosecond);
+
+// The draw phase of a headless frame nobody looks at: layout only.
+void BM_HeadlessLayout(benchmark::State& state) {
+    auto app = SceneApp();
+    auto& render = app->Render();
+    for (auto _ : state) {
+        render.OnDraw();
+        benchmark::DoNotOptimize(render.LastView().mapping.scale);
+    }
+}
+BENCHMARK(BM_HeadlessLayout)->Unit(benchmark::kMicrosecond);
 
 // The same scene at the full design size, what drawing every headless frame would cost.
 void BM_EngineOffscreenDesignSize(benchmark::State& state) {
@@ -170,9 +184,13 @@ struct Window {
     }
 };
 
+// Both window cases draw with the renderer the game's backend picks for the window (its
+// choice between software and OpenGL): one SDL renderer, so the ratio is our layer's cost
+// and not the difference between two renderers.
 void BM_EngineWindow(benchmark::State& state) {
     if (!WantWindow()) { state.SkipWithError("set SPLITSTONE_BENCH_WINDOW=1 under a display"); return; }
     auto app = SceneApp();
+    app->Render().SetCollectEveryFrame(true);
     Window w;
     auto backend = w.window ? SdlRenderBackend::Create({.window = w.window}) : nullptr;
     if (!backend) { state.SkipWithError("no window"); return; }
@@ -192,13 +210,13 @@ BENCHMARK(BM_EngineWindow)->Unit(benchmark::kMillisecond)->Iterations(400); // f
 void BM_RawSdlWindow(benchmark::State& state) {
     if (!WantWindow()) { state.SkipWithError("set SPLITSTONE_BENCH_WINDOW=1 under a display"); return; }
     Window w;
-    SDL_Renderer* r = w.window ? SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-    if (!r) { state.SkipWithError("no renderer"); return; }
+    auto backend = w.window ? SdlRenderBackend::Create({.window = w.window}) : nullptr;
+    if (!backend) { state.SkipWithError("no window"); return; }
+    SDL_Renderer* r = backend->Renderer();
     SDL_RendererInfo info;
     SDL_GetRendererInfo(r, &info);
     RawLoop(state, r, info.flags & SDL_RENDERER_SOFTWARE);
-    state.SetLabel(info.name);
-    SDL_DestroyRenderer(r);
+    state.SetLabel(backend->Name());
 }
 BENCHMARK(BM_RawSdlWindow)->Unit(benchmark::kMillisecond)->Iterations(400);
 

@@ -55,7 +55,7 @@ void BM_SandboxDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_SandboxDraw)->Args({450, 800})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
-// A headless frame: physics, behaviours, tweens, particles and the item collection, no pixels.
+// A headless frame: physics, behaviours, tweens, particles and the labels' layout, no draw list.
 void BM_SandboxHeadlessFrame(benchmark::State& state) {
     auto app = Sandbox(450, 800);
     for (auto _ : state) app->RunFrame();

@@ -11,6 +11,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
+#include "game/progress/SavedKeys.h"
+
+namespace saved = game::saved;
 
 namespace {
 
@@ -61,9 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool persistent = false;
     {
         auto store = Open();
-        (void)store->GetInt("PlayerCoinNumber", 10);
-        (void)store->GetFloat("bulletDamage", 1.0f);
-        (void)store->GetString("DieOrWinData", "");
+        (void)store->GetInt(saved::PLAYER_COIN_NUMBER.name, 10);
+        (void)store->GetFloat(saved::BULLET_DAMAGE.name, 1.0f);
+        (void)store->GetString(saved::DIE_OR_WIN_DATA.name, "");
         store->SetInt("fuzz.check", 12345);
         persistent = store->Flush() && store->IsPersistent();
     }

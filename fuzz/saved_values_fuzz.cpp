@@ -11,11 +11,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "FuzzGame.h"
 #include "game/player/PlayerAIController.h"
 #include "game/progress/GamePoorManager.h"
+#include "game/progress/SavedKeys.h"
 
 extern "C" const char* __lsan_default_suppressions() { return "leak:libSDL2-2.0.so\n"; }
 
@@ -23,30 +25,7 @@ namespace {
 
 using engine::PlayerPrefs;
 
-enum class EKind { Int, Float, Text };
-struct SavedKey {
-    const char* key;
-    EKind kind;
-};
-
-// Every key the game reads back, with the type it writes there.
-constexpr SavedKey KEYS[] = {
-    {"PlayerCoinNumber", EKind::Int}, {"BestScore", EKind::Int}, {"lvIndex", EKind::Int},
-    {"bulletNumberPerSecond", EKind::Int}, {"bulletDamage", EKind::Float}, {"SpeedUpCoser", EKind::Int},
-    {"DamageUpCoser", EKind::Int}, {"OnLineUpCoser", EKind::Int}, {"OffLineUpCoser", EKind::Int},
-    {"CurrentLvDieNumner", EKind::Int}, {"soundOn", EKind::Int}, {"VebratingState", EKind::Int},
-    {"OnLineCoinGainDeGreen", EKind::Float}, {"OffLineCoinGainDeGreen", EKind::Float}, {"CarIndex", EKind::Int},
-    {"BackThemsIndex", EKind::Int}, {"CarCost", EKind::Int}, {"TotalLevelNumber", EKind::Int},
-    {"StillLevel", EKind::Int}, {"UnLocakedThemIndex", EKind::Int}, {"CurrentPanelType", EKind::Int},
-    {"DieOrWinData", EKind::Text}, {"CurrentPlayCount", EKind::Int}, {"Language", EKind::Text},
-    {"LevelTempHurt", EKind::Float}, {"MultiDiffcult", EKind::Float}, {"FirstBossOpen", EKind::Int},
-    {"ReadyPhotoTimes", EKind::Int}, {"checkState", EKind::Int}, {"checkBossIndex", EKind::Int},
-    {"bossSelectIndex", EKind::Int}, {"QuitTime", EKind::Text}, {"GapTimer", EKind::Text},
-    {"reduce_diffculty_hp_param", EKind::Float}, {"reduce_diffculty_exp_min", EKind::Float},
-    {"reduce_diffculty_exp_max", EKind::Float},
-    {"Car0", EKind::Int}, {"Car5", EKind::Int}, {"Car12", EKind::Int},
-    {"Them0", EKind::Int}, {"Them7", EKind::Int}, {"Them13", EKind::Int},
-};
+namespace saved = game::saved;
 
 constexpr int INTS[] = {0, 1, -1, 2, 3, 12, 13, 14, 20, 24, 25, 100, 1000000, INT_MAX, INT_MIN, INT_MAX / 2, INT_MIN / 2};
 constexpr float FLOATS[] = {0.0f, -0.0f, 1.0f, -1.0f, 0.5f, 1.1f, 1e-45f, 1e-20f, 1e10f, 3e9f, FLT_MAX, -FLT_MAX, -1e10f};
@@ -70,15 +49,14 @@ std::string PickText(FuzzedDataProvider& in) {
 }
 
 // Mostly the type the game writes, sometimes another one, sometimes nothing at all.
-void WriteKey(FuzzedDataProvider& in, const SavedKey& k) {
+void WriteKey(FuzzedDataProvider& in, std::string_view key, saved::EType type) {
     const int choice = in.ConsumeIntegralInRange(0, 7);
     if (choice == 0) return;
-    EKind kind = k.kind;
-    if (choice == 1) kind = static_cast<EKind>(in.ConsumeIntegralInRange(0, 2));
-    switch (kind) {
-    case EKind::Int: PlayerPrefs::SetInt(k.key, PickInt(in)); break;
-    case EKind::Float: PlayerPrefs::SetFloat(k.key, PickFloat(in)); break;
-    case EKind::Text: PlayerPrefs::SetString(k.key, PickText(in)); break;
+    if (choice == 1) type = static_cast<saved::EType>(in.ConsumeIntegralInRange(0, 2));
+    switch (type) {
+    case saved::EType::Int: PlayerPrefs::SetInt(key, PickInt(in)); break;
+    case saved::EType::Float: PlayerPrefs::SetFloat(key, PickFloat(in)); break;
+    case saved::EType::String: PlayerPrefs::SetString(key, PickText(in)); break;
     }
 }
 
@@ -109,7 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::SceneManager::LoadScene("empty");
     app.RunFrame();
     PlayerPrefs::DeleteAll();
-    for (const SavedKey& k : KEYS) WriteKey(in, k);
+    // Every key the game reads back, with the type it writes there.
+    for (const saved::KeyEntry& k : saved::ALL_KEYS) WriteKey(in, k.name, k.type);
+    for (const saved::IntKeyFamily& family : saved::FAMILIES)
+        for (int i = 0; i < family.count; ++i) WriteKey(in, family.Name(i), saved::EType::Int);
     fuzz::LoadGameScene(app);
     fuzz::RunFrames(app, in.ConsumeIntegralInRange(1, 90));
     if (game::GamePoorManager* m = game::GamePoorManager::_instance.Get()) {

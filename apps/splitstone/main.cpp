@@ -11,6 +11,9 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+// Where a platform starts the program itself (SDL's Android activity calls SDL_main from
+// libmain.so), this renames main to SDL_main; on the desktop main stays a plain program.
+#include <SDL_main.h>
 
 #include "engine/app/App.h"
 #include "engine/app/PointerScript.h"
@@ -92,7 +95,7 @@ std::filesystem::path MakeTempFolder(const char* prefix) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char* argv[]) {
     CLI::App cli{"Splitstone: drive the cannon car, split the stones."};
     cli.set_version_flag("--version", std::string("splitstone ") + SPLITSTONE_VERSION);
 

@@ -13,7 +13,9 @@ half kept). Photos: splitstone_photo_churn adds photos and deletes one with the 
 in a loop; after each kill its check runs the start-up repair and compares the folder with
 its journal. After every kill the tool takes the data folder's lock itself (splitstone.lock,
 as the game does): the kernel must have let the killed game's claim go, and no game may
-start on the folder while the checks read it. Exit status 0 when every run passed.
+start on the folder while the checks read it. Before any run the names it watches are held
+against the game's table of saved keys (splitstone_soak --saved-keys; --check-keys does only
+that). Exit status 0 when every run passed, 2 when a watched name is not one the game stores.
 """
 import argparse
 import fcntl
@@ -27,11 +29,28 @@ import sys
 import tempfile
 import time
 
+# Names as the game stores them; check_keys holds them against the game's own table
+# (splitstone_soak --saved-keys) before any run, so a renamed key fails loudly instead of
+# leaving a check that watches nothing.
 GROWING_KEYS = {
     "battle": ["PlayerCoinNumber", "TotalLevelNumber", "BestScore", "lvIndex"],
     "purchase": ["bulletNumberPerSecond", "bulletDamage", "OnLineCoinGainDeGreen", "OffLineCoinGainDeGreen",
                  "OnLineUpCoser", "OffLineUpCoser", "TotalLevelNumber", "CarCost"] + [f"Car{i}" for i in range(13)],
 }
+# Each coin-gain upgrade beside its own price.
+PAIRED_KEYS = {"OnLineCoinGainDeGreen": "OnLineUpCoser", "OffLineCoinGainDeGreen": "OffLineUpCoser"}
+# Shown after each kind's runs.
+REPORTED_KEYS = ("PlayerCoinNumber", "TotalLevelNumber", "bulletNumberPerSecond")
+
+
+def check_keys(soak):
+    """The names this tool watches that the game does not store, or a reason it cannot tell."""
+    out = subprocess.run([soak, "--saved-keys"], capture_output=True, text=True)
+    if out.returncode != 0:
+        return [f"{soak} --saved-keys failed: {(out.stdout + out.stderr).strip()}"]
+    table = {line.split("\t")[0] for line in out.stdout.splitlines() if line}
+    watched = {k for keys in GROWING_KEYS.values() for k in keys} | set(PAIRED_KEYS) | set(PAIRED_KEYS.values()) | set(REPORTED_KEYS)
+    return [f"kill9 watches {k!r}, which the game does not store" for k in sorted(watched - table)]
 
 
 def read_store(db):
@@ -109,7 +128,7 @@ def run_store_case(kind, cmd, data, rng, problems):
         if b is not None and (a is None or a + 1e-4 < b):
             problems.append(f"{kind}: {key} was {b} before the kill and {a} after")
     if kind == "purchase":
-        for gain, price in (("OnLineCoinGainDeGreen", "OnLineUpCoser"), ("OffLineCoinGainDeGreen", "OffLineUpCoser")):
+        for gain, price in PAIRED_KEYS.items():
             if gain in after and price in after and not gain_price_ok(after[gain], after[price]):
                 problems.append(f"purchase: {gain} = {after[gain]} beside {price} = {after[price]}")
     return before, after
@@ -122,11 +141,17 @@ def main():
     ap.add_argument("--only", choices=["battle", "purchase", "photo"])
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--json")
+    ap.add_argument("--check-keys", action="store_true", help="only check the watched names against the game's table")
     args = ap.parse_args()
     rng = random.Random(args.seed)
     game = os.path.join(args.build, "splitstone")
     soak = os.path.join(args.build, "tools/soak/splitstone_soak")
     churn = os.path.join(args.build, "tools/kill9/splitstone_photo_churn")
+    unknown = check_keys(soak)
+    for p in unknown:
+        print(p, file=sys.stderr)
+    if unknown or args.check_keys:
+        return 2 if unknown else 0
     results = {}
     with tempfile.TemporaryDirectory(prefix="splitstone-kill9-") as root:
         for kind in ["battle", "purchase", "photo"]:
@@ -156,8 +181,7 @@ def main():
                     before, after = {}, {"check": out.stdout.strip()}
                 checked += 1
             results[kind] = {"runs": checked, "failures": len(problems), "problems": problems[:20],
-                             "last": {k: after.get(k) for k in ("PlayerCoinNumber", "TotalLevelNumber",
-                                                                 "bulletNumberPerSecond", "check") if k in after}}
+                             "last": {k: after.get(k) for k in REPORTED_KEYS + ("check",) if k in after}}
             print(f"{kind}: {checked} kills, {len(problems)} problems {results[kind]['last']}")
             for p in problems[:5]:
                 print("   ", p)

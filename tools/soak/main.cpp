@@ -22,6 +22,7 @@
 #include "game/platform/HostActivity.h"
 #include "game/platform/SimulatedHostActivity.h"
 #include "game/player/PlayerAIController.h"
+#include "game/progress/SavedKeys.h"
 #include "game/scenes/BuildList.h"
 
 int main(int argc, char** argv) {
@@ -45,10 +46,16 @@ int main(int argc, char** argv) {
     cli.add_option("--seconds", def.seconds, "Stop after this many seconds of wall time (0: after the levels)");
     cli.add_option("--log-level", logLevel, "debug, info, warning, error or off")
         ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
+    bool savedKeys = false;
+    cli.add_flag("--saved-keys", savedKeys, "Print every key the game stores (name and type, one a line) and stop");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e) == 0 ? 0 : 2;
+    }
+    if (savedKeys) {
+        std::fputs(game::saved::TableText().c_str(), stdout);
+        return 0;
     }
 
     engine::AppDef app;

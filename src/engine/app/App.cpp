@@ -17,6 +17,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/pool/PoolManager.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/res/ResourceTextCache.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/LanguageTable.h"
 #include "engine/ui/UIRouter.h"
@@ -39,6 +40,7 @@ App* App::Current() { return g_app; }
 App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
     g_app = this;
     fonts_ = std::make_unique<FontLibrary>(); // opens nothing until text is first measured
+    resourceTexts_ = std::make_unique<ResourceTextCache>();
     InstallQuitSignalHandlers(); // first: a stop request during start-up still quits cleanly
     Log::SetLevel(def_.logLevel);
     Application::ResetQuit();
@@ -110,7 +112,7 @@ App::App(AppDef def) : def_(std::move(def)), previous_(g_app) {
     SdlRenderBackend::SetWindowChoice(def_.renderer);
     render_ = std::make_unique<RenderSystem>(RenderDef{.window = platform_->Window()});
     engine_->AddSystem(*render_);
-    if (auto* window = dynamic_cast<SdlRenderBackend*>(render_->Backend()); window && !def_.headless)
+    if (auto* window = dynamic_cast<SdlRenderBackend*>(render_->Backend()); window && !def_.headless && def_.paceFrames)
         window->SetBeforePresent([this] { HoldFrameToItsMoment(); });
     {
         int w = 0, h = 0;
@@ -167,20 +169,33 @@ App::~App() {
 int App::Run() {
     if (!Ok()) return 2;
     while (!Application::IsQuitting()) {
-        RunFrame();
-        if (def_.frames > 0 && framesRun_ >= def_.frames) break;
+        const bool more = StepFrame();
+        WaitForNextFrame();
+        if (!more) break;
     }
     Shutdown();
     // A report or picture that was asked for and not written is a failed run, not a quiet 0.
     return outputFailed_ ? 1 : 0;
 }
 
+bool App::StepFrame() {
+    if (!Ok() || shutDown_) return false;
+    FrameWork();
+    return !Application::IsQuitting() && !(def_.frames > 0 && framesRun_ >= def_.frames);
+}
+
 void App::RunFrame() {
+    FrameWork();
+    WaitForNextFrame();
+}
+
+void App::FrameWork() {
     Engine& e = *engine_;
     TimeState& time = e.GetTime();
 
     // 1. time
     const double now = platform_->Seconds();
+    frameStart_ = now;
     heldSeconds_ = 0.0;
     held_ = false;
     const float real = def_.headless ? def_.headlessFrameTime : static_cast<float>(now - lastFrameSeconds_);
@@ -207,22 +222,23 @@ void App::RunFrame() {
     // 10. end of frame
     e.RunEndOfFrame();
     for (auto* s : std::vector<EngineSystem*>(e.Systems())) s->OnEndFrame();
+    // The new scene reads the store's values in memory, where this frame's changes already
+    // are; the writer commits them on its own thread, so a slow disk (an fdatasync, a
+    // checkpoint) never holds the switch. A commit the writer has made survives a kill.
     prefs_->CommitFrame();
-    if (e.HasPendingLoad()) {
-        prefs_->Flush();
-        e.ApplyPendingLoad();
-    }
+    if (e.HasPendingLoad()) e.ApplyPendingLoad();
     ++framesRun_;
     // The frame's own work, without the waits for its moment.
     frameTimes_.SetBudgetMs(1000.0 / (time.targetFrameRate > 0 ? time.targetFrameRate : 60));
     frameTimes_.Add((platform_->Seconds() - now - heldSeconds_) * 1000.0);
+}
 
+void App::WaitForNextFrame() {
     // Windowed runs pace themselves to the target frame rate, at the present when a frame
-    // was shown (HoldFrameToItsMoment); headless runs go flat out.
-    if (!def_.headless && !held_ && time.targetFrameRate > 0) {
-        const double frame = 1.0 / time.targetFrameRate;
-        platform_->WaitUntil(now + frame - 0.0005);
-    }
+    // was shown (HoldFrameToItsMoment); headless runs go flat out, and so do runs whose
+    // platform calls each frame when it is due.
+    const int fps = engine_ ? engine_->GetTime().targetFrameRate : 0;
+    if (!def_.headless && def_.paceFrames && !held_ && fps > 0) platform_->WaitUntil(frameStart_ + 1.0 / fps - 0.0005);
 }
 
 void App::HoldFrameToItsMoment() {

@@ -27,6 +27,7 @@ class PhysicsWorld;
 class Platform;
 class PoolManager;
 class PrefsStore;
+class ResourceTextCache;
 class UIRouter;
 class RenderSystem;
 
@@ -45,6 +46,9 @@ struct AppDef {
     ELogLevel logLevel = ELogLevel::Info; ///< lines below are dropped
     ERendererChoice renderer = ERendererChoice::Auto; ///< the window's renderer (headless runs ignore it)
     float headlessFrameTime = 1.0f / 45.0f; ///< game frame time of headless runs
+    /// False when the platform calls StepFrame at its own pace (a browser's animation
+    /// frames): the app then never waits for a frame's moment.
+    bool paceFrames = true;
     std::vector<SceneDef> scenes;      ///< the build list
 };
 
@@ -63,9 +67,19 @@ public:
     /// Why start-up failed.
     const std::string& ErrorText() const { return error_; }
 
-    /// Runs frames until quit; returns the process exit code (1 when the report or the
-    /// screenshot could not be written).
+    /// Runs frames until quit, each one StepFrame and, windowed, the wait until the next
+    /// one is due; returns the process exit code (1 when an output the run was asked for
+    /// could not be written).
     int Run();
+    /// An output of the run (a picture, a file the player asked for) could not be written and
+    /// its writer has logged why: the run still ends normally, with exit code 1.
+    void ReportOutputFailed() { outputFailed_ = true; }
+
+    /// Runs one frame (see RunFrame for the order) without waiting for the next one's
+    /// moment, and says whether the run goes on: false once the app is quitting or has run
+    /// AppDef::frames frames. A platform that owns the loop (a browser's animation-frame
+    /// callback) calls this once per callback and Shutdown when it says false.
+    bool StepFrame();
 
     /// Runs one frame, in this order:
     ///  1. time        — clocks advance (real time windowed, a fixed 1/45 s headless)
@@ -79,6 +93,7 @@ public:
     ///  8. draw        — the services draw the frame
     ///  9. audio       — the services mix and play
     /// 10. end of frame — destroys, end-of-frame waits, preference commit, scene switch
+    /// and then, windowed, waits until the next frame is due (tests run frames with it).
     void RunFrame();
 
     /// The engine.
@@ -115,6 +130,8 @@ private:
     void FlushAll();
     bool WriteReport(); // false when a report was asked for and could not be written
     void HoldFrameToItsMoment();
+    void FrameWork();
+    void WaitForNextFrame();
 
     AppDef def_;
     std::string error_;
@@ -123,6 +140,8 @@ private:
     DataFolderLock folderLock_;
     // Declared first so it goes last: scenes and services may still measure text while they close.
     std::unique_ptr<FontLibrary> fonts_;
+    // Scenes read resources from their first load to their last OnDestroy.
+    std::unique_ptr<ResourceTextCache> resourceTexts_;
     std::unique_ptr<PrefsStore> prefs_;
     std::unique_ptr<Platform> platform_;
     // Before the engine: scenes built at the first load already read localised texts.
@@ -143,11 +162,12 @@ private:
     FrameTimes frameTimes_{1000.0 / 60.0};
     double startSeconds_ = 0.0;
     double lastFrameSeconds_ = 0.0;
+    double frameStart_ = 0.0;   // when the frame that ran last began
     double nextPresent_ = 0.0;  // when the next windowed frame is due on screen
     double heldSeconds_ = 0.0;  // this frame's wait for its moment
     bool held_ = false;         // this frame waited at its present
     bool shutDown_ = false;
-    bool outputFailed_ = false; // the report or the screenshot could not be written
+    bool outputFailed_ = false; // an output of the run could not be written
     App* previous_ = nullptr;
 };
 

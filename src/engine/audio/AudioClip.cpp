@@ -8,30 +8,23 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/os/AssetReader.h"
 
 namespace engine {
 namespace {
 
 std::vector<std::uint8_t> ReadCapped(const std::filesystem::path& path, std::string& error) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        error = "no such file";
+    AssetBytes read = AssetReader::Read(path.string(), AudioClip::MAX_FILE_BYTES);
+    if (!read.Ok()) {
+        error = !AssetReader::Exists(path.string()) ? "no such file"
+                : read.tooLarge                     ? "larger than " + std::to_string(AudioClip::MAX_FILE_BYTES) + " bytes"
+                                                    : read.error;
         return {};
     }
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size > AudioClip::MAX_FILE_BYTES) {
-        error = ec ? ec.message() : "larger than " + std::to_string(AudioClip::MAX_FILE_BYTES) + " bytes";
-        return {};
-    }
-    std::vector<std::uint8_t> bytes(static_cast<size_t>(size));
-    std::ifstream in(path, std::ios::binary);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-    if (!in) error = "read failed";
-    return bytes;
+    return {read.bytes.begin(), read.bytes.end()};
 }
 
 std::uint32_t Le32(const std::uint8_t* p) {
@@ -65,24 +58,30 @@ float OggLength(const std::vector<std::uint8_t>& b, std::string& error) {
 // bytes, where SDL would load and copy every sample; nothing for anything else (compressed
 // WAV, a broken header, another format), which goes the long way with its error messages.
 std::optional<float> PcmWavLength(const std::filesystem::path& path) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size > AudioClip::MAX_FILE_BYTES) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
+    SDL_RWops* in = AssetReader::Open(path.string());
+    if (!in) return std::nullopt;
+    const Sint64 fileSize = SDL_RWsize(in);
+    // Reads exactly `n` bytes at the stream's position.
+    const auto read = [in](void* into, size_t n) { return SDL_RWread(in, into, 1, n) == n; };
+    const std::uint64_t size = fileSize > 0 ? static_cast<std::uint64_t>(fileSize) : 0;
     std::uint8_t head[12];
-    if (!in.read(reinterpret_cast<char*>(head), 12) || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
+    if (size > AudioClip::MAX_FILE_BYTES || !read(head, 12) || std::memcmp(head, "RIFF", 4) != 0 ||
+        std::memcmp(head + 8, "WAVE", 4) != 0) {
+        SDL_RWclose(in);
         return std::nullopt;
+    }
     std::uint16_t formatTag = 0, blockAlign = 0;
     std::uint32_t rate = 0;
     std::optional<std::uint64_t> dataBytes;
     std::uint64_t at = 12;
+    bool broken = false;
     while (at + 8 <= size && (!dataBytes || rate == 0)) {
         std::uint8_t chunk[8];
-        if (!in.seekg(static_cast<std::streamoff>(at)) || !in.read(reinterpret_cast<char*>(chunk), 8)) return std::nullopt;
+        if (SDL_RWseek(in, static_cast<Sint64>(at), RW_SEEK_SET) < 0 || !read(chunk, 8)) { broken = true; break; }
         const std::uint32_t length = Le32(chunk + 4);
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
             std::uint8_t fmt[16];
-            if (length < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return std::nullopt;
+            if (length < 16 || !read(fmt, 16)) { broken = true; break; }
             formatTag = static_cast<std::uint16_t>(fmt[0] | fmt[1] << 8);
             rate = Le32(fmt + 4);
             blockAlign = static_cast<std::uint16_t>(fmt[12] | fmt[13] << 8);
@@ -91,6 +90,8 @@ std::optional<float> PcmWavLength(const std::filesystem::path& path) {
         }
         at += 8 + std::uint64_t{length} + (length & 1u);
     }
+    SDL_RWclose(in);
+    if (broken) return std::nullopt;
     const bool pcm = formatTag == 1 || formatTag == 3 || formatTag == 0xFFFE;
     if (!pcm || !dataBytes || rate == 0 || blockAlign == 0) return std::nullopt;
     return static_cast<float>(*dataBytes / blockAlign) / static_cast<float>(rate);

@@ -54,7 +54,7 @@ bool RenderSystem::EnsureBackend() {
     return backend_ != nullptr;
 }
 
-void RenderSystem::Collect(bool pixels, const RenderBackend* measure) {
+void RenderSystem::UpdateView(const RenderBackend* measure) {
     int w = Screen::Width(), h = Screen::Height();
     if (measure) measure->OutputSize(w, h);
     const ScreenMapping mapping = ScreenMapping::ForWindow(static_cast<float>(w), static_cast<float>(h));
@@ -64,6 +64,10 @@ void RenderSystem::Collect(bool pixels, const RenderBackend* measure) {
     // display; text reads it from the list it submits to, so labels rasterise at this
     // frame's scale.
     atlas_.SetScale(view_.mapping.scale);
+}
+
+void RenderSystem::Collect(bool pixels, const RenderBackend* measure) {
+    UpdateView(measure);
     list_.Clear();
     list_.SetTarget({.pixelScale = view_.mapping.scale, .pixels = pixels});
     registry_.ForEach([this](Renderable& r) { r.Submit(list_); });
@@ -71,9 +75,23 @@ void RenderSystem::Collect(bool pixels, const RenderBackend* measure) {
 }
 
 void RenderSystem::OnDraw() {
-    // A headless frame is only collected, so its pictures need only their sizes.
-    Collect(def_.window != nullptr, backend_.get());
-    if (!def_.window || !backend_) return;
+    if (!def_.window) {
+        if (collectEveryFrame_) {
+            // Only collected, so its pictures need only their sizes.
+            Collect(false, backend_.get());
+            return;
+        }
+        // No one looks at this frame: collecting and sorting every sprite would be three
+        // quarters of it. What layout reads of drawing (a label's size) is kept up to date;
+        // a capture collects the whole list itself.
+        UpdateView(backend_.get());
+        list_.Clear();
+        const DrawTarget target{.pixelScale = view_.mapping.scale, .pixels = false};
+        registry_.ForEach([&target](Renderable& r) { r.Layout(target); });
+        return;
+    }
+    Collect(true, backend_.get());
+    if (!backend_) return;
     backend_->Draw(list_, view_, atlas_);
     backend_->Present();
     if (!presented_) {
@@ -96,9 +114,14 @@ Image RenderSystem::Capture() {
 
 Image RenderSystem::CaptureThroughWindow() {
     const bool videoWasUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
-    if (!videoWasUp && SDL_VideoInit("dummy") != 0) {
-        Log::Error("no window capture: ", SDL_GetError());
-        return Image{};
+    if (!videoWasUp) {
+        // SDL offers its dummy driver only when the video driver hint names it; a plain run
+        // sets no SDL_VIDEODRIVER, so the hint names it for this start alone.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        const bool up = SDL_VideoInit("dummy") == 0;
+        if (!up) Log::Error("no window capture: ", SDL_GetError());
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER); // back to what the environment says
+        if (!up) return Image{};
     }
     Image img;
     SDL_Window* window = SDL_CreateWindow("capture", 0, 0, std::max(1, Screen::Width()), std::max(1, Screen::Height()),

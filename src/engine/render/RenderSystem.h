@@ -1,7 +1,7 @@
 #pragma once
 /// The draw phase: asks every Renderable for its items, sorts them and has the backend draw
-/// and present them. Windowed runs draw every frame; headless runs collect the items (so
-/// tests can read them) but only put them in pixels when a capture is asked for.
+/// and present them. Windowed runs draw every frame; headless runs only lay out (labels
+/// measure their text) and collect and draw the items when a capture is asked for.
 
 #include <filesystem>
 #include <memory>
@@ -70,9 +70,13 @@ public:
     const RenderRegistry& Registry() const { return registry_; }
     /// Sets the headless capture size (0, 0: the screen size); windowed runs ignore it.
     void SetOffscreenSize(int width, int height);
+    /// Headless: collect the draw list at every frame too (for tests and benchmarks that read
+    /// LastFrame); without it a headless frame only lays out what measures itself.
+    void SetCollectEveryFrame(bool on) { collectEveryFrame_ = on; }
 
 private:
     void Collect(bool pixels, const RenderBackend* measure);
+    void UpdateView(const RenderBackend* measure);
     bool EnsureBackend();
 
     RenderDef def_;
@@ -84,6 +88,7 @@ private:
     RenderView view_;
     bool failed_ = false;
     bool presented_ = false;
+    bool collectEveryFrame_ = false;
     double startSeconds_ = 0.0;
     RenderSystem* previous_ = nullptr;
 };

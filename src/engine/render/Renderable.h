@@ -23,6 +23,9 @@ public:
 
     /// Adds this frame's items. Called only while active and enabled.
     virtual void Submit(DrawList& list) = 0;
+    /// On a frame that draws nothing (headless, no picture asked for): brings up to date
+    /// what others read of this renderable's drawing, such as a label's measured size.
+    virtual void Layout(const DrawTarget& /*target*/) {}
 
     /// Animation curves set alpha through this (renderers that have a colour override it).
     virtual void SetAnimatedAlpha(float /*alpha*/) {}

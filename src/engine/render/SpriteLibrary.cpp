@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/os/AssetReader.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SvgImage.h"
 #include "engine/res/Resources.h"
@@ -79,9 +80,9 @@ const SpriteInfo* SpriteLibrary::Lookup(SpriteId id) {
         const std::string_view name = SpriteName(id);
         if (!SafeName(name)) Log::Error("sprite '", name, "' is not a valid art name");
         else {
-            const auto path = ArtDir() / (std::string(name) + ".svg");
-            std::error_code ec;
-            if (!std::filesystem::is_regular_file(path, ec)) Log::Error("sprite '", name, "' has no art file ", path.string());
+            const std::string file = "art/" + std::string(name) + ".svg";
+            const std::string path = AssetReader::Locate(file);
+            if (path.empty()) Log::Error("sprite '", name, "' has no art file ", (ArtDir() / (std::string(name) + ".svg")).string());
             else e.svg = SvgImage::FromFile(path);
         }
         e.Fill(id);

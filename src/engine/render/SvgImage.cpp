@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/os/AssetReader.h"
 #include "engine/render/SvgLibrary.h"
 
 namespace engine {
@@ -109,24 +109,14 @@ std::optional<Vec2> ParseSvgSize(std::string_view text) {
 }
 
 std::unique_ptr<SvgImage> SvgImage::FromFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    const auto bytes = std::filesystem::file_size(path, ec);
-    if (ec) {
-        Log::Error("art file ", path.string(), " is missing");
+    AssetBytes text = AssetReader::Read(path.string(), MAX_SVG_BYTES);
+    if (!text.Ok()) {
+        if (!AssetReader::Exists(path.string())) Log::Error("art file ", path.string(), " is missing");
+        else if (text.tooLarge) Log::Error("art file ", path.string(), " is larger than ", MAX_SVG_BYTES, " bytes");
+        else Log::Error("art file ", path.string(), " cannot be read: ", text.error);
         return nullptr;
     }
-    if (bytes > MAX_SVG_BYTES) {
-        Log::Error("art file ", path.string(), " is larger than ", MAX_SVG_BYTES, " bytes");
-        return nullptr;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-        Log::Error("art file ", path.string(), " cannot be read");
-        return nullptr;
-    }
-    return FromText(s.str(), path.string());
+    return FromText(text.bytes, path.string());
 }
 
 std::unique_ptr<SvgImage> SvgImage::FromText(std::string_view text, std::string_view name) {

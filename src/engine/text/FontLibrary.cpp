@@ -1,59 +1,43 @@
 #include "engine/text/FontLibrary.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <string>
 
 #include <SDL_ttf.h>
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/os/AssetReader.h"
 
 namespace engine {
 namespace {
-// Where Debian (fonts-noto-cjk) and the other common distributions put the CJK faces.
-constexpr std::array<const char*, 4> FONT_DIRS = {
-    "/usr/share/fonts/opentype/noto",
-    "/usr/share/fonts/noto-cjk",
-    "/usr/share/fonts/google-noto-cjk",
-    "/usr/share/fonts/opentype/noto-cjk",
-};
-
-// Where Debian (fonts-noto-core) and the other common distributions put Noto Sans.
-constexpr std::array<const char*, 4> FALLBACK_DIRS = {
-    "/usr/share/fonts/truetype/noto",
-    "/usr/share/fonts/noto",
-    "/usr/share/fonts/google-noto",
-    "/usr/share/fonts/truetype/noto-core",
-};
+// The faces the build bundles with the assets (tools/fonts): cut to the game's characters,
+// or, without the subsetter, the whole Debian collections.
+constexpr const char* PRIMARY_REGULAR[] = {"fonts/NotoSansCJK-Regular.otf", "fonts/NotoSansCJK-Regular.ttc"};
+constexpr const char* PRIMARY_BOLD[] = {"fonts/NotoSansCJK-Bold.otf", "fonts/NotoSansCJK-Bold.ttc"};
+constexpr const char* FALLBACK_REGULAR[] = {"fonts/NotoSans-Regular.ttf"};
+constexpr const char* FALLBACK_BOLD[] = {"fonts/NotoSans-Bold.ttf"};
 
 // Face 2 of the Noto CJK collections is the Simplified Chinese one; the game's Chinese
 // texts are Simplified, and its Latin and Cyrillic glyphs are the same in every face.
 long FaceIndex(const std::filesystem::path& file) { return file.extension() == ".ttc" ? 2 : 0; }
 
-bool IsFile(const std::filesystem::path& p) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(p, ec);
+std::filesystem::path FirstFound(const auto& names) {
+    for (const char* name : names)
+        if (std::string where = AssetReader::Locate(name); !where.empty()) return where;
+    return {};
 }
 
-// Looks for `regularName` and `boldName` in `dirs`, the first hit of each winning; a missing
-// bold face is drawn with the regular one, which reads fine.
-std::pair<std::filesystem::path, std::filesystem::path> Search(const auto& dirs, const char* regularName,
-                                                               const char* boldName) {
-    std::filesystem::path regular, bold;
-    for (const char* dir : dirs) {
-        const std::filesystem::path base(dir);
-        if (regular.empty() && IsFile(base / regularName)) regular = base / regularName;
-        if (bold.empty() && IsFile(base / boldName)) bold = base / boldName;
-    }
+// A missing bold face is drawn with the regular one, which reads fine.
+std::pair<std::filesystem::path, std::filesystem::path> Bundled(const auto& regularNames, const auto& boldNames) {
+    std::filesystem::path regular = FirstFound(regularNames), bold = FirstFound(boldNames);
     if (bold.empty()) bold = regular;
     if (regular.empty()) regular = bold;
     return {regular, bold};
 }
+
+// An explicit choice wins, even an empty or wrong one (that is how tests get "no font").
+std::filesystem::path Chosen(const char* env) { return AssetReader::Exists(env) ? env : std::filesystem::path(); }
 } // namespace
 
 namespace {
@@ -79,7 +63,6 @@ void FontLibrary::CloseAll() {
     faces_.clear();
     for (auto& [key, face] : fixed_) TTF_CloseFont(face);
     fixed_.clear();
-    for (auto& [path, file] : files_) munmap(file.data, file.size);
     files_.clear();
     if (started_) TTF_Quit();
     started_ = false;
@@ -92,17 +75,16 @@ void FontLibrary::Reset() {
     measured_.Clear();
 }
 
-const FontLibrary::MappedFile* FontLibrary::Map(const std::filesystem::path& file) {
+const std::string* FontLibrary::Bytes(const std::filesystem::path& file) {
     if (auto it = files_.find(file); it != files_.end()) return &it->second;
-    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    struct stat st {};
-    void* data = MAP_FAILED;
-    if (fstat(fd, &st) == 0 && st.st_size > 0)
-        data = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-    close(fd); // the mapping stays valid without the descriptor
-    if (data == MAP_FAILED) return nullptr;
-    return &files_.emplace(file, MappedFile{data, static_cast<size_t>(st.st_size)}).first->second;
+    // Read whole, once: FreeType reads a face's tables and outlines straight from these
+    // bytes, the same on a desktop, from a phone's package and from a web build's files.
+    AssetBytes bytes = AssetReader::Read(file.string(), MAX_FONT_BYTES);
+    if (!bytes.Ok() || bytes.bytes.empty()) {
+        TTF_SetError("%s", bytes.Ok() ? "the file is empty" : bytes.error.c_str());
+        return nullptr;
+    }
+    return &files_.emplace(file, std::move(bytes.bytes)).first->second;
 }
 
 void FontLibrary::Locate() {
@@ -110,10 +92,9 @@ void FontLibrary::Locate() {
     located_ = true;
     FontFiles primary;
     if (const char* env = std::getenv("SPLITSTONE_FONT"); env) {
-        // An explicit choice wins, even an empty or wrong one (that is how tests get "no font").
-        if (IsFile(env)) primary.regular = primary.bold = env;
+        primary.regular = primary.bold = Chosen(env);
     } else {
-        auto [regular, bold] = Search(FONT_DIRS, "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc");
+        auto [regular, bold] = Bundled(PRIMARY_REGULAR, PRIMARY_BOLD);
         primary = {regular, bold};
     }
     if (primary.regular.empty()) return; // without the primary font no text is drawn at all
@@ -121,13 +102,14 @@ void FontLibrary::Locate() {
 
     FontFiles fallback;
     if (const char* env = std::getenv("SPLITSTONE_FALLBACK_FONT"); env) {
-        if (IsFile(env)) fallback.regular = fallback.bold = env;
+        fallback.regular = fallback.bold = Chosen(env);
     } else {
-        auto [regular, bold] = Search(FALLBACK_DIRS, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf");
+        auto [regular, bold] = Bundled(FALLBACK_REGULAR, FALLBACK_BOLD);
         fallback = {regular, bold};
     }
     if (fallback.regular.empty()) {
-        Log::Warning("no fallback font (Noto Sans) found: install the Debian package fonts-noto-core; "
+        Log::Warning("the fallback font ", FALLBACK_REGULAR[0], " is not in ", AssetReader::RootsText(),
+                     " (the build bundles it from the Debian package fonts-noto-core); "
                      "letters the CJK font lacks, such as Turkish ş ğ ı İ, show as boxes");
         fallbackReported_ = true;
         return;
@@ -216,22 +198,18 @@ TTF_Font* FontLibrary::FixedSize(int pixelSize, bool bold, int outline, int chai
 
 TTF_Font* FontLibrary::Open(int pixelSize, bool bold, int chainIndex) {
     if (!Available()) {
-        if (!reported_) Log::Error("no CJK font found: install the Debian package fonts-noto-cjk; text is not drawn");
+        if (!reported_)
+            Log::Error("the game's font ", PRIMARY_REGULAR[0], " is not in ", AssetReader::RootsText(),
+                       ": rebuild the game (it bundles the font from the Debian package fonts-noto-cjk); text is not drawn");
         reported_ = true;
         return nullptr;
     }
     const auto file = ChainFile(chainIndex, bold);
     if (file.empty() || !Start()) return nullptr;
     TTF_Font* face = nullptr;
-    if (const MappedFile* mapped = Map(file)) {
-        SDL_RWops* bytes = SDL_RWFromConstMem(mapped->data, static_cast<int>(mapped->size));
-        face = bytes ? TTF_OpenFontIndexRW(bytes, 1, pixelSize, FaceIndex(file)) : nullptr;
-        // SDL_ttf hands FreeType a read callback, so the face's tables are copies in its own
-        // memory by now: the pages read for them need not stay in this process. Glyph
-        // outlines read later fault in again from the page cache.
-        madvise(mapped->data, mapped->size, MADV_DONTNEED);
-    } else {
-        TTF_SetError("cannot read the file");
+    if (const std::string* bytes = Bytes(file)) {
+        SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        face = stream ? TTF_OpenFontIndexRW(stream, 1, pixelSize, FaceIndex(file)) : nullptr;
     }
     if (!face) {
         if (chainIndex == 0) {

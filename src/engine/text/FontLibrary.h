@@ -1,7 +1,8 @@
 #pragma once
 /// The fonts of the game as a fallback chain: Noto Sans CJK first (Chinese, Japanese and the
 /// common Latin and Cyrillic design), then Noto Sans for the letters it lacks (Turkish ş ğ ı İ
-/// and more of Latin Extended-A). Every font file is mapped into memory once. An opened face
+/// and more of Latin Extended-A). Both ship with the game's assets (fonts/, read through the
+/// AssetReader), never from the system's font folders. Every font file is read once. An opened face
 /// costs about two megabytes of FreeType tables for the CJK font whatever its size, so each
 /// file has one plain and one outlined face that are switched to the size (and outline
 /// width) asked for, instead of a face per size: text comes out pixel for pixel the same.
@@ -53,8 +54,8 @@ public:
     std::filesystem::path ChainFile(int chainIndex, bool bold);
     /// Sizes measured with these fonts; forgotten when the fonts are looked for again.
     TextSizeCache& MeasuredSizes() { return measured_; }
-    /// Looks for the font files again (after SPLITSTONE_FONT or SPLITSTONE_FALLBACK_FONT
-    /// changed; tests).
+    /// Looks for the font files again (after SPLITSTONE_FONT, SPLITSTONE_FALLBACK_FONT or the
+    /// asset folders changed; tests).
     void Reset();
 
 private:
@@ -62,15 +63,12 @@ private:
         std::filesystem::path regular;
         std::filesystem::path bold;
     };
-    // A font file mapped read-only; FreeType reads its tables straight from the pages.
-    struct MappedFile {
-        void* data = nullptr;
-        size_t size = 0;
-    };
+    // Larger than any font the build bundles, whole collections included.
+    static constexpr size_t MAX_FONT_BYTES = 64u << 20;
 
     void Locate();
     bool Start();
-    const MappedFile* Map(const std::filesystem::path& file);
+    const std::string* Bytes(const std::filesystem::path& file);
     _TTF_Font* Open(int pixelSize, bool bold, int chainIndex);
     // A shared face and the size and outline it is set to now.
     struct SharedFace {
@@ -91,7 +89,8 @@ private:
     // Faces of a font that cannot change size (a bitmap font named by SPLITSTONE_FONT), by
     // size, weight, outline and chain entry: the old way, one face per size.
     std::map<std::tuple<int, bool, int, int>, _TTF_Font*> fixed_;
-    std::map<std::filesystem::path, MappedFile> files_;
+    // The bytes of each font file, which its faces read from while they are open.
+    std::map<std::filesystem::path, std::string> files_;
     TextSizeCache measured_;
     FontLibrary* previous_ = nullptr;
 };

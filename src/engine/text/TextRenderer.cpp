@@ -379,15 +379,28 @@ std::optional<std::pair<int, int>> MeasureLine(std::string_view text, const Text
 }
 } // namespace
 
+namespace {
+bool SeveralLines(std::string_view text, const PixelSizes& sz) {
+    return sz.wrapPx > 0 || text.find('\n') != std::string_view::npos;
+}
+
+TextSizeCache::Shape ShapeOf(std::string_view text, const TextStyle& style, const PixelSizes& sz) {
+    const bool lines = SeveralLines(text, sz);
+    return {.px = sz.px, .fx = sz.fx, .effect = static_cast<int>(style.effect), .bold = style.bold,
+            .wrap = sz.wrapPx, .alignment = lines ? static_cast<int>(style.alignment) : 0};
+}
+} // namespace
+
 std::optional<std::pair<int, int>> TextRenderer::Measure(std::string_view text, const TextStyle& style, float pixelScale) {
     if (text.empty()) return std::pair{0, 0};
     if (!(pixelScale > 0.0f)) pixelScale = 1.0f;
     const PixelSizes sz = SizesFor(style, pixelScale);
-    // SDL_ttf measures one line exactly as it draws it; wrapped and broken lines are left to drawing.
-    if (sz.wrapPx > 0 || text.find('\n') != std::string_view::npos) return std::nullopt;
     TextSizeCache& known = FontLibrary::Current().MeasuredSizes();
-    const TextSizeCache::Shape shape{.px = sz.px, .fx = sz.fx, .effect = static_cast<int>(style.effect), .bold = style.bold};
+    const TextSizeCache::Shape shape = ShapeOf(text, style, sz);
     if (auto size = known.Find(text, shape)) return size;
+    // SDL_ttf measures one line exactly as it draws it; wrapped and broken lines are left to
+    // drawing, which remembers their size.
+    if (SeveralLines(text, sz)) return std::nullopt;
     auto size = MeasureLine(text, style, sz);
     if (size) known.Remember(text, shape, *size);
     return size;
@@ -429,6 +442,7 @@ Image TextRenderer::Rasterize(std::string_view text, const TextStyle& style, flo
         img.width = glyphs.w + fx;
         img.height = glyphs.h + fx;
     }
+    FontLibrary::Current().MeasuredSizes().Remember(text, ShapeOf(text, style, {px, wrapPx, fx}), {img.width, img.height});
     img.rgba.assign(static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 4, 0);
     if (behind.w > 0) {
         Fill(img, behind, bx, by, style.effectColor);

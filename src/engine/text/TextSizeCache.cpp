@@ -4,7 +4,7 @@ namespace engine {
 
 std::string& TextSizeCache::KeyFor(std::string_view text, const Shape& shape) {
     // The shape's bytes first, then the text: texts may hold any byte, the shape has a fixed length.
-    const int fields[] = {shape.px, shape.fx, shape.effect, shape.bold ? 1 : 0};
+    const int fields[] = {shape.px, shape.fx, shape.effect, shape.bold ? 1 : 0, shape.wrap, shape.alignment};
     key_.assign(reinterpret_cast<const char*>(fields), sizeof fields);
     key_.append(text);
     return key_;

@@ -1,7 +1,8 @@
 #pragma once
-/// Sizes of single-line texts measured before, so that labels measured again (a stone's
-/// number that comes back, a label rebuilt from a pool) do not load glyphs again: the faces
-/// are shared across sizes, and every size switch empties SDL_ttf's glyph cache.
+/// Sizes of texts measured or drawn before, so that labels measured again (a stone's number
+/// that comes back, a label rebuilt from a pool, a wrapped page of a scene built again) do
+/// not load glyphs again: the faces are shared across sizes, and every size switch empties
+/// SDL_ttf's glyph cache. Wrapped and broken texts get their size from their drawing.
 
 #include <cstddef>
 #include <optional>
@@ -22,6 +23,8 @@ public:
         int fx = 0;      ///< outline or shadow width in pixels (0: none)
         int effect = 0;  ///< the effect, as its enumerator's value
         bool bold = false;
+        int wrap = 0;      ///< wrap width in pixels (0: none)
+        int alignment = 0; ///< line placement, as its enumerator's value, for texts of several lines (else 0)
     };
 
     /// The size remembered for `text` in `shape`, if any.

@@ -1,12 +1,11 @@
 #include "engine/ui/LanguageTable.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/os/AssetReader.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/Localization.h"
 
@@ -44,14 +43,12 @@ std::vector<std::string> LanguageTable::Areas(std::string_view language) const {
 
 bool LanguageTable::ReadArea(const std::string& language, const std::string& area, std::string& why) {
     const std::filesystem::path file = Folder() / language / (area + ".json");
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec) { why = "cannot read " + file.string(); return false; }
-    if (size > MAX_FILE_BYTES) { why = file.string() + " is larger than 1 MiB"; return false; }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+    const AssetBytes text = AssetReader::Read(file.string(), MAX_FILE_BYTES);
+    if (!text.Ok()) {
+        why = text.tooLarge ? file.string() + " is larger than 1 MiB" : "cannot read " + file.string();
+        return false;
+    }
+    const nlohmann::json doc = nlohmann::json::parse(text.bytes, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded() || !doc.is_object()) { why = file.string() + " is not a JSON object"; return false; }
     for (const auto& [term, value] : doc.items())
         if (!value.is_string()) { why = file.string() + ": term '" + term + "' is not a text"; return false; }
@@ -69,6 +66,14 @@ bool LanguageTable::ReadArea(const std::string& language, const std::string& are
 }
 
 bool LanguageTable::SetLanguage(std::string_view language) {
+    // Every scene load sets the saved language again; the files do not change meanwhile.
+    if (loaded_ && language == asked_) return askedClean_;
+    asked_ = std::string(language);
+    askedClean_ = SwitchTo(language);
+    return askedClean_;
+}
+
+bool LanguageTable::SwitchTo(std::string_view language) {
     loaded_ = true;
     ++revision_;
     terms_.clear();
@@ -136,6 +141,7 @@ void LanguageTable::SetFolder(std::filesystem::path folder) {
     areaOf_.clear();
     warned_.clear();
     loaded_ = false;
+    asked_.clear();
     language_.clear();
     ++revision_;
 }

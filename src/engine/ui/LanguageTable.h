@@ -40,7 +40,8 @@ public:
 
     /// Switches to `language`. An unknown name or a language without files falls back to
     /// English; an area file that is missing or does not parse is replaced by its English
-    /// one. Each fallback logs one error; returns false when any happened.
+    /// one. Each fallback logs one error; returns false when any happened. Asking again for
+    /// the name last asked for reads nothing and gives the same answer.
     bool SetLanguage(std::string_view language);
     /// The language in use ("English" until another is set).
     const std::string& Language();
@@ -58,11 +59,14 @@ public:
 
 private:
     std::filesystem::path Folder() const;
+    bool SwitchTo(std::string_view language);
     bool ReadArea(const std::string& language, const std::string& area, std::string& why);
     void EnsureLoaded();
 
     std::filesystem::path folder_;
     std::string language_;
+    std::string asked_;       // the name last given to SetLanguage, before any fallback
+    bool askedClean_ = false; // what SetLanguage answered for it
     std::unordered_map<std::string, std::string> terms_;
     std::unordered_map<std::string, std::string> areaOf_; // term → area, to name both sides of a clash
     std::set<std::string, std::less<>> warned_;

@@ -43,6 +43,8 @@ public:
 
     /// Adds the widget's items (nothing when fully transparent).
     void Submit(DrawList& list) final;
+    /// Sizes the widget as drawing into `target` would (labels measure their text).
+    void Layout(const DrawTarget& target) final { Prepare(target); }
     /// Fades the widget.
     void SetAnimatedAlpha(float alpha) override { color.a = alpha; }
 

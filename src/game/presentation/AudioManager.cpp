@@ -12,6 +12,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/MessageNames.h"
 #include "game/progress/GamePoorManager.h"
+#include "game/progress/SavedKeys.h"
+#include "game/progress/SavedValue.h"
 
 namespace game {
 
@@ -20,7 +22,7 @@ using namespace engine;
 bool AudioManager::SoundIsOn() {
     // The splash and title scenes have no game manager; the saved setting is the same one.
     if (GamePoorManager* m = GamePoorManager::_instance.Get()) return m->soundOn == 1;
-    return PlayerPrefs::GetInt("soundOn", 1) == 1;
+    return ReadSaved(saved::SOUND_ON) == 1;
 }
 
 void AudioManager::Awake() {

@@ -100,8 +100,12 @@ void BackThemsPoolContro::FlushThems() {
     if (!m) return;
     for (int i = 0; i < static_cast<int>(backThemItems.size()); ++i)
         if (BackThemItem* item = backThemItems[static_cast<size_t>(i)].Get()) Unlocked(*m, i) ? item->UnLock() : item->Lock();
-    // The count covers every saved theme slot; the game shows it out of ten.
-    if (UILabel* l = themNumberLabel.Get()) l->SetText(std::to_string(m->GetThemNumber()) + "/10");
+    // Out of the themes on the strip, counting only those: the store keeps more slots than
+    // the strip shows, and a count over all of them out of ten read "11/10" for a player
+    // who had opened every theme.
+    int open = 0;
+    for (int i = 0; i < backThemNumber; ++i) open += Unlocked(*m, i) ? 1 : 0;
+    if (UILabel* l = themNumberLabel.Get()) l->SetText(std::to_string(open) + "/" + std::to_string(backThemNumber));
 }
 
 void BackThemsPoolContro::FlushBtnStateShow() {

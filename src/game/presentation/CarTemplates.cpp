@@ -6,6 +6,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/presentation/CarArt.h"
 #include "game/progress/GamePoorManager.h"
+#include "game/progress/SavedKeys.h"
+#include "game/progress/SavedValue.h"
 
 namespace game {
 
@@ -27,12 +29,12 @@ std::vector<Ref<GameObject>> MakeCarTemplates(Scene& scene, const char* tag, int
 
 int SavedCarIndex() {
     if (GamePoorManager* m = GamePoorManager::_instance.Get()) return m->CarIndex();
-    return PlayerPrefs::GetInt("CarIndex", 0);
+    return ReadSaved(saved::CAR_INDEX);
 }
 
 int SavedThemeIndex() {
     if (GamePoorManager* m = GamePoorManager::_instance.Get()) return m->BackThemsIndex();
-    return PlayerPrefs::GetInt("BackThemsIndex", 0);
+    return ReadSaved(saved::BACK_THEMS_INDEX);
 }
 
 } // namespace game

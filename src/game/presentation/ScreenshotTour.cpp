@@ -29,6 +29,7 @@
 #include "game/player/PlayerAIController.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/GamePoorManager.h"
+#include "game/progress/SavedKeys.h"
 
 namespace game {
 
@@ -48,36 +49,36 @@ template <class... A> void Say(const A&... parts) {
 // A player some way into the game, on level 12: coins saved up, a few cars and themes, and
 // the upgrades eleven won levels pay for (each price is the one its number of buys leads to).
 void SeedMidGamePlayer() {
-    PlayerPrefs::SetInt("PlayerCoinNumber", 12840);
-    PlayerPrefs::SetInt("BestScore", 1480);
-    PlayerPrefs::SetInt("lvIndex", 11);
-    PlayerPrefs::SetInt("TotalLevelNumber", 12);
-    PlayerPrefs::SetInt("CarCost", 800);
-    for (int car : {0, 1, 3, 5}) PlayerPrefs::SetInt("Car" + std::to_string(car), 1);
-    for (int theme : {0, 1, 2, 3, 4}) PlayerPrefs::SetInt("Them" + std::to_string(theme), 1);
-    PlayerPrefs::SetInt("CarIndex", 5);
-    PlayerPrefs::SetInt("BackThemsIndex", 4);
-    PlayerPrefs::SetInt("UnLocakedThemIndex", 5);
-    PlayerPrefs::SetInt("bulletNumberPerSecond", 9);   // six buys
-    PlayerPrefs::SetInt("SpeedUpCoser", 7);
-    PlayerPrefs::SetFloat("bulletDamage", 1.7f);       // seven buys
-    PlayerPrefs::SetInt("DamageUpCoser", 15);
-    PlayerPrefs::SetFloat("OnLineCoinGainDeGreen", 1.3f); // three buys
-    PlayerPrefs::SetInt("OnLineUpCoser", 7);
-    PlayerPrefs::SetFloat("OffLineCoinGainDeGreen", 1.2f); // two buys
-    PlayerPrefs::SetInt("OffLineUpCoser", 5);
+    PlayerPrefs::SetInt(saved::PLAYER_COIN_NUMBER.name, 12840);
+    PlayerPrefs::SetInt(saved::BEST_SCORE.name, 1480);
+    PlayerPrefs::SetInt(saved::LV_INDEX.name, 11);
+    PlayerPrefs::SetInt(saved::TOTAL_LEVEL_NUMBER.name, 12);
+    PlayerPrefs::SetInt(saved::CAR_COST.name, 800);
+    for (int car : {0, 1, 3, 5}) PlayerPrefs::SetInt(saved::CAR.Name(car), 1);
+    for (int theme : {0, 1, 2, 3, 4}) PlayerPrefs::SetInt(saved::THEM.Name(theme), 1);
+    PlayerPrefs::SetInt(saved::CAR_INDEX.name, 5);
+    PlayerPrefs::SetInt(saved::BACK_THEMS_INDEX.name, 4);
+    PlayerPrefs::SetInt(saved::UN_LOCAKED_THEM_INDEX.name, 5);
+    PlayerPrefs::SetInt(saved::BULLET_NUMBER_PER_SECOND.name, 9);   // six buys
+    PlayerPrefs::SetInt(saved::SPEED_UP_COSER.name, 7);
+    PlayerPrefs::SetFloat(saved::BULLET_DAMAGE.name, 1.7f);       // seven buys
+    PlayerPrefs::SetInt(saved::DAMAGE_UP_COSER.name, 15);
+    PlayerPrefs::SetFloat(saved::ON_LINE_COIN_GAIN_DE_GREEN.name, 1.3f); // three buys
+    PlayerPrefs::SetInt(saved::ON_LINE_UP_COSER.name, 7);
+    PlayerPrefs::SetFloat(saved::OFF_LINE_COIN_GAIN_DE_GREEN.name, 1.2f); // two buys
+    PlayerPrefs::SetInt(saved::OFF_LINE_UP_COSER.name, 5);
 }
 
 // A new player who has just won level 1 (the upgrade tutorial comes now) or, with `level`
 // 1, one who has just started: the first car and theme, the coins one level brings.
 void SeedNewPlayer(int level) {
     PlayerPrefs::DeleteAll();
-    PlayerPrefs::SetInt("lvIndex", level);
-    PlayerPrefs::SetInt("TotalLevelNumber", level - 1);
-    PlayerPrefs::SetInt("PlayerCoinNumber", level > 1 ? 46 : 10);
-    PlayerPrefs::SetInt("BestScore", level > 1 ? 210 : 0);
-    PlayerPrefs::SetInt("Car0", 1);
-    PlayerPrefs::SetInt("Them0", 1);
+    PlayerPrefs::SetInt(saved::LV_INDEX.name, level);
+    PlayerPrefs::SetInt(saved::TOTAL_LEVEL_NUMBER.name, level - 1);
+    PlayerPrefs::SetInt(saved::PLAYER_COIN_NUMBER.name, level > 1 ? 46 : 10);
+    PlayerPrefs::SetInt(saved::BEST_SCORE.name, level > 1 ? 210 : 0);
+    PlayerPrefs::SetInt(saved::CAR.Name(0), 1);
+    PlayerPrefs::SetInt(saved::THEM.Name(0), 1);
 }
 
 // The tour's language is the player's saved choice, so every fresh game scene takes it up
@@ -90,7 +91,7 @@ void LoadMain(const TourStop& stop, const std::string& language) {
     PlayerPrefs::DeleteAll();
     SeedMidGamePlayer();
     if (stop.seed) stop.seed();
-    PlayerPrefs::SetString("Language", language);
+    PlayerPrefs::SetString(saved::LANGUAGE.name, language);
     SceneManager::LoadScene(contract::SCENE_MAIN);
 }
 
@@ -351,6 +352,9 @@ Routine ScreenshotTour::Walk() {
         if (saved) {
             ++written;
             Say(file.string());
+        } else if (app) {
+            // The picture's writer has said why; a walk with a missing picture is not a success.
+            app->ReportOutputFailed();
         }
         if (stop.leave) stop.leave();
         Localization::SetLanguage(language);

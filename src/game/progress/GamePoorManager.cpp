@@ -13,6 +13,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/MessageNames.h"
 #include "game/progress/RunFigures.h"
+#include "game/progress/SavedKeys.h"
 #include "game/progress/SavedValue.h"
 
 namespace game {
@@ -77,7 +78,7 @@ const engine::MessageMap& GamePoorManager::Messages() const {
 // Other components may read these during their own set-up, before this manager has loaded.
 
 int GamePoorManager::PlayerCoinNumber() {
-    if (playerCoinNumber == 0) playerCoinNumber = std::max(PlayerPrefs::GetInt("PlayerCoinNumber", 0), 0);
+    if (playerCoinNumber == 0) playerCoinNumber = std::max(PlayerPrefs::GetInt(saved::PLAYER_COIN_NUMBER.name, 0), saved::PLAYER_COIN_NUMBER.lo);
     return playerCoinNumber;
 }
 void GamePoorManager::SetPlayerCoinNumber(int value) {
@@ -86,13 +87,13 @@ void GamePoorManager::SetPlayerCoinNumber(int value) {
 }
 
 int GamePoorManager::CurrentLevelIndex() {
-    if (currentLevelIndex == 0) currentLevelIndex = PlayerPrefs::GetInt("lvIndex", 1);
+    if (currentLevelIndex == 0) currentLevelIndex = PlayerPrefs::GetInt(saved::LV_INDEX.name, saved::LV_INDEX.fallback);
     return currentLevelIndex;
 }
 void GamePoorManager::SetCurrentLevelIndex(int value) { currentLevelIndex = value; }
 
 int GamePoorManager::BulletNumberPerSecond() {
-    if (bulletNumberPerSecond == 3) bulletNumberPerSecond = ReadSavedInt("bulletNumberPerSecond", 3, 1, MAX_SAVED_FIRE_RATE);
+    if (bulletNumberPerSecond == 3) bulletNumberPerSecond = ReadSaved(saved::BULLET_NUMBER_PER_SECOND);
     return bulletNumberPerSecond;
 }
 void GamePoorManager::SetBulletNumberPerSecond(int value) {
@@ -101,19 +102,19 @@ void GamePoorManager::SetBulletNumberPerSecond(int value) {
 }
 
 int GamePoorManager::SpeedUpCoser() {
-    if (speedUpCoser == 1) speedUpCoser = ReadSavedInt("SpeedUpCoser", 1, 1, INT_MAX);
+    if (speedUpCoser == 1) speedUpCoser = ReadSaved(saved::SPEED_UP_COSER);
     return speedUpCoser;
 }
 void GamePoorManager::SetSpeedUpCoser(int value) { speedUpCoser = value; }
 
 int GamePoorManager::DamageUpCoser() {
-    if (damageUpCoser == 1) damageUpCoser = ReadSavedInt("DamageUpCoser", 1, 1, INT_MAX);
+    if (damageUpCoser == 1) damageUpCoser = ReadSaved(saved::DAMAGE_UP_COSER);
     return damageUpCoser;
 }
 void GamePoorManager::SetDamageUpCoser(int value) { damageUpCoser = value; }
 
 int GamePoorManager::CarIndex() {
-    if (carIndex == 0) carIndex = PlayerPrefs::GetInt("CarIndex", 0);
+    if (carIndex == 0) carIndex = ReadSaved(saved::CAR_INDEX);
     return carIndex;
 }
 void GamePoorManager::SetCarIndex(int value) {
@@ -122,7 +123,7 @@ void GamePoorManager::SetCarIndex(int value) {
 }
 
 int GamePoorManager::BackThemsIndex() {
-    if (backThemsIndex == 0) backThemsIndex = PlayerPrefs::GetInt("BackThemsIndex", 0);
+    if (backThemsIndex == 0) backThemsIndex = ReadSaved(saved::BACK_THEMS_INDEX);
     return backThemsIndex;
 }
 void GamePoorManager::SetBackThemsIndex(int value) {
@@ -131,7 +132,7 @@ void GamePoorManager::SetBackThemsIndex(int value) {
 }
 
 int GamePoorManager::UseVebrating() {
-    useVebrating = PlayerPrefs::GetInt("VebratingState", 1);
+    useVebrating = ReadSaved(saved::VEBRATING_STATE);
     return useVebrating;
 }
 void GamePoorManager::SetUseVebrating(int value) {

@@ -21,6 +21,7 @@
 #include "game/SceneContract.h"
 #include "game/progress/GameTypes.h"
 #include "game/progress/Notification.h"
+#include "game/progress/SavedKeys.h"
 
 namespace engine { class GameObject; class ObjectPool; class Transform; }
 
@@ -61,10 +62,9 @@ public:
     /// ("PlayNormalSound", "StopBgSound", "PlayBgSound") so it works with or without one.
     static constexpr const char* AUDIO_MANAGER_NAME = contract::AUDIO_MANAGER_NAME;
 
-    static constexpr int CAR_COUNT = 13;
-    static constexpr int THEME_COUNT = 14;
+    static constexpr int CAR_COUNT = saved::CAR.count;
+    static constexpr int THEME_COUNT = saved::THEM.count;
     static constexpr int WIN_OR_DIE_LENGTH = 20;
-    static constexpr const char* DEFAULT_WIN_OR_DIE_DATA = "00100010000100010000";
 
     /// Written by the car's running animation, read by the car controller.
     inline static bool isMovingLeft = false;
@@ -74,40 +74,40 @@ public:
     /// Now in the stored clock form: whole seconds since 0001-01-01 00:00, local time.
     static std::int64_t NowSeconds();
 
-    // ---- persistent values (key in the store; see LoadAll) ------------------------------
-    int playerCoinNumber = 0;         // "PlayerCoinNumber"
-    int bestScore = 0;                // "BestScore"
-    int currentLevelIndex = 0;        // "lvIndex"
-    int bulletNumberPerSecond = 3;    // "bulletNumberPerSecond"
-    float bulletDamage = 1.0f;        // "bulletDamage"
-    int speedUpCoser = 1;             // "SpeedUpCoser"
-    int damageUpCoser = 1;            // "DamageUpCoser"
-    int onLineUpCoser = 1;            // "OnLineUpCoser"
-    int offLineUpCoser = 1;           // "OffLineUpCoser"
-    int curreltLvDieNumber = 0;       // "CurrentLvDieNumner"
-    int soundOn = 1;                  // "soundOn"
-    int useVebrating = 1;             // "VebratingState"
-    float onLineCoinGainDegreen = 1.0f;  // "OnLineCoinGainDeGreen"
-    float offLineCoinGainDegreen = 1.0f; // "OffLineCoinGainDeGreen"
-    int carIndex = 0;                 // "CarIndex"
-    int backThemsIndex = 0;           // "BackThemsIndex"
-    std::vector<int> carPool;         // "Car0" .. "Car12"
-    std::vector<int> themsPool;       // "Them0" .. "Them13"
-    int carCost = 0;                  // "CarCost"
-    int totalLevel = 1;               // "TotalLevelNumber"
-    int stillPlayLevel = 0;           // "StillLevel"
-    int unLockedThemIndex = 1;        // "UnLocakedThemIndex"
-    ECurrentShpwPanel_Type currentPanelType = static_cast<ECurrentShpwPanel_Type>(0); // "CurrentPanelType"
-    std::array<int, WIN_OR_DIE_LENGTH> winOrDieData{}; // "DieOrWinData"
-    int currentPlayCounter = 0;       // "CurrentPlayCount"
-    std::string languageSetting;      // "Language"
-    float levelTempHurt = 0.0f;       // "LevelTempHurt"
-    float multiDiffcult = 1.1f;       // "MultiDiffcult"
-    int isFirstBossOpen = 0;          // "FirstBossOpen"
-    int readyPhotoTimes = 0;          // "ReadyPhotoTimes"
-    bool isCheckedBoss = false;       // "checkState" (1 / 0)
-    int checkBossIndex = 0;           // "checkBossIndex"
-    int bossSkinSelectIndex = 0;      // "bossSelectIndex"
+    // ---- persistent values (their key in the store; see LoadAll) ------------------------------
+    int playerCoinNumber = 0;         // saved::PLAYER_COIN_NUMBER
+    int bestScore = 0;                // saved::BEST_SCORE
+    int currentLevelIndex = 0;        // saved::LV_INDEX
+    int bulletNumberPerSecond = 3;    // saved::BULLET_NUMBER_PER_SECOND
+    float bulletDamage = 1.0f;        // saved::BULLET_DAMAGE
+    int speedUpCoser = 1;             // saved::SPEED_UP_COSER
+    int damageUpCoser = 1;            // saved::DAMAGE_UP_COSER
+    int onLineUpCoser = 1;            // saved::ON_LINE_UP_COSER
+    int offLineUpCoser = 1;           // saved::OFF_LINE_UP_COSER
+    int curreltLvDieNumber = 0;       // saved::CURRENT_LV_DIE_NUMNER
+    int soundOn = 1;                  // saved::SOUND_ON
+    int useVebrating = 1;             // saved::VEBRATING_STATE
+    float onLineCoinGainDegreen = 1.0f;  // saved::ON_LINE_COIN_GAIN_DE_GREEN
+    float offLineCoinGainDegreen = 1.0f; // saved::OFF_LINE_COIN_GAIN_DE_GREEN
+    int carIndex = 0;                 // saved::CAR_INDEX
+    int backThemsIndex = 0;           // saved::BACK_THEMS_INDEX
+    std::vector<int> carPool;         // saved::CAR, one per car
+    std::vector<int> themsPool;       // saved::THEM, one per theme
+    int carCost = 0;                  // saved::CAR_COST
+    int totalLevel = 1;               // saved::TOTAL_LEVEL_NUMBER
+    int stillPlayLevel = 0;           // saved::STILL_LEVEL
+    int unLockedThemIndex = 1;        // saved::UN_LOCAKED_THEM_INDEX
+    ECurrentShpwPanel_Type currentPanelType = static_cast<ECurrentShpwPanel_Type>(0); // saved::CURRENT_PANEL_TYPE
+    std::array<int, WIN_OR_DIE_LENGTH> winOrDieData{}; // saved::DIE_OR_WIN_DATA
+    int currentPlayCounter = 0;       // saved::CURRENT_PLAY_COUNT
+    std::string languageSetting;      // saved::LANGUAGE
+    float levelTempHurt = 0.0f;       // saved::LEVEL_TEMP_HURT
+    float multiDiffcult = 1.1f;       // saved::MULTI_DIFFCULT
+    int isFirstBossOpen = 0;          // saved::FIRST_BOSS_OPEN
+    int readyPhotoTimes = 0;          // saved::READY_PHOTO_TIMES
+    bool isCheckedBoss = false;       // saved::CHECK_STATE (1 / 0)
+    int checkBossIndex = 0;           // saved::CHECK_BOSS_INDEX
+    int bossSkinSelectIndex = 0;      // saved::BOSS_SELECT_INDEX
 
     // ---- in-memory state -----------------------------------------------------------------
     int gameFrame = 45;
@@ -269,8 +269,8 @@ public:
     void CancelPauseGame();
     void SetGameFrameTarget(int targetFrame);
 
-    /// Writes "QuitTime" so that the time since it is only the time away not yet paid:
-    /// time the game runs is not time away.
+    /// Writes the offline reference time (saved::QUIT_TIME) so that the time since it is only
+    /// the time away not yet paid: time the game runs is not time away.
     void StampOfflineReference();
     /// The coins the offline panel offers for `minutes` away at gain `gain` (0 below 20 minutes).
     static int OfflineCoinsFor(int minutes, float gain);
@@ -339,7 +339,7 @@ private:
     engine::Transform* SpawnEffect(engine::Ref<engine::ObjectPool>& pool, const std::string& name);
     void DespawnEffect(engine::Ref<engine::ObjectPool>& pool, const std::string& name, engine::Transform& effect);
     int matchEffectsMade_ = 0;
-    // Seconds away that no reward has paid for yet: "QuitTime" stays this far behind now.
+    // Seconds away that no reward has paid for yet: the stored reference time stays this far behind now.
     std::int64_t unpaidAwaySeconds_ = 0;
     float stampTimer_ = 0.0f;
     bool inBackground_ = false;

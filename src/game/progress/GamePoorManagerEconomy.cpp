@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/progress/SavedKeys.h"
 #include "game/progress/SavedValue.h"
 
 namespace game {
@@ -164,9 +165,9 @@ void GamePoorManager::ClearReduceDiffcultyParams() {
 }
 
 void GamePoorManager::SaveReduceDiffcultyParams() {
-    engine::PlayerPrefs::SetFloat("reduce_diffculty_hp_param", reduceDiffcultyHpParam);
-    engine::PlayerPrefs::SetFloat("reduce_diffculty_exp_min", reduceDiffcultyExpMin);
-    engine::PlayerPrefs::SetFloat("reduce_diffculty_exp_max", reduceDiffcultyExpMax);
+    engine::PlayerPrefs::SetFloat(saved::REDUCE_DIFFCULTY_HP_PARAM.name, reduceDiffcultyHpParam);
+    engine::PlayerPrefs::SetFloat(saved::REDUCE_DIFFCULTY_EXP_MIN.name, reduceDiffcultyExpMin);
+    engine::PlayerPrefs::SetFloat(saved::REDUCE_DIFFCULTY_EXP_MAX.name, reduceDiffcultyExpMax);
 }
 
 void GamePoorManager::ChangeWinOrDiePointerData(bool isWin) {
@@ -184,7 +185,7 @@ float GamePoorManager::GetHurtDamagePerSecond() {
     const float perSecond = bulletDamage * static_cast<float>(BulletNumberPerSecond());
     // Stone HP and colour bands are ints made from this; a damaged save must not push them
     // past the int range (no played game comes near the cap).
-    return std::min(std::max(perSecond, static_cast<float>(currentLevelIndex)), MAX_HURT_PER_SECOND);
+    return std::min(std::max(perSecond, static_cast<float>(currentLevelIndex)), saved::MAX_HURT_PER_SECOND);
 }
 
 // ---- level counters -------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/progress/SavedKeys.h"
 #include "game/progress/SavedValue.h"
 
 namespace game {
@@ -45,7 +46,7 @@ void GamePoorManager::LoadAll() {
     LoadTempHurt();         // needs the level index, fire rate and damage above
     LoadMultiDiffcult();
     LoadBossOpenFirstparams();
-    LoadReadyPhotoTimes();  // needs "FirstBossOpen" above
+    LoadReadyPhotoTimes();  // needs the boss-open flag above
     LoadBossCheckParams();
     LoadBossCheckIndex();
     LoadBossSkinIndex();
@@ -78,97 +79,98 @@ void GamePoorManager::PreLoad() {
 }
 
 void GamePoorManager::LoadCoinNumber() {
-    const int stored = PlayerPrefs::GetInt("PlayerCoinNumber", 10);
-    playerCoinNumber = ReadSavedInt("PlayerCoinNumber", 10, 0, INT_MAX);
+    const int stored = PlayerPrefs::GetInt(saved::PLAYER_COIN_NUMBER.name, saved::PLAYER_COIN_NUMBER.fallback);
+    playerCoinNumber = ReadSaved(saved::PLAYER_COIN_NUMBER);
     // Stored back at once, so the property that re-reads a balance of 0 finds no debt either.
     if (playerCoinNumber != stored) SaveCoinNumber();
 }
-void GamePoorManager::SaveCoinNumber() { PlayerPrefs::SetInt("PlayerCoinNumber", playerCoinNumber); }
+void GamePoorManager::SaveCoinNumber() { PlayerPrefs::SetInt(saved::PLAYER_COIN_NUMBER.name, playerCoinNumber); }
 
-void GamePoorManager::LoadBestScore() { bestScore = PlayerPrefs::GetInt("BestScore", 0); }
-void GamePoorManager::SaveBestScore() { PlayerPrefs::SetInt("BestScore", bestScore); }
+void GamePoorManager::LoadBestScore() { bestScore = ReadSaved(saved::BEST_SCORE); }
+void GamePoorManager::SaveBestScore() { PlayerPrefs::SetInt(saved::BEST_SCORE.name, bestScore); }
 
 void GamePoorManager::LoadLevelIndex() {
-    currentLevelIndex = PlayerPrefs::GetInt("lvIndex", 1);
-    if (currentLevelIndex <= 1) currentLevelIndex = 1;
-    if (currentLevelIndex > MAX_SAVED_LEVEL) currentLevelIndex = ReadSavedInt("lvIndex", 1, 1, MAX_SAVED_LEVEL);
+    currentLevelIndex = PlayerPrefs::GetInt(saved::LV_INDEX.name, saved::LV_INDEX.fallback);
+    // The floor of 1 is the game's own rule and quiet; only a level past the cap is damage.
+    if (currentLevelIndex <= saved::LV_INDEX.lo) currentLevelIndex = saved::LV_INDEX.lo;
+    if (currentLevelIndex > saved::LV_INDEX.hi) currentLevelIndex = ReadSaved(saved::LV_INDEX);
 }
-void GamePoorManager::SaveLevelIndex() { PlayerPrefs::SetInt("lvIndex", currentLevelIndex); }
+void GamePoorManager::SaveLevelIndex() { PlayerPrefs::SetInt(saved::LV_INDEX.name, currentLevelIndex); }
 
-void GamePoorManager::LoadFireSpeed() { bulletNumberPerSecond = ReadSavedInt("bulletNumberPerSecond", 3, 1, MAX_SAVED_FIRE_RATE); }
-void GamePoorManager::SaveFireSpeed() { PlayerPrefs::SetInt("bulletNumberPerSecond", bulletNumberPerSecond); }
+void GamePoorManager::LoadFireSpeed() { bulletNumberPerSecond = ReadSaved(saved::BULLET_NUMBER_PER_SECOND); }
+void GamePoorManager::SaveFireSpeed() { PlayerPrefs::SetInt(saved::BULLET_NUMBER_PER_SECOND.name, bulletNumberPerSecond); }
 
-void GamePoorManager::LoadBulletDamage() { bulletDamage = ReadSavedFloat("bulletDamage", 1.0f, MIN_SAVED_FACTOR, MAX_SAVED_FACTOR); }
-void GamePoorManager::SaveBulletDamage() { PlayerPrefs::SetFloat("bulletDamage", bulletDamage); }
+void GamePoorManager::LoadBulletDamage() { bulletDamage = ReadSaved(saved::BULLET_DAMAGE); }
+void GamePoorManager::SaveBulletDamage() { PlayerPrefs::SetFloat(saved::BULLET_DAMAGE.name, bulletDamage); }
 
-void GamePoorManager::LoadSpeedUpCoser() { speedUpCoser = ReadSavedInt("SpeedUpCoser", 1, 1, INT_MAX); }
-void GamePoorManager::SaveSpeedUpCoser() { PlayerPrefs::SetInt("SpeedUpCoser", speedUpCoser); }
+void GamePoorManager::LoadSpeedUpCoser() { speedUpCoser = ReadSaved(saved::SPEED_UP_COSER); }
+void GamePoorManager::SaveSpeedUpCoser() { PlayerPrefs::SetInt(saved::SPEED_UP_COSER.name, speedUpCoser); }
 
-void GamePoorManager::LoadDamageUpCoser() { damageUpCoser = ReadSavedInt("DamageUpCoser", 1, 1, INT_MAX); }
-void GamePoorManager::SaveDamageUpCoser() { PlayerPrefs::SetInt("DamageUpCoser", damageUpCoser); }
+void GamePoorManager::LoadDamageUpCoser() { damageUpCoser = ReadSaved(saved::DAMAGE_UP_COSER); }
+void GamePoorManager::SaveDamageUpCoser() { PlayerPrefs::SetInt(saved::DAMAGE_UP_COSER.name, damageUpCoser); }
 
-void GamePoorManager::LoadOnLineCoinGainCoser() { onLineUpCoser = ReadSavedInt("OnLineUpCoser", 1, 1, INT_MAX); }
-void GamePoorManager::SaveOnLineCoinGainCoser() { PlayerPrefs::SetInt("OnLineUpCoser", onLineUpCoser); }
+void GamePoorManager::LoadOnLineCoinGainCoser() { onLineUpCoser = ReadSaved(saved::ON_LINE_UP_COSER); }
+void GamePoorManager::SaveOnLineCoinGainCoser() { PlayerPrefs::SetInt(saved::ON_LINE_UP_COSER.name, onLineUpCoser); }
 
 void GamePoorManager::LoadOffLineUpCoser() {
-    offLineUpCoser = ReadSavedInt("OffLineUpCoser", 1, 1, INT_MAX);
+    offLineUpCoser = ReadSaved(saved::OFF_LINE_UP_COSER);
     SaveOffLineUpCoser();
 }
-void GamePoorManager::SaveOffLineUpCoser() { PlayerPrefs::SetInt("OffLineUpCoser", offLineUpCoser); }
+void GamePoorManager::SaveOffLineUpCoser() { PlayerPrefs::SetInt(saved::OFF_LINE_UP_COSER.name, offLineUpCoser); }
 
-void GamePoorManager::LoadCurrentLvDieNumber() { curreltLvDieNumber = PlayerPrefs::GetInt("CurrentLvDieNumner", 0); }
-void GamePoorManager::SaveCurrentLvDieNumber() { PlayerPrefs::SetInt("CurrentLvDieNumner", curreltLvDieNumber); }
+void GamePoorManager::LoadCurrentLvDieNumber() { curreltLvDieNumber = ReadSaved(saved::CURRENT_LV_DIE_NUMNER); }
+void GamePoorManager::SaveCurrentLvDieNumber() { PlayerPrefs::SetInt(saved::CURRENT_LV_DIE_NUMNER.name, curreltLvDieNumber); }
 
-void GamePoorManager::LoadSoundState() { soundOn = PlayerPrefs::GetInt("soundOn", 1); }
-void GamePoorManager::SaveSoundState() { PlayerPrefs::SetInt("soundOn", soundOn); }
+void GamePoorManager::LoadSoundState() { soundOn = ReadSaved(saved::SOUND_ON); }
+void GamePoorManager::SaveSoundState() { PlayerPrefs::SetInt(saved::SOUND_ON.name, soundOn); }
 
-void GamePoorManager::LoadUseVebratingState() { useVebrating = PlayerPrefs::GetInt("VebratingState", 1); }
-void GamePoorManager::SaveUseVebratingState() { PlayerPrefs::SetInt("VebratingState", useVebrating); }
+void GamePoorManager::LoadUseVebratingState() { useVebrating = ReadSaved(saved::VEBRATING_STATE); }
+void GamePoorManager::SaveUseVebratingState() { PlayerPrefs::SetInt(saved::VEBRATING_STATE.name, useVebrating); }
 
-void GamePoorManager::LoadOnLineCoinGainDegreen() { onLineCoinGainDegreen = ReadSavedFloat("OnLineCoinGainDeGreen", 1.0f, MIN_SAVED_FACTOR, MAX_SAVED_FACTOR); }
-void GamePoorManager::SaveOnLineCoinGainDeGreen() { PlayerPrefs::SetFloat("OnLineCoinGainDeGreen", onLineCoinGainDegreen); }
+void GamePoorManager::LoadOnLineCoinGainDegreen() { onLineCoinGainDegreen = ReadSaved(saved::ON_LINE_COIN_GAIN_DE_GREEN); }
+void GamePoorManager::SaveOnLineCoinGainDeGreen() { PlayerPrefs::SetFloat(saved::ON_LINE_COIN_GAIN_DE_GREEN.name, onLineCoinGainDegreen); }
 
-void GamePoorManager::LoadOffLineCoinGainDegreen() { offLineCoinGainDegreen = ReadSavedFloat("OffLineCoinGainDeGreen", 1.0f, MIN_SAVED_FACTOR, MAX_SAVED_FACTOR); }
-void GamePoorManager::SaveOffLineCoinGainDegreen() { PlayerPrefs::SetFloat("OffLineCoinGainDeGreen", offLineCoinGainDegreen); }
+void GamePoorManager::LoadOffLineCoinGainDegreen() { offLineCoinGainDegreen = ReadSaved(saved::OFF_LINE_COIN_GAIN_DE_GREEN); }
+void GamePoorManager::SaveOffLineCoinGainDegreen() { PlayerPrefs::SetFloat(saved::OFF_LINE_COIN_GAIN_DE_GREEN.name, offLineCoinGainDegreen); }
 
-void GamePoorManager::LoadCarIndex() { carIndex = PlayerPrefs::GetInt("CarIndex", 0); }
-void GamePoorManager::SaveCarIndex() { PlayerPrefs::SetInt("CarIndex", carIndex); }
+void GamePoorManager::LoadCarIndex() { carIndex = ReadSaved(saved::CAR_INDEX); }
+void GamePoorManager::SaveCarIndex() { PlayerPrefs::SetInt(saved::CAR_INDEX.name, carIndex); }
 
-void GamePoorManager::LoadBackThemsIndex() { backThemsIndex = PlayerPrefs::GetInt("BackThemsIndex", 0); }
-void GamePoorManager::SaveBackThemsIndex() { PlayerPrefs::SetInt("BackThemsIndex", backThemsIndex); }
+void GamePoorManager::LoadBackThemsIndex() { backThemsIndex = ReadSaved(saved::BACK_THEMS_INDEX); }
+void GamePoorManager::SaveBackThemsIndex() { PlayerPrefs::SetInt(saved::BACK_THEMS_INDEX.name, backThemsIndex); }
 
 void GamePoorManager::LoadCarAndThemsPool() {
     // Appends rather than refills: the lists are built once per manager.
     SaveCarUnLock(0);
-    for (int i = 0; i < CAR_COUNT; ++i) carPool.push_back(PlayerPrefs::GetInt("Car" + std::to_string(i), 0));
+    for (int i = 0; i < CAR_COUNT; ++i) carPool.push_back(PlayerPrefs::GetInt(saved::CAR.Name(i), saved::CAR.fallback));
     SaveThemsUnLock(0);
-    for (int i = 0; i < THEME_COUNT; ++i) themsPool.push_back(PlayerPrefs::GetInt("Them" + std::to_string(i), 0));
+    for (int i = 0; i < THEME_COUNT; ++i) themsPool.push_back(PlayerPrefs::GetInt(saved::THEM.Name(i), saved::THEM.fallback));
 }
-void GamePoorManager::SaveCarUnLock(int index) { PlayerPrefs::SetInt("Car" + std::to_string(index), 1); }
-void GamePoorManager::SaveThemsUnLock(int index) { PlayerPrefs::SetInt("Them" + std::to_string(index), 1); }
+void GamePoorManager::SaveCarUnLock(int index) { PlayerPrefs::SetInt(saved::CAR.Name(index), 1); }
+void GamePoorManager::SaveThemsUnLock(int index) { PlayerPrefs::SetInt(saved::THEM.Name(index), 1); }
 
-void GamePoorManager::LoadCarCost() { carCost = PlayerPrefs::GetInt("CarCost", 100); }
-void GamePoorManager::SaveCarCost() { PlayerPrefs::SetInt("CarCost", carCost); }
+void GamePoorManager::LoadCarCost() { carCost = ReadSaved(saved::CAR_COST); }
+void GamePoorManager::SaveCarCost() { PlayerPrefs::SetInt(saved::CAR_COST.name, carCost); }
 
-void GamePoorManager::LoadTotalLevelNumber() { totalLevel = PlayerPrefs::GetInt("TotalLevelNumber", 0); }
-void GamePoorManager::SaveTotalLevelNumber() { PlayerPrefs::SetInt("TotalLevelNumber", totalLevel); }
+void GamePoorManager::LoadTotalLevelNumber() { totalLevel = ReadSaved(saved::TOTAL_LEVEL_NUMBER); }
+void GamePoorManager::SaveTotalLevelNumber() { PlayerPrefs::SetInt(saved::TOTAL_LEVEL_NUMBER.name, totalLevel); }
 
-void GamePoorManager::LoadStillLevel() { stillPlayLevel = PlayerPrefs::GetInt("StillLevel", 0); }
-void GamePoorManager::SaveStillLevel() { PlayerPrefs::SetInt("StillLevel", stillPlayLevel); }
+void GamePoorManager::LoadStillLevel() { stillPlayLevel = ReadSaved(saved::STILL_LEVEL); }
+void GamePoorManager::SaveStillLevel() { PlayerPrefs::SetInt(saved::STILL_LEVEL.name, stillPlayLevel); }
 
 void GamePoorManager::LoadUnLockedThemIndex() {
-    unLockedThemIndex = PlayerPrefs::GetInt("UnLocakedThemIndex", 1);
+    unLockedThemIndex = ReadSaved(saved::UN_LOCAKED_THEM_INDEX);
     SaveUnLockedThemIndex();
 }
-void GamePoorManager::SaveUnLockedThemIndex() { PlayerPrefs::SetInt("UnLocakedThemIndex", unLockedThemIndex); }
+void GamePoorManager::SaveUnLockedThemIndex() { PlayerPrefs::SetInt(saved::UN_LOCAKED_THEM_INDEX.name, unLockedThemIndex); }
 
 void GamePoorManager::LoadCurrentShowPanelType() {
-    currentPanelType = static_cast<ECurrentShpwPanel_Type>(PlayerPrefs::GetInt("CurrentPanelType", 1));
+    currentPanelType = static_cast<ECurrentShpwPanel_Type>(ReadSaved(saved::CURRENT_PANEL_TYPE));
 }
-void GamePoorManager::SaveCurrentShowPanelType() { PlayerPrefs::SetInt("CurrentPanelType", static_cast<int>(currentPanelType)); }
+void GamePoorManager::SaveCurrentShowPanelType() { PlayerPrefs::SetInt(saved::CURRENT_PANEL_TYPE.name, static_cast<int>(currentPanelType)); }
 
 void GamePoorManager::LoadWinOrDieData() {
-    const std::string data = PlayerPrefs::GetString("DieOrWinData", DEFAULT_WIN_OR_DIE_DATA);
+    const std::string data = PlayerPrefs::GetString(saved::DIE_OR_WIN_DATA.name, saved::DIE_OR_WIN_DATA.fallback);
     // The game always writes exactly 20 digits; a longer string keeps its first 20 and a
     // shorter one leaves the missing (newest) entries at 0.
     winOrDieData.fill(0);
@@ -177,62 +179,62 @@ void GamePoorManager::LoadWinOrDieData() {
         winOrDieData[i] = (c >= '0' && c <= '9') ? c - '0' : 0;
     }
     if (data.size() != winOrDieData.size())
-        engine::Log::Warning("DieOrWinData has ", data.size(), " characters instead of ", winOrDieData.size(), "; read what fits");
+        engine::Log::Warning(saved::DIE_OR_WIN_DATA.name, " has ", data.size(), " characters instead of ", winOrDieData.size(), "; read what fits");
 }
 void GamePoorManager::SaveWinOrDieData() {
     std::string data;
     for (int v : winOrDieData) data += std::to_string(v);
-    PlayerPrefs::SetString("DieOrWinData", data);
+    PlayerPrefs::SetString(saved::DIE_OR_WIN_DATA.name, data);
     engine::Log::Info("WinOrDieData : ", data);
 }
 
-void GamePoorManager::LoadCurrentPlayCounter() { currentPlayCounter = PlayerPrefs::GetInt("CurrentPlayCount", 0); }
-void GamePoorManager::SaveCurrentPlayCounter() { PlayerPrefs::SetInt("CurrentPlayCount", currentPlayCounter); }
+void GamePoorManager::LoadCurrentPlayCounter() { currentPlayCounter = ReadSaved(saved::CURRENT_PLAY_COUNT); }
+void GamePoorManager::SaveCurrentPlayCounter() { PlayerPrefs::SetInt(saved::CURRENT_PLAY_COUNT.name, currentPlayCounter); }
 
 void GamePoorManager::LoadLanguageSetting() {
-    languageSetting = PlayerPrefs::GetString("Language", engine::Application::SystemLanguage());
+    languageSetting = PlayerPrefs::GetString(saved::LANGUAGE.name, engine::Application::SystemLanguage());
     // The locale's English name (and a store that kept one) becomes the name the language
     // table knows; a name it lacks stays as it was, for the switch to refuse once.
     if (std::string name = engine::Localization::TableName(languageSetting); !name.empty()) languageSetting = std::move(name);
     SaveLanguageSetting();
 }
-void GamePoorManager::SaveLanguageSetting() { PlayerPrefs::SetString("Language", languageSetting); }
+void GamePoorManager::SaveLanguageSetting() { PlayerPrefs::SetString(saved::LANGUAGE.name, languageSetting); }
 
 void GamePoorManager::LoadTempHurt() {
-    levelTempHurt = ReadSavedFloat("LevelTempHurt", GetHurtDamagePerSecond(), 0.0f, MAX_HURT_PER_SECOND);
+    levelTempHurt = ReadSaved(saved::LEVEL_TEMP_HURT, GetHurtDamagePerSecond());
 }
-void GamePoorManager::SaveTempHurt() { PlayerPrefs::SetFloat("LevelTempHurt", levelTempHurt); }
+void GamePoorManager::SaveTempHurt() { PlayerPrefs::SetFloat(saved::LEVEL_TEMP_HURT.name, levelTempHurt); }
 
 void GamePoorManager::LoadMultiDiffcult() {
-    multiDiffcult = PlayerPrefs::GetFloat("MultiDiffcult", 1.1f);
+    multiDiffcult = ReadSaved(saved::MULTI_DIFFCULT);
     SaveMultiDiffcult();
 }
-void GamePoorManager::SaveMultiDiffcult() { PlayerPrefs::SetFloat("MultiDiffcult", multiDiffcult); }
+void GamePoorManager::SaveMultiDiffcult() { PlayerPrefs::SetFloat(saved::MULTI_DIFFCULT.name, multiDiffcult); }
 
 void GamePoorManager::LoadBossOpenFirstparams() {
-    isFirstBossOpen = PlayerPrefs::GetInt("FirstBossOpen", 0);
+    isFirstBossOpen = ReadSaved(saved::FIRST_BOSS_OPEN);
     SaveBossOpenFirstparams();
 }
-void GamePoorManager::SaveBossOpenFirstparams() { PlayerPrefs::SetInt("FirstBossOpen", isFirstBossOpen); }
+void GamePoorManager::SaveBossOpenFirstparams() { PlayerPrefs::SetInt(saved::FIRST_BOSS_OPEN.name, isFirstBossOpen); }
 
 void GamePoorManager::LoadReadyPhotoTimes() {
-    readyPhotoTimes = PlayerPrefs::GetInt("ReadyPhotoTimes", 0);
+    readyPhotoTimes = ReadSaved(saved::READY_PHOTO_TIMES);
     // Until the boss photo mode has been opened once, the player always starts with one slot.
     if (isFirstBossOpen == 0) {
         readyPhotoTimes = 1;
         SaveReadyPhotoTimes();
     }
 }
-void GamePoorManager::SaveReadyPhotoTimes() { PlayerPrefs::SetInt("ReadyPhotoTimes", readyPhotoTimes); }
+void GamePoorManager::SaveReadyPhotoTimes() { PlayerPrefs::SetInt(saved::READY_PHOTO_TIMES.name, readyPhotoTimes); }
 
-void GamePoorManager::LoadBossCheckParams() { isCheckedBoss = PlayerPrefs::GetInt("checkState", 0) == 1; }
-void GamePoorManager::SaveBossCheckParams() { PlayerPrefs::SetInt("checkState", isCheckedBoss ? 1 : 0); }
+void GamePoorManager::LoadBossCheckParams() { isCheckedBoss = PlayerPrefs::GetInt(saved::CHECK_STATE.name, saved::CHECK_STATE.fallback) == 1; }
+void GamePoorManager::SaveBossCheckParams() { PlayerPrefs::SetInt(saved::CHECK_STATE.name, isCheckedBoss ? 1 : 0); }
 
-void GamePoorManager::LoadBossCheckIndex() { checkBossIndex = PlayerPrefs::GetInt("checkBossIndex", 0); }
-void GamePoorManager::SaveBossCheckIndex() { PlayerPrefs::SetInt("checkBossIndex", checkBossIndex); }
+void GamePoorManager::LoadBossCheckIndex() { checkBossIndex = ReadSaved(saved::CHECK_BOSS_INDEX); }
+void GamePoorManager::SaveBossCheckIndex() { PlayerPrefs::SetInt(saved::CHECK_BOSS_INDEX.name, checkBossIndex); }
 
-void GamePoorManager::LoadBossSkinIndex() { bossSkinSelectIndex = PlayerPrefs::GetInt("bossSelectIndex", 3); }
-void GamePoorManager::SaveBossSkinIndex() { PlayerPrefs::SetInt("bossSelectIndex", bossSkinSelectIndex); }
+void GamePoorManager::LoadBossSkinIndex() { bossSkinSelectIndex = ReadSaved(saved::BOSS_SELECT_INDEX); }
+void GamePoorManager::SaveBossSkinIndex() { PlayerPrefs::SetInt(saved::BOSS_SELECT_INDEX.name, bossSkinSelectIndex); }
 
 void GamePoorManager::IncreaseReadyPhotoTimes() {
     ++readyPhotoTimes;

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,6 +16,7 @@
 #include "engine/os/Clock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/MessageNames.h"
+#include "game/progress/SavedKeys.h"
 
 namespace game {
 namespace {
@@ -24,7 +26,7 @@ constexpr std::int64_t kSecondsToUnixEpoch = 62135596800LL;
 
 // A stored clock value. The game only ever writes decimal integers; anything else (a hand
 // edit, a damaged file) reads as now, so neither reward nor pacing jumps.
-std::int64_t ReadClockKey(const char* key, std::int64_t now) {
+std::int64_t ReadClockKey(std::string_view key, std::int64_t now) {
     const std::string text = engine::PlayerPrefs::GetString(key, std::to_string(now));
     std::int64_t value = 0;
     const char* first = text.data();
@@ -65,12 +67,12 @@ std::int64_t GamePoorManager::NowSeconds() {
 
 void GamePoorManager::SaveTime() {
     unpaidAwaySeconds_ = 0;
-    engine::PlayerPrefs::SetString("QuitTime", std::to_string(NowSeconds()));
+    engine::PlayerPrefs::SetString(saved::QUIT_TIME.name, std::to_string(NowSeconds()));
 }
 
 void GamePoorManager::LoadTime() {
     const std::int64_t now = NowSeconds();
-    const std::int64_t away = Elapsed(now, ReadClockKey("QuitTime", now));
+    const std::int64_t away = Elapsed(now, ReadClockKey(saved::QUIT_TIME.name, now));
     const std::int64_t minutes = away / 60;
     durationMinutes = static_cast<int>(std::clamp<std::int64_t>(minutes, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     unpaidAwaySeconds_ = away;
@@ -88,7 +90,7 @@ void GamePoorManager::StampOfflineReference() {
     const std::int64_t now = NowSeconds();
     std::int64_t reference = 0;
     if (__builtin_sub_overflow(now, unpaidAwaySeconds_, &reference)) reference = now;
-    engine::PlayerPrefs::SetString("QuitTime", std::to_string(reference));
+    engine::PlayerPrefs::SetString(saved::QUIT_TIME.name, std::to_string(reference));
 }
 
 void GamePoorManager::Update() {
@@ -106,7 +108,7 @@ void GamePoorManager::OnApplicationPause(bool paused) {
     }
     inBackground_ = false;
     const std::int64_t now = NowSeconds();
-    unpaidAwaySeconds_ = std::max<std::int64_t>(0, Elapsed(now, ReadClockKey("QuitTime", now)));
+    unpaidAwaySeconds_ = std::max<std::int64_t>(0, Elapsed(now, ReadClockKey(saved::QUIT_TIME.name, now)));
 }
 
 int GamePoorManager::OfflineCoinsFor(int minutes, float gain) {
@@ -136,7 +138,7 @@ bool GamePoorManager::CanShowInstitialAd() {
         return false;
     }
     const std::int64_t now = NowSeconds();
-    const std::int64_t elapsed = Elapsed(now, ReadClockKey("GapTimer", now));
+    const std::int64_t elapsed = Elapsed(now, ReadClockKey(saved::GAP_TIMER.name, now));
     if (elapsed <= 2) ResetPlayInstitialAdTime();
     engine::Log::Info("InstitialAd : elapsed = ", elapsed);
     if (gapTime <= static_cast<float>(elapsed)) {
@@ -146,7 +148,7 @@ bool GamePoorManager::CanShowInstitialAd() {
     return false;
 }
 
-void GamePoorManager::ResetPlayInstitialAdTime() { engine::PlayerPrefs::SetString("GapTimer", std::to_string(NowSeconds())); }
+void GamePoorManager::ResetPlayInstitialAdTime() { engine::PlayerPrefs::SetString(saved::GAP_TIMER.name, std::to_string(NowSeconds())); }
 
 void GamePoorManager::ClearCurrentPlayCounter() { SetCurrentPlayCounter(0); }
 

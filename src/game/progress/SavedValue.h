@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/progress/SavedKeys.h"
 
 namespace game {
 
@@ -29,13 +30,17 @@ inline float ReadSavedFloat(std::string_view key, float fallback, float lo, floa
     return value;
 }
 
-/// Bounds of the saved upgrade values: the lowest a new player has, the highest far past
-/// anything paid or watched for.
-inline constexpr int MAX_SAVED_FIRE_RATE = 100000;
-inline constexpr float MIN_SAVED_FACTOR = 0.1f;
-inline constexpr float MAX_SAVED_FACTOR = 1.0e6f;
-inline constexpr int MAX_SAVED_LEVEL = 1000000;
-/// The hurt per second the battle scales stones by, at most (damage × rate or the level).
-inline constexpr float MAX_HURT_PER_SECOND = 1.0e7f;
+/// The key's value loaded with its table default and clamped to its table range.
+inline int ReadSaved(const saved::IntKey& key) { return ReadSavedInt(key.name, key.fallback, key.lo, key.hi); }
+
+/// The key's value loaded with `fallback` (a default known only at load) and clamped to its
+/// table range; a key without a range reads as stored.
+inline float ReadSaved(const saved::FloatKey& key, float fallback) {
+    if (!key.Clamped()) return engine::PlayerPrefs::GetFloat(key.name, fallback);
+    return ReadSavedFloat(key.name, fallback, key.lo, key.hi);
+}
+
+/// The key's value loaded with its table default and clamped to its table range.
+inline float ReadSaved(const saved::FloatKey& key) { return ReadSaved(key, key.fallback); }
 
 } // namespace game

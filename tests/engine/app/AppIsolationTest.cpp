@@ -29,7 +29,9 @@ std::unique_ptr<App> MakeApp(const std::filesystem::path& report, std::function<
     def.useDataFolder = false;
     def.reportFile = report;
     def.scenes.push_back({"test", std::move(build)});
-    return std::make_unique<App>(std::move(def));
+    auto app = std::make_unique<App>(std::move(def));
+    app->Render().SetCollectEveryFrame(true); // what each app draws is read from its list
+    return app;
 }
 
 nlohmann::json ReadJson(const std::filesystem::path& file) {

@@ -14,6 +14,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureRenderer.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
+#include "support/ScopedEnv.h"
 #include "support/TestApp.h"
 
 using namespace engine;
@@ -228,6 +231,36 @@ TEST_F(RenderSystemTest, MissingArtDrawsNothingAndLogsOnce) {
 #endif
 }
 
+// A headless frame nobody looks at builds no draw list, yet a label still takes the size
+// its text measures (layout and hit tests read it); a picture asked for is drawn in full.
+TEST_F(RenderSystemTest, AHeadlessFrameLaysOutWithoutADrawListAndAPictureIsStillWhole) {
+    ItemSource* source = nullptr;
+    UILabel* label = nullptr;
+    auto app = Make([&](Scene& s) {
+        source = &s.CreateObject("Items").AddComponent<ItemSource>();
+        source->items.push_back(ScreenRect({200, 400}, {60, 60}, {1, 0, 0, 1}));
+        GameObject& root = s.CreateObject("UI Root");
+        root.AddComponent<UIRoot>();
+        GameObject& text = s.CreateObject("Label-Score", &root.GetTransform());
+        label = &text.AddComponent<UILabel>("Score 1234", 40.0f);
+        label->width = label->height = 1.0f;
+    });
+    test::RunFrames(*app, 2);
+    EXPECT_EQ(app->Render().LastFrame().Size(), 0u);
+    EXPECT_GT(label->width, 100.0f) << "the label is measured all the same";
+    EXPECT_GT(label->height, 20.0f);
+
+    const Image img = app->Render().Capture();
+    EXPECT_TRUE(IsRed(At(img, 100, 200))); // design (200, 400) at half size
+    EXPECT_EQ(app->Render().LastFrame().Size(), 2u);
+
+    // Asked for, every frame collects its list again.
+    app->Render().SetCollectEveryFrame(true);
+    source->items.push_back(ScreenRect({300, 400}, {60, 60}, {0, 1, 0, 1}));
+    test::RunFrames(*app, 1);
+    EXPECT_EQ(app->Render().LastFrame().Size(), 3u);
+}
+
 TEST(ScreenshotTest, AppWritesThePngOfTheLastFrameAtShutdown) {
     const auto file = std::filesystem::temp_directory_path() / "splitstone_screenshot_test.png";
     std::filesystem::remove(file);
@@ -267,3 +300,20 @@ TEST(ScreenshotTest, AppWritesThePngOfTheLastFrameAtShutdown) {
 }
 
 } // namespace
+
+// The tour's window pictures are drawn headless, in a hidden window of SDL's dummy video
+// driver: that must work whatever SDL_VIDEODRIVER says, unset included, as in a plain run.
+TEST_F(RenderSystemTest, AWindowCaptureWorksWithoutTheDummyDriverAskedForInTheEnvironment) {
+    auto app = Make([](Scene& s) {
+        s.CreateObject("Red").AddComponent<SpriteRenderer>(SpriteRendererDef{.sprite = "ui_white", .color = {1, 0, 0, 1}, .size = {1, 1}});
+    });
+    test::RunFrames(*app, 2);
+    Image img;
+    {
+        test::ScopedEnv env;
+        env.Set("SDL_VIDEODRIVER", nullptr);
+        img = app->Render().CaptureThroughWindow();
+    }
+    ASSERT_TRUE(img.Valid());
+    EXPECT_TRUE(IsRed(At(img, static_cast<float>(img.width) * 0.5f, static_cast<float>(img.height) * 0.5f)));
+}

@@ -138,6 +138,31 @@ TEST_F(TextRenderTest, MeasuringAgainGivesEachTextAndShapeItsOwnSize) {
     }
 }
 
+// Wrapped and broken texts can only be measured by drawing them: once drawn, their size is
+// remembered, so that the same text in the same shape (a tutorial page after a scene
+// reload) is measured again without drawing; another shape gets none of it.
+TEST_F(TextRenderTest, AWrappedTextDrawnOnceIsMeasuredFromThenOnInItsOwnShapeOnly) {
+    const std::string text = "Broken stones drop coins. Spend them on upgrades between levels (test 41).";
+    const TextStyle wrapped{.fontSize = 28, .wrapWidth = 410};
+    EXPECT_FALSE(TextRenderer::Measure(text, wrapped, 1.5f).has_value()) << "not drawn yet";
+    const Image drawn = TextRenderer::Rasterize(text, wrapped, 1.5f);
+    ASSERT_TRUE(drawn.Valid());
+    EXPECT_EQ(TextRenderer::Measure(text, wrapped, 1.5f), std::make_pair(drawn.width, drawn.height));
+    struct Case { const char* what; TextStyle style; float scale; } others[] = {
+        {"another wrap width", TextStyle{.fontSize = 28, .wrapWidth = 300}, 1.5f},
+        {"another scale", wrapped, 2.0f},
+        {"another size", TextStyle{.fontSize = 30, .wrapWidth = 410}, 1.5f},
+        {"another alignment", TextStyle{.fontSize = 28, .alignment = ETextAlignment::Left, .wrapWidth = 410}, 1.5f},
+        {"an outline", TextStyle{.fontSize = 28, .effect = ETextEffect::Outline, .wrapWidth = 410}, 1.5f},
+    };
+    for (const Case& c : others) EXPECT_FALSE(TextRenderer::Measure(text, c.style, c.scale).has_value()) << c.what;
+    // Lines broken by hand likewise, and each keeps the size it was drawn at.
+    const std::string lines = "Level 41\nBest 900";
+    const Image two = TextRenderer::Rasterize(lines, TextStyle{.fontSize = 40}, 1.0f);
+    ASSERT_TRUE(two.Valid());
+    EXPECT_EQ(TextRenderer::Measure(lines, TextStyle{.fontSize = 40}, 1.0f), std::make_pair(two.width, two.height));
+}
+
 TEST(TextMissingFontTest, NoFontLogsOneErrorAndDrawsNothing) {
     setenv("SPLITSTONE_FONT", "/nonexistent/font.ttc", 1);
     FontLibrary::Current().Reset();

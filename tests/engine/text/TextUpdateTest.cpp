@@ -77,3 +77,35 @@ TEST_F(TextUpdateTest, AFontSizeFirstAskedForAfterStartStillRenders) {
     EXPECT_NEAR(label->height, heightBefore * 77.0f / 48.0f, 4.0f);
     EXPECT_GT(BrightPixels(after), BrightPixels(before) * 2);
 }
+
+// A tutorial page is a wrapped label: a headless frame can only size it by drawing it. The
+// scene built again (every level) gets the size remembered from the first drawing, and the
+// same height, without drawing it again.
+TEST_F(TextUpdateTest, AWrappedLabelOfAReloadedSceneTakesItsSizeWithoutBeingDrawnAgain) {
+    const std::string page = "Hold and drag to steer your car (page 7). Your cannon fires while your finger is down.";
+    UILabel* label = nullptr;
+    int builds = 0;
+    auto app = test::MakeApp([&](Scene& s) {
+        ++builds;
+        GameObject& root = s.CreateObject("UI Root");
+        root.AddComponent<UIRoot>();
+        label = &s.CreateObject("Label-Guide", &root.GetTransform()).AddComponent<UILabel>(page, 28);
+        label->overflow = ELabelOverflow::ResizeHeight;
+        label->width = 410;
+    });
+    test::RunFrames(*app, 1);
+    EXPECT_EQ(label->RasterizeCount(), 1);
+    const float height = label->height;
+    EXPECT_GT(height, 60.0f) << "the page wraps to several lines";
+
+    ASSERT_TRUE(app->GetEngine().RequestLoad("test"));
+    test::RunFrames(*app, 2);
+    ASSERT_EQ(builds, 2);
+    EXPECT_EQ(label->RasterizeCount(), 0);
+    EXPECT_FLOAT_EQ(label->height, height);
+    // The picture, when one is asked for, is still drawn whole.
+    const Image shot = app->Render().Capture();
+    EXPECT_TRUE(shot.Valid());
+    EXPECT_EQ(label->RasterizeCount(), 1);
+    EXPECT_FLOAT_EQ(label->height, height);
+}

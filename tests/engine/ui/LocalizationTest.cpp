@@ -110,7 +110,6 @@ TEST_F(LocalizationTest, AWholeLanguageThatCannotBeUsedFallsBackToEnglishWithOne
 }
 
 TEST_F(LocalizationTest, ABadAreaFileIsReplacedByItsEnglishOneAndTheRestStays) {
-    LanguageTable table({.folder = dir.Path()});
     struct Case { const char* why; const char* battle; } cases[] = {
         {"cut short", R"({"Level": )"},
         {"not an object", R"(["Level", "Stufe"])"},
@@ -118,6 +117,7 @@ TEST_F(LocalizationTest, ABadAreaFileIsReplacedByItsEnglishOneAndTheRestStays) {
     };
     for (const Case& c : cases) {
         Write("German", "battle", c.battle);
+        LanguageTable table({.folder = dir.Path()});
         errors.clear();
         EXPECT_FALSE(table.SetLanguage("German")) << c.why;
         EXPECT_EQ(table.Language(), "German") << c.why;
@@ -129,10 +129,36 @@ TEST_F(LocalizationTest, ABadAreaFileIsReplacedByItsEnglishOneAndTheRestStays) {
     }
     // A language missing one of the English areas gets that area in English.
     std::filesystem::remove(dir / "German" / "battle.json");
+    LanguageTable table({.folder = dir.Path()});
     errors.clear();
     EXPECT_FALSE(table.SetLanguage("German"));
     EXPECT_EQ(Localization::Get("Level"), "Level {level}");
     EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(LocalizationTest, SettingTheLanguageInUseAgainReadsNoFileAndASwitchReadsAfresh) {
+    LanguageTable table({.folder = dir.Path()});
+    EXPECT_TRUE(table.SetLanguage("German"));
+    const std::uint64_t revision = table.Revision();
+    Write("German", "battle", R"({"Level": "Ebene {level}"})");
+    // Every scene load sets the saved language again: that must cost no file.
+    EXPECT_TRUE(table.SetLanguage("German"));
+    EXPECT_EQ(table.Get("Level"), "Stufe {level}");
+    EXPECT_EQ(table.Revision(), revision) << "nothing changed, so no label needs to refresh";
+    EXPECT_TRUE(table.SetLanguage("English"));
+    EXPECT_TRUE(table.SetLanguage("German"));
+    EXPECT_EQ(table.Get("Level"), "Ebene {level}");
+    // A name that falls back is remembered as asked: asked again, it neither reads nor logs.
+    errors.clear();
+    EXPECT_FALSE(table.SetLanguage("Klingon"));
+    EXPECT_FALSE(table.SetLanguage("Klingon"));
+    EXPECT_EQ(table.Language(), "English");
+    EXPECT_EQ(errors.size(), 1u);
+    // A new folder forgets what was read.
+    Write("German", "battle", R"({"Level": "Etage {level}"})");
+    table.SetFolder(dir.Path());
+    EXPECT_TRUE(table.SetLanguage("German"));
+    EXPECT_EQ(table.Get("Level"), "Etage {level}");
 }
 
 TEST_F(LocalizationTest, ATermInTwoAreasKeepsTheFirstAreaInNameOrderAndLogs) {

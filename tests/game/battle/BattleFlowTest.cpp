@@ -8,6 +8,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/battle/BattleFixture.h"
 #include "game/battle/TuningFixture.h"
+#include "game/progress/SavedKeys.h"
+
+namespace saved = game::saved;
 
 namespace {
 
@@ -131,7 +134,7 @@ TEST_F(BattleTest, EveryFifthLevelFromTenUnlocksTheNextTheme) {
         EXPECT_EQ(battle->CheckUnLockThemMap(), c.unlocks) << "level " << c.savedLevel;
         EXPECT_EQ(manager->unLockedThemIndex, c.unlocks ? c.storedTheme + 1 : c.storedTheme);
         if (c.unlocks) {
-            EXPECT_EQ(engine::PlayerPrefs::GetInt("UnLocakedThemIndex", -1), c.storedTheme + 1) << "level " << c.savedLevel;
+            EXPECT_EQ(engine::PlayerPrefs::GetInt(saved::UN_LOCAKED_THEM_INDEX.name, -1), c.storedTheme + 1) << "level " << c.savedLevel;
         }
         EXPECT_EQ(CallsOf(contract::UNLOCK_THEME_PANEL_PATH, "ShowPanel").size(), c.unlocks ? 1u : 0u);
     }

@@ -6,6 +6,9 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/battle/BattleFixture.h"
+#include "game/progress/SavedKeys.h"
+
+namespace saved = game::saved;
 
 namespace {
 
@@ -64,7 +67,7 @@ TEST_F(BattleTest, EachEndingWritesItsRowOfTheSavedState) {
         manager->winOrDieData = {1, 1};
         manager->SaveAll();
         manager->MultiReduceDiffculty(0.5f, 1.0f, 1.0f);
-        ASSERT_FLOAT_EQ(PlayerPrefs::GetFloat("reduce_diffculty_hp_param", -1.0f), 0.5f);
+        ASSERT_FLOAT_EQ(PlayerPrefs::GetFloat(saved::REDUCE_DIFFCULTY_HP_PARAM.name, -1.0f), 0.5f);
         battle->RestoreGameState();
         battle->SetGameState(EGameState::GameBattle);
         manager->currentLevelType = ELevelType::BossAndBrask; // what the ending leaves it at
@@ -74,7 +77,7 @@ TEST_F(BattleTest, EachEndingWritesItsRowOfTheSavedState) {
             battle->breakedNumber = battle->currentLevelModel->mTotalExp;
             test::RunFrames(*app, 1);
             ASSERT_EQ(battle->GameState(), EGameState::GameWin);
-            EXPECT_EQ(PlayerPrefs::GetInt("lvIndex", -1), c.level + 1);
+            EXPECT_EQ(PlayerPrefs::GetInt(saved::LV_INDEX.name, -1), c.level + 1);
             break;
         case Ending::HitWithRevivalLeft: battle->Lose(); break;
         case Ending::HitWithNoRevivalLeft:
@@ -89,12 +92,12 @@ TEST_F(BattleTest, EachEndingWritesItsRowOfTheSavedState) {
 
         EXPECT_EQ(manager->isDied, c.died);
         EXPECT_EQ(manager->curreltLvDieNumber, c.deaths);
-        EXPECT_EQ(PlayerPrefs::GetInt("CurrentLvDieNumner", -1), c.deaths);
+        EXPECT_EQ(PlayerPrefs::GetInt(saved::CURRENT_LV_DIE_NUMNER.name, -1), c.deaths);
         EXPECT_EQ(manager->stillPlayLevel, c.still);
-        EXPECT_EQ(PlayerPrefs::GetInt("StillLevel", -1), c.still);
-        EXPECT_EQ(PlayerPrefs::GetString("DieOrWinData", ""), c.record);
+        EXPECT_EQ(PlayerPrefs::GetInt(saved::STILL_LEVEL.name, -1), c.still);
+        EXPECT_EQ(PlayerPrefs::GetString(saved::DIE_OR_WIN_DATA.name, ""), c.record);
         EXPECT_FLOAT_EQ(manager->reduceDiffcultyHpParam, c.relief);
-        for (const char* key : {"reduce_diffculty_hp_param", "reduce_diffculty_exp_min", "reduce_diffculty_exp_max"})
+        for (std::string_view key : {saved::REDUCE_DIFFCULTY_HP_PARAM.name, saved::REDUCE_DIFFCULTY_EXP_MIN.name, saved::REDUCE_DIFFCULTY_EXP_MAX.name})
             EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(key, -1.0f), c.relief) << key;
         EXPECT_EQ(manager->currentLevelType, c.levelTypeReset ? ELevelType::Normal : ELevelType::BossAndBrask);
     }

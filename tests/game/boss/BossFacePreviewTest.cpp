@@ -24,11 +24,14 @@
 #include "game/platform/HostActivity.h"
 #include "game/platform/NoneHostActivity.h"
 #include "game/presentation/effects/SpinRenderQueueContro.h"
+#include "game/progress/SavedKeys.h"
 #include "game/scenes/MainScene.h"
 #include "support/Pictures.h"
 #include "support/PlayerHand.h"
 #include "support/TempFolder.h"
 #include "support/UiTest.h"
+
+namespace saved = game::saved;
 
 namespace {
 
@@ -53,11 +56,11 @@ protected:
         def.dataDir = folder.Path().string();
         def.logLevel = engine::ELogLevel::Warning;
         def.scenes.push_back({SCENE_MAIN, [level, firstBossOpen, chosen](engine::Scene& s) {
-                                  engine::PlayerPrefs::SetInt("lvIndex", level);
-                                  engine::PlayerPrefs::SetInt("FirstBossOpen", firstBossOpen);
+                                  engine::PlayerPrefs::SetInt(saved::LV_INDEX.name, level);
+                                  engine::PlayerPrefs::SetInt(saved::FIRST_BOSS_OPEN.name, firstBossOpen);
                                   if (chosen >= 0) {
-                                      engine::PlayerPrefs::SetInt("checkState", 1);
-                                      engine::PlayerPrefs::SetInt("checkBossIndex", chosen);
+                                      engine::PlayerPrefs::SetInt(saved::CHECK_STATE.name, 1);
+                                      engine::PlayerPrefs::SetInt(saved::CHECK_BOSS_INDEX.name, chosen);
                                   }
                                   game::BuildMainScene(s);
                               }});

@@ -11,6 +11,9 @@
 #include "game/boss/BossShowPanel.h"
 #include "game/boss/BossWarningSpinContro.h"
 #include "game/platform/SimulatedHostActivity.h"
+#include "game/progress/SavedKeys.h"
+
+namespace saved = game::saved;
 
 namespace {
 
@@ -104,7 +107,7 @@ TEST_F(BossPanelsTest, TheNewPhotoAdvertisementGrantsOneSlotForItsOwnPlacementOn
                          Case{"host,REWARD_NEW_PHOTO", 1, true}, Case{"host,REWARD_NEW_PHOTO", 1, true}}) {
         bridge.OnRewardWatchFinished(c.text);
         EXPECT_EQ(manager->ReadyPhotoTimes(), c.slots) << "'" << c.text << "'";
-        EXPECT_EQ(engine::PlayerPrefs::GetInt("ReadyPhotoTimes", -1), c.slots) << "'" << c.text << "'";
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(saved::READY_PHOTO_TIMES.name, -1), c.slots) << "'" << c.text << "'";
         EXPECT_EQ(camera->GetGameObject().IsActiveSelf(), c.cameraOpen) << "'" << c.text << "'";
     }
     EXPECT_FALSE(select->GetGameObject().IsActiveSelf());
@@ -123,7 +126,7 @@ TEST_F(BossPanelsTest, ANewPhotoAdvertisementClosedEarlyGrantsNoSlot) {
     bridge.OnRewardAdClosed("host,REWARD_NEW_PHOTO");
     bridge.OnRewardWatchFinished("host,REWARD_NEW_PHOTO");
     EXPECT_EQ(manager->ReadyPhotoTimes(), 0);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("ReadyPhotoTimes", -1), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(saved::READY_PHOTO_TIMES.name, -1), 0);
     EXPECT_FALSE(camera->GetGameObject().IsActiveSelf());
 }
 
@@ -162,9 +165,9 @@ TEST_F(BossPanelsTest, ASimulatedCameraPhotoIsStoredLoadedAndChosen) {
     test::RunFrames(*app, 6);
     ASSERT_TRUE(std::filesystem::exists(folder / "image1.jpg"));
     EXPECT_EQ(manager->ReadyPhotoTimes(), 0);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("ReadyPhotoTimes", -1), 0) << "the slot is used up in the store too";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(saved::READY_PHOTO_TIMES.name, -1), 0) << "the slot is used up in the store too";
     EXPECT_EQ(manager->IsFirstBossOpen(), 1);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("FirstBossOpen", -1), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(saved::FIRST_BOSS_OPEN.name, -1), 1);
     EXPECT_TRUE(select->GetGameObject().IsActiveSelf());
     EXPECT_EQ(select->flushType, game::EBossFlushType::NewPhotoFlush);
     ASSERT_NE(select->selectedItemContro.Get(), nullptr);

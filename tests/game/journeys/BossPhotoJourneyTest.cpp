@@ -11,7 +11,10 @@
 #include "game/journeys/JourneyFixture.h"
 #include "game/platform/SimulatedHostActivity.h"
 #include "game/progress/GamePoorManager.h"
+#include "game/progress/SavedKeys.h"
 #include "support/Pictures.h"
+
+namespace saved = game::saved;
 
 namespace {
 
@@ -37,7 +40,7 @@ TEST_F(BossPhotoJourney, ACameraPhotoBecomesTheFaceOnTheBossStones) {
 
     // A player who has reached level 5, where the boss entrance opens.
     Start(contract::SCENE_MAIN);
-    app->Prefs().SetInt("lvIndex", 5);
+    app->Prefs().SetInt(saved::LV_INDEX.name, 5);
     engine::SceneManager::LoadScene(contract::SCENE_MAIN);
     hand->Wait(3);
 
@@ -54,7 +57,7 @@ TEST_F(BossPhotoJourney, ACameraPhotoBecomesTheFaceOnTheBossStones) {
     const std::string start = Under(contract::BOSS_SELECT_PANEL_PATH, "Sprite-PanelBg/Button-Start");
     ASSERT_TRUE(WaitReachable(start, 45 * 5));
     EXPECT_TRUE(std::filesystem::exists(folder / "image0.jpg"));
-    EXPECT_EQ(SavedInt("FirstBossOpen"), 1);
+    EXPECT_EQ(SavedInt(saved::FIRST_BOSS_OPEN.name), 1);
     const engine::GameObject* cell = Descendant(*engine::GameObject::Find(contract::BOSS_SELECT_PANEL_PATH), "Item0");
     ASSERT_NE(cell, nullptr) << "the new photo has a cell";
     const engine::GameObject* mark = Descendant(*cell, "Sprite-SelectedPot");

@@ -88,8 +88,8 @@ protected:
         return label ? label->Text() : std::string("(no label at ") + std::string(path) + ")";
     }
     static std::string SceneName() { return engine::SceneManager::GetActiveScene().Name(); }
-    int SavedInt(const char* key, int fallback = -1) { return app->Prefs().GetInt(key, fallback); }
-    float SavedFloat(const char* key, float fallback = -1.0f) { return app->Prefs().GetFloat(key, fallback); }
+    int SavedInt(std::string_view key, int fallback = -1) { return app->Prefs().GetInt(key, fallback); }
+    float SavedFloat(std::string_view key, float fallback = -1.0f) { return app->Prefs().GetFloat(key, fallback); }
 
     /// Design pixel over world point (x, y) as the game's own camera shows it.
     static engine::Vec2 OverWorld(float x, float y) { return {375.0f + x * 100.0f, 667.0f - y * 100.0f}; }

@@ -5,7 +5,11 @@
 
 #include <algorithm>
 
+#include "game/battle/BattleManager.h"
 #include "game/journeys/JourneyFixture.h"
+#include "game/progress/SavedKeys.h"
+
+namespace saved = game::saved;
 
 namespace {
 
@@ -39,7 +43,7 @@ protected:
         engine::Vec2 at = FieldPoint();
         hand->Press(at);
         auto won = WaitFor("level " + std::to_string(level) + " to be won", [&] {
-            if (SavedInt("lvIndex") > level) return true;
+            if (SavedInt(saved::LV_INDEX.name) > level) return true;
             engine::GameObject* battle = engine::GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER);
             const game::StoneManager* stones = battle ? battle->GetComponent<game::StoneManager>() : nullptr;
             const game::Stone* target = nullptr;
@@ -91,7 +95,7 @@ TEST_F(NewcomerJourney, FromTheSplashThroughBothTutorialsIntoTheBattleOfLevelThr
     ASSERT_TRUE(test::PlayerHand::OnTheField(title));
     hand->TapAt(title);
     ASSERT_TRUE(WaitFor("the game", [] { return SceneName() == contract::SCENE_MAIN; }, 10));
-    EXPECT_EQ(SavedInt("lvIndex", 1), 1);
+    EXPECT_EQ(SavedInt(saved::LV_INDEX.name, 1), 1);
 
     // Level 1: a drag starts it, the card explains, "Got it!" starts the battle.
     hand->Wait(30);
@@ -101,8 +105,8 @@ TEST_F(NewcomerJourney, FromTheSplashThroughBothTutorialsIntoTheBattleOfLevelThr
     ASSERT_TRUE(PlayToTheWin(1));
     EXPECT_NE(Text(Under(contract::WIN_PANEL_PATH, "Win/Label-LevelInfo")).find('1'), std::string::npos);
     FollowTheHand(contract::UPGRADE_TAB_SPEED, contract::GUIDE_SPEED_HAND, contract::GUIDE_UPGRADE_SPEED_BUTTON);
-    EXPECT_EQ(SavedInt("bulletNumberPerSecond"), 12);
-    EXPECT_EQ(SavedInt("SpeedUpCoser"), 10);
+    EXPECT_EQ(SavedInt(saved::BULLET_NUMBER_PER_SECOND.name), 12);
+    EXPECT_EQ(SavedInt(saved::SPEED_UP_COSER.name), 10);
 
     // Level 2: the press past the result and the drag into the level, then the second card.
     hand->Wait(20);
@@ -111,14 +115,14 @@ TEST_F(NewcomerJourney, FromTheSplashThroughBothTutorialsIntoTheBattleOfLevelThr
     PutAwayCard(1);
     ASSERT_TRUE(PlayToTheWin(2));
     FollowTheHand(contract::UPGRADE_TAB_FIRE, contract::GUIDE_FIRE_HAND, contract::GUIDE_UPGRADE_DAMAGE_BUTTON);
-    EXPECT_FLOAT_EQ(SavedFloat("bulletDamage"), 2.0f);
-    EXPECT_EQ(SavedInt("DamageUpCoser"), 50);
+    EXPECT_FLOAT_EQ(SavedFloat(saved::BULLET_DAMAGE.name), 2.0f);
+    EXPECT_EQ(SavedInt(saved::DAMAGE_UP_COSER.name), 50);
 
     // Level 3 has no card: the drag into it goes on into the battle, whose stones come in.
     hand->Wait(20);
     const engine::Vec2 third = FieldPoint();
     hand->Drag(third, {third.x + 60.0f, third.y}, 8, /*hold=*/true);
-    EXPECT_EQ(SavedInt("lvIndex"), 3);
+    EXPECT_EQ(SavedInt(saved::LV_INDEX.name), 3);
     ASSERT_TRUE(WaitFor("the stones of level 3", [] {
         engine::GameObject* battle = engine::GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER);
         const auto* stones = battle ? battle->GetComponent<game::StoneManager>() : nullptr;
@@ -127,6 +131,37 @@ TEST_F(NewcomerJourney, FromTheSplashThroughBothTutorialsIntoTheBattleOfLevelThr
     for (int code = 0; code < 5; ++code) EXPECT_FALSE(hand->Reachable(CardButton(code))) << "card " << code << " on level 3";
     EXPECT_FALSE(Shown(contract::UPGRADE_GUIDE_PATH));
     hand->Release(third);
+}
+
+// A pause while the first card waits: the pause screen stands alone over the field, with
+// no card text showing through it, and the card is back, in the language chosen meanwhile,
+// when the tap resumes; its button still leads on into the battle.
+TEST_F(NewcomerJourney, APauseOverTheFirstCardHidesItUntilTheResumeBringsItBack) {
+    Start(contract::SCENE_MAIN);
+    hand->Wait(30);
+    const engine::Vec2 menu = FieldPoint();
+    hand->Drag(menu, {menu.x + 60.0f, menu.y}, 8);
+    const std::string card = Under(contract::UI_ROOT_NAME, Under(contract::GUIDE_MANAGER_NAME, contract::GUIDE_PANEL_NAMES[0]));
+    ASSERT_TRUE(WaitReachable(CardButton(0), 90));
+
+    ASSERT_TRUE(hand->Tap(Under(contract::BATTLE_UPPER_PANEL_PATH, "Button-Pause")));
+    ASSERT_TRUE(Shown(contract::PAUSE_PANEL_PATH));
+    EXPECT_FALSE(Shown(card)) << "the card shows through the pause screen";
+    ASSERT_TRUE(hand->Tap(Under(contract::PAUSE_PANEL_PATH, "Button-Language")));
+    ASSERT_TRUE(hand->Tap(Under(contract::LANGUAGE_PANEL_PATH, "Dialog-LanguageSetting/Grid/Button-RU")));
+    ASSERT_TRUE(hand->Tap(Under(contract::LANGUAGE_PANEL_PATH, "Dialog-LanguageSetting/Button-Close")));
+    EXPECT_FALSE(Shown(card));
+
+    hand->TapAt({375.0f, 1150.0f}); // away from the toggles: the pause screen resumes
+    EXPECT_FALSE(Shown(contract::PAUSE_PANEL_PATH));
+    ASSERT_TRUE(WaitReachable(CardButton(0), 10)) << "the card came back with the resume";
+    EXPECT_EQ(Text(CardButton(0) + "/Label"), "Понятно!");
+    ASSERT_TRUE(hand->Tap(CardButton(0)));
+    ASSERT_TRUE(WaitFor("the battle", [] {
+        engine::GameObject* battle = engine::GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER);
+        const auto* manager = battle ? battle->GetComponent<game::BattleManager>() : nullptr;
+        return manager && manager->GameState() == game::EGameState::GameBattle;
+    }, 10));
 }
 
 } // namespace

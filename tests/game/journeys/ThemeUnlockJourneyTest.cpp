@@ -3,6 +3,9 @@
 
 #include "game/battle/BattleManager.h"
 #include "game/journeys/JourneyFixture.h"
+#include "game/progress/SavedKeys.h"
+
+namespace saved = game::saved;
 
 namespace {
 
@@ -13,7 +16,7 @@ class ThemeUnlockJourney : public test::JourneyTest {};
 TEST_F(ThemeUnlockJourney, ATapClosesTheUnlockPanelAndTheNextLevelStarts) {
     // A player at level 9.
     Start(contract::SCENE_MAIN);
-    app->Prefs().SetInt("lvIndex", 9);
+    app->Prefs().SetInt(saved::LV_INDEX.name, 9);
     engine::SceneManager::LoadScene(contract::SCENE_MAIN);
     hand->Wait(30);
     const engine::Vec2 field = OverWorld(0.0f, -3.3f);
@@ -26,9 +29,9 @@ TEST_F(ThemeUnlockJourney, ATapClosesTheUnlockPanelAndTheNextLevelStarts) {
 
     ASSERT_TRUE(WaitReachable(contract::UNLOCK_THEME_PANEL_PATH, 90)) << "the unlock panel comes and takes a press";
     EXPECT_FALSE(test::PlayerHand::OnTheField(field)) << "it covers the field";
-    EXPECT_EQ(SavedInt("Them1"), 1);
+    EXPECT_EQ(SavedInt(saved::THEM.Name(1)), 1);
     ASSERT_TRUE(hand->Tap(contract::UNLOCK_THEME_PANEL_PATH));
-    EXPECT_EQ(SavedInt("BackThemsIndex"), 1) << "the new theme is worn";
+    EXPECT_EQ(SavedInt(saved::BACK_THEMS_INDEX.name), 1) << "the new theme is worn";
     ASSERT_TRUE(WaitFor("the field to be free again", [&] { return test::PlayerHand::OnTheField(field); }, 90));
 
     // Past the result with a press, into level 10 with a drag, and its stones come.
@@ -39,7 +42,7 @@ TEST_F(ThemeUnlockJourney, ATapClosesTheUnlockPanelAndTheNextLevelStarts) {
         const auto* stones = b ? b->GetComponent<game::StoneManager>() : nullptr;
         return stones && !stones->ALiveStones().empty();
     }, 45 * 4));
-    EXPECT_EQ(SavedInt("lvIndex"), 10);
+    EXPECT_EQ(SavedInt(saved::LV_INDEX.name), 10);
     hand->Release(field);
 }
 

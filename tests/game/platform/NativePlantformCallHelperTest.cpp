@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/platform/BridgeFixture.h"
+#include "game/progress/SavedKeys.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST_F(BridgeTest, StartRequestsTheRevivalAdsOnlyWhenAHostIsThere) {
 TEST_F(BridgeTest, ShowingARewardedAdRestartsThePacingClockFirst) {
     auto host = std::make_shared<RecordingHost>(test::BRIDGE_HOST);
     NativePlantformCallHelper& b = Make(host);
-    engine::PlayerPrefs::SetString("GapTimer", "1");
+    engine::PlayerPrefs::SetString(game::saved::GAP_TIMER.name, "1");
     b.CallShowRewardAd("REWARD_UPGRADE_SPEED");
     ASSERT_EQ(host->calls.size(), 1u);
     // The frozen moment in the stored form: seconds since the year 1, local time (UTC here).

@@ -13,6 +13,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/platform/NoneHostActivity.h"
+#include "game/progress/SavedKeys.h"
 
 namespace test {
 
@@ -47,7 +48,7 @@ public:
     bool IsInstitialAdLoaded(const std::string&) override { return loaded && def_.interstitialsToo; }
     void ShowRewardAd(const std::string& p) override {
         calls.push_back("showRewardAd " + p +
-                        (def_.notePacingClock ? " gap=" + engine::PlayerPrefs::GetString("GapTimer", "unset") : ""));
+                        (def_.notePacingClock ? " gap=" + engine::PlayerPrefs::GetString(game::saved::GAP_TIMER.name, "unset") : ""));
     }
     void LoadRewardAd(const std::string& p) override { calls.push_back("loadRewardAd " + p); }
     void ShowInstitialAd(const std::string& p) override { calls.push_back("showInstitialAd " + p); }

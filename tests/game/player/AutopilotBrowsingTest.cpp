@@ -14,8 +14,11 @@
 #include "game/battle/BattleManager.h"
 #include "game/player/PlayerAIController.h"
 #include "game/presentation/CollectionFixture.h"
+#include "game/progress/SavedKeys.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
+
+namespace saved = game::saved;
 
 using namespace engine;
 
@@ -30,8 +33,8 @@ GameObject* At(const std::string& path) { return SceneManager::GetActiveScene().
 
 // Every third level, on its first attempt: level 3 here, past the tutorials.
 void ALevelThreePlayerWithCoins() {
-    PlayerPrefs::SetInt("PlayerCoinNumber", 1000);
-    PlayerPrefs::SetInt("lvIndex", 3);
+    PlayerPrefs::SetInt(saved::PLAYER_COIN_NUMBER.name, 1000);
+    PlayerPrefs::SetInt(saved::LV_INDEX.name, 3);
 }
 
 class AutopilotBrowsingTest : public test::CollectionTest {
@@ -98,9 +101,9 @@ TEST_F(AutopilotBrowsingTest, WithCoinsItSwipesToACarBuysItDrivesItAndTheStoreKe
 
     // A swipe and an arrow from car 0 come to car 2, bought at the first price and driven.
     EXPECT_EQ(Manager().PlayerCoinNumber(), 900);
-    EXPECT_EQ(PlayerPrefs::GetInt("Car2", 0), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("CarCost", -1), 200);
-    EXPECT_EQ(PlayerPrefs::GetInt("CarIndex", -1), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::CAR.Name(2), 0), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::CAR_COST.name, -1), 200);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::CAR_INDEX.name, -1), 2);
     EXPECT_EQ(CarBody(), "car_02_body");
     EXPECT_NE(std::find(host->events.begin(), host->events.end(), "buy_car 2|2"), host->events.end());
 

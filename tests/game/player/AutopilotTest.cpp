@@ -21,6 +21,7 @@
 #include "game/SceneContract.h"
 #include "game/platform/HostActivity.h"
 #include "game/platform/SimulatedHostActivity.h"
+#include "game/progress/SavedKeys.h"
 #include "game/scenes/BuildList.h"
 #include "support/TempFolder.h"
 #include "game/player/AutopilotFinger.h"
@@ -29,6 +30,8 @@
 #include "game/player/PlayerController.h"
 #include "game/player/GameSceneFixture.h"
 #include "support/TestApp.h"
+
+namespace saved = game::saved;
 
 namespace {
 
@@ -251,7 +254,7 @@ TEST(AutopilotFirstStart, ItPassesTheTitleTheCardsAndTheTutorialsAndWinsLevels) 
     ASSERT_TRUE(app->Ok());
     int cardFrames = 0;
     // Up to six minutes of play, ending once level 5 is reached.
-    for (int i = 0; i < 16000 && app->Prefs().GetInt("lvIndex", 0) < 5; ++i) {
+    for (int i = 0; i < 16000 && app->Prefs().GetInt(saved::LV_INDEX.name, 0) < 5; ++i) {
         app->RunFrame();
         engine::GameObject* b = engine::GameObject::FindWithTag(game::contract::TAG_BATTLE_CONTROLLER);
         const auto* battle = b ? b->GetComponent<game::BattleManager>() : nullptr;
@@ -259,10 +262,10 @@ TEST(AutopilotFirstStart, ItPassesTheTitleTheCardsAndTheTutorialsAndWinsLevels) 
     }
     EXPECT_GT(cardFrames, 0);
     EXPECT_LT(cardFrames, 140) << "the card was put away by its button";
-    EXPECT_EQ(app->Prefs().GetInt("bulletNumberPerSecond", 0), 12) << "the first tutorial step";
-    EXPECT_FLOAT_EQ(app->Prefs().GetFloat("bulletDamage", 0.0f), 2.0f) << "the second tutorial step";
-    EXPECT_GE(app->Prefs().GetInt("lvIndex", 0), 5);
-    EXPECT_EQ(app->Prefs().GetInt("Them1", 0), 0) << "not yet at level 10";
+    EXPECT_EQ(app->Prefs().GetInt(saved::BULLET_NUMBER_PER_SECOND.name, 0), 12) << "the first tutorial step";
+    EXPECT_FLOAT_EQ(app->Prefs().GetFloat(saved::BULLET_DAMAGE.name, 0.0f), 2.0f) << "the second tutorial step";
+    EXPECT_GE(app->Prefs().GetInt(saved::LV_INDEX.name, 0), 5);
+    EXPECT_EQ(app->Prefs().GetInt(saved::THEM.Name(1), 0), 0) << "not yet at level 10";
     app.reset();
     game::PlayerAIController::requested = false;
     game::HostActivity::Reset();

@@ -14,7 +14,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/SceneContract.h"
 #include "game/presentation/AudioManager.h"
+#include "game/progress/SavedKeys.h"
 #include "support/TestApp.h"
+
+namespace saved = game::saved;
 
 using namespace engine;
 using game::AudioManager;
@@ -44,7 +47,7 @@ struct ShotCounter {
 
 std::unique_ptr<App> AudioApp(int soundOn = 1) {
     return test::MakeApp([soundOn](Scene& s) {
-        PlayerPrefs::SetInt("soundOn", soundOn);
+        PlayerPrefs::SetInt(saved::SOUND_ON.name, soundOn);
         s.CreateObject(game::contract::AUDIO_MANAGER_NAME).AddComponent<AudioManager>();
     });
 }

@@ -14,6 +14,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/FingerPlay.h"
+#include "game/progress/SavedKeys.h"
+
+namespace saved = game::saved;
 
 namespace {
 
@@ -72,7 +75,7 @@ TEST(BattleSoundsTest, AFingerThatWinsLevelOneHearsItsVolleysAndThenTheWinVolley
 
 // Level 1's stones break at the first bullet; later ones take several.
 TEST(BattleSoundsTest, AFingerOnALaterLevelHearsTheBulletsThatStonesSurvive) {
-    auto app = test::StartGameScene(game::contract::SCENE_MAIN, [] { engine::PlayerPrefs::SetInt("lvIndex", 4); });
+    auto app = test::StartGameScene(game::contract::SCENE_MAIN, [] { engine::PlayerPrefs::SetInt(saved::LV_INDEX.name, 4); });
     app->RunFrame();
     Ears ears;
     test::Chase(*app, 2000, [&] {

@@ -9,8 +9,11 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "game/presentation/CollectionFixture.h"
+#include "game/progress/SavedKeys.h"
 #include "support/PlayerHand.h"
 #include "support/TempFolder.h"
+
+namespace saved = game::saved;
 
 namespace {
 
@@ -32,7 +35,7 @@ void RestOn(game::CarPoolPanelContro& cars, int index) {
 
 TEST_F(CollectionTest, EachCarCostsTwiceThePreviousAndTheStoreKeepsPriceAndOwnership) {
     test::TempFolder data;
-    Start([] { PlayerPrefs::SetInt("PlayerCoinNumber", 1000); }, game::contract::SCENE_MAIN, data.Path());
+    Start([] { PlayerPrefs::SetInt(saved::PLAYER_COIN_NUMBER.name, 1000); }, game::contract::SCENE_MAIN, data.Path());
     auto& cars = Cars();
     cars.ShowPanel();
     test::PlayerHand hand(*app);
@@ -49,13 +52,13 @@ TEST_F(CollectionTest, EachCarCostsTwiceThePreviousAndTheStoreKeepsPriceAndOwner
         EXPECT_EQ(cars.costLabel->Text(), b.price);
         ASSERT_TRUE(hand.Tap(PathOf(cars.buyBtn->GetGameObject())));
         EXPECT_EQ(Manager().PlayerCoinNumber(), b.coinsAfter);
-        EXPECT_EQ(PlayerPrefs::GetInt("PlayerCoinNumber", -1), b.coinsAfter);
-        EXPECT_EQ(PlayerPrefs::GetInt("CarCost", -1), b.nextPrice);
-        EXPECT_EQ(PlayerPrefs::GetInt("Car" + std::to_string(b.car), 0), 1);
+        EXPECT_EQ(PlayerPrefs::GetInt(saved::PLAYER_COIN_NUMBER.name, -1), b.coinsAfter);
+        EXPECT_EQ(PlayerPrefs::GetInt(saved::CAR_COST.name, -1), b.nextPrice);
+        EXPECT_EQ(PlayerPrefs::GetInt(saved::CAR.Name(b.car), 0), 1);
         EXPECT_EQ(cars.carNumberLabel->Text(), b.counter);
         EXPECT_FALSE(cars.buyBtn->GetGameObject().IsActiveSelf()) << "an owned car is not for sale";
     }
-    EXPECT_EQ(PlayerPrefs::GetInt("Car3", 0), 0) << "a car passed over stays unowned";
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::CAR.Name(3), 0), 0) << "a car passed over stays unowned";
     EXPECT_EQ(host->events.back(), "buy_car 5|4");
 
     Start({}, game::contract::SCENE_MAIN, data.Path());

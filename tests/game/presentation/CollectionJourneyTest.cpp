@@ -10,8 +10,11 @@
 #include "engine/ui/UIScrollView.h"
 #include "game/battle/BattleManager.h"
 #include "game/presentation/CollectionFixture.h"
+#include "game/progress/SavedKeys.h"
 #include "support/PlayerHand.h"
 #include "support/TempFolder.h"
+
+namespace saved = game::saved;
 
 using namespace engine;
 using test::CollectionTest;
@@ -67,8 +70,8 @@ TEST_F(CollectionJourneyTest, ASecondCarIsBoughtFromTheMenuChosenAndDrivenInTheN
         SCOPED_TRACE(Name(way));
         test::TempFolder data;
         Start([] {
-            PlayerPrefs::SetInt("PlayerCoinNumber", 250);
-            PlayerPrefs::SetInt("lvIndex", 3); // past the tutorial levels
+            PlayerPrefs::SetInt(saved::PLAYER_COIN_NUMBER.name, 250);
+            PlayerPrefs::SetInt(saved::LV_INDEX.name, 3); // past the tutorial levels
         }, game::contract::SCENE_MAIN, data.Path());
         PlayerHand hand(*app);
         hand.Wait(10);
@@ -102,9 +105,9 @@ TEST_F(CollectionJourneyTest, ASecondCarIsBoughtFromTheMenuChosenAndDrivenInTheN
         StartBattle(hand);
         EXPECT_EQ(State(), game::EGameState::GameBattle);
         EXPECT_EQ(CarBody(), "car_01_body");
-        EXPECT_EQ(PlayerPrefs::GetInt("Car1", 0), 1);
-        EXPECT_EQ(PlayerPrefs::GetInt("CarIndex", -1), 1);
-        EXPECT_EQ(PlayerPrefs::GetInt("CarCost", -1), 200);
+        EXPECT_EQ(PlayerPrefs::GetInt(saved::CAR.Name(1), 0), 1);
+        EXPECT_EQ(PlayerPrefs::GetInt(saved::CAR_INDEX.name, -1), 1);
+        EXPECT_EQ(PlayerPrefs::GetInt(saved::CAR_COST.name, -1), 200);
 
         // Back in the game later: the car is still the player's and still the one in use.
         app->RunFrame();
@@ -120,15 +123,15 @@ TEST_F(CollectionJourneyTest, AnUnlockedThemeIsChosenFromTheMenuAndDressesTheNex
         SCOPED_TRACE(Name(way));
         test::TempFolder data;
         Start([] {
-            PlayerPrefs::SetInt("Them1", 1);
-            PlayerPrefs::SetInt("Them2", 1);
-            PlayerPrefs::SetInt("lvIndex", 3);
+            PlayerPrefs::SetInt(saved::THEM.Name(1), 1);
+            PlayerPrefs::SetInt(saved::THEM.Name(2), 1);
+            PlayerPrefs::SetInt(saved::LV_INDEX.name, 3);
         }, game::contract::SCENE_MAIN, data.Path());
         PlayerHand hand(*app);
         hand.Wait(10);
         ASSERT_TRUE(hand.Tap(MENU + "Button-BackThems"));
         hand.Wait(5);
-        EXPECT_EQ(Themes().themNumberLabel->Text(), "3/10");
+        EXPECT_EQ(Themes().themNumberLabel->Text(), "3/11");
         for (const char* cell : {"Cell-0", "Cell-1"})
             StepRight(hand, THEMES + "Sprite-ThemsBg/", std::string(cell) + "/Sprite-Back", way);
         EXPECT_EQ(State(), game::EGameState::GameStart);
@@ -142,10 +145,35 @@ TEST_F(CollectionJourneyTest, AnUnlockedThemeIsChosenFromTheMenuAndDressesTheNex
         StartBattle(hand);
         EXPECT_EQ(State(), game::EGameState::GameBattle);
         EXPECT_EQ(Background(), "theme_back_02");
-        EXPECT_EQ(PlayerPrefs::GetInt("BackThemsIndex", -1), 2);
+        EXPECT_EQ(PlayerPrefs::GetInt(saved::BACK_THEMS_INDEX.name, -1), 2);
 
         app->RunFrame();
         Start({}, game::contract::SCENE_MAIN, data.Path());
         EXPECT_EQ(Background(), "theme_back_02");
+    }
+}
+
+// The counter over the theme strip says how many of its themes are open, out of the themes
+// it holds: a player who opened them all must not read more than the whole.
+TEST_F(CollectionJourneyTest, TheThemeCounterCountsTheStripsThemesOutOfAllOfThem) {
+    struct Case {
+        const char* what;
+        int savedOpen; // "Them0" .. this one less are 1
+        const char* shown;
+    };
+    const int cells = game::BackThemsPoolContro::backThemNumber;
+    for (const Case& c : {Case{"a new player", 1, "1/11"}, Case{"every theme open", cells, "11/11"},
+                          Case{"saved slots past the strip open too", 14, "11/11"}}) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder data;
+        Start([&c] {
+            for (int i = 0; i < c.savedOpen; ++i) PlayerPrefs::SetInt("Them" + std::to_string(i), 1);
+            PlayerPrefs::SetInt("lvIndex", 3);
+        }, game::contract::SCENE_MAIN, data.Path());
+        PlayerHand hand(*app);
+        hand.Wait(10);
+        ASSERT_TRUE(hand.Tap(MENU + "Button-BackThems"));
+        hand.Wait(5);
+        EXPECT_EQ(Themes().themNumberLabel->Text(), c.shown);
     }
 }

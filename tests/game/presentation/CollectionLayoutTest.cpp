@@ -15,7 +15,10 @@
 #include "engine/ui/UIWidget.h"
 #include "game/battle/BattleManager.h"
 #include "game/presentation/CollectionFixture.h"
+#include "game/progress/SavedKeys.h"
 #include "support/PlayerHand.h"
+
+namespace saved = game::saved;
 
 using namespace engine;
 using test::CollectionTest;
@@ -83,7 +86,7 @@ TEST_F(CollectionTest, ThemeCardLockTextsFitTheirCardsInEveryLanguage) {
 }
 
 TEST_F(CollectionTest, TheThemeUnlockCardStaysBelowTheWinRibbonWhileItShakes) {
-    Start([] { PlayerPrefs::SetInt("lvIndex", 15); });
+    Start([] { PlayerPrefs::SetInt(saved::LV_INDEX.name, 15); });
     game::BattleManager& battle = *Skins().battleManager;
     battle.Win();
     Manager().currentLevelIndex = 15; // a fifth level past the fifth unlocks the next theme

@@ -20,7 +20,10 @@
 #include "game/presentation/DebugSkin.h"
 #include "game/player/PlayerController.h"
 #include "game/presentation/CollectionFixture.h"
+#include "game/progress/SavedKeys.h"
 #include "support/TempFolder.h"
+
+namespace saved = game::saved;
 
 using namespace engine;
 using game::ELevelType;
@@ -77,7 +80,7 @@ TEST_F(CollectionTest, BuyingACarTakesItsPriceOnlyWhenTheCoinsAreThere) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.coins);
         host->events.clear();
-        Start([&] { PlayerPrefs::SetInt("PlayerCoinNumber", c.coins); });
+        Start([&] { PlayerPrefs::SetInt(saved::PLAYER_COIN_NUMBER.name, c.coins); });
         auto& cars = Cars();
         cars.ShowPanel();
         ReleaseAt(cars, -300.0f);
@@ -86,7 +89,7 @@ TEST_F(CollectionTest, BuyingACarTakesItsPriceOnlyWhenTheCoinsAreThere) {
         EXPECT_EQ(Manager().CarCost(), c.costAfter);
         EXPECT_EQ(cars.carNumberLabel->Text(), c.counter);
         EXPECT_EQ(cars.animations[1]->AnimationName(), c.preview);
-        EXPECT_EQ(PlayerPrefs::GetInt("Car1", 0), c.events == 1 ? 1 : 0);
+        EXPECT_EQ(PlayerPrefs::GetInt(saved::CAR.Name(1), 0), c.events == 1 ? 1 : 0);
         ASSERT_EQ(cars.particleControllers.size(), 12u); // cars 1 to 12
         EXPECT_EQ(cars.particleControllers[0]->IsPlaying(), c.events == 1);
         EXPECT_FALSE(cars.particleControllers[1]->IsPlaying());
@@ -102,7 +105,7 @@ TEST_F(CollectionTest, BuyingACarTakesItsPriceOnlyWhenTheCoinsAreThere) {
 
 TEST_F(CollectionTest, ChoosingACarPutsItOnTheFieldAndKeepsTheChoice) {
     TempFolder data;
-    Start([] { PlayerPrefs::SetInt("Car7", 1); }, game::contract::SCENE_MAIN, data.Path());
+    Start([] { PlayerPrefs::SetInt(saved::CAR.Name(7), 1); }, game::contract::SCENE_MAIN, data.Path());
     auto& cars = Cars();
     cars.ShowPanel();
     ReleaseAt(cars, -2100.0f);
@@ -118,7 +121,7 @@ TEST_F(CollectionTest, ChoosingACarPutsItOnTheFieldAndKeepsTheChoice) {
     EXPECT_EQ(Skins().battleManager->playerController.Get(), controller);
     EXPECT_FLOAT_EQ(controller->carWheelRadius, 0.27f); // the snow plough
     EXPECT_EQ(car->Parent()->Name(), "CarLift");
-    EXPECT_EQ(PlayerPrefs::GetInt("CarIndex", -1), 7);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::CAR_INDEX.name, -1), 7);
     EXPECT_FALSE(cars.IsShown());
 
     // The next start makes the chosen car.
@@ -163,7 +166,7 @@ struct Templates {
 
 TEST_F(CollectionTest, AnUnlockedThemeDressesTheBattleAtOnceAndStaysUnlockedAfterARestart) {
     TempFolder data;
-    Start([] { PlayerPrefs::SetInt("UnLocakedThemIndex", 3); }, game::contract::SCENE_MAIN, data.Path());
+    Start([] { PlayerPrefs::SetInt(saved::UN_LOCAKED_THEM_INDEX.name, 3); }, game::contract::SCENE_MAIN, data.Path());
     Templates templates;
     templates.Take(Manager());
     EXPECT_EQ(Background(), "theme_back_00");
@@ -184,13 +187,13 @@ TEST_F(CollectionTest, AnUnlockedThemeDressesTheBattleAtOnceAndStaysUnlockedAfte
     for (game::Bullet* b : game::BulletsPool::bulletsPoolInstance->PooledObjects())
         EXPECT_EQ(SpriteOf(b->GetGameObject()), "theme_bullet_03"); // the bullets made already
     for (size_t size = 0; size < 4; ++size) EXPECT_EQ(templates.Stone(size), "stone_skin_01");
-    EXPECT_EQ(PlayerPrefs::GetInt("BackThemsIndex", -1), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::BACK_THEMS_INDEX.name, -1), 3);
 
     // The collection learns of it only from the saved state.
     auto& themes = Themes();
     themes.ShowPanel();
     EXPECT_TRUE(themes.backThemItems[3]->IsLocked());
-    EXPECT_EQ(themes.themNumberLabel->Text(), "1/10");
+    EXPECT_EQ(themes.themNumberLabel->Text(), "1/11");
     app->RunFrame();
 
     Start({}, game::contract::SCENE_MAIN, data.Path());
@@ -199,7 +202,7 @@ TEST_F(CollectionTest, AnUnlockedThemeDressesTheBattleAtOnceAndStaysUnlockedAfte
     again.ShowPanel();
     EXPECT_FALSE(again.backThemItems[3]->IsLocked());
     EXPECT_TRUE(again.backThemItems[4]->IsLocked());
-    EXPECT_EQ(again.themNumberLabel->Text(), "2/10");
+    EXPECT_EQ(again.themNumberLabel->Text(), "2/11");
     Transform& view = again.carScorollView->GetTransform();
     view.SetLocalPosition({-1190.0f, view.LocalPosition().y, 0.0f});
     again.OnDragFinished();
@@ -219,7 +222,7 @@ TEST_F(CollectionTest, HiddenStoneLevelsDrawTheirSkinAtRandomOrFromTheSavedChoic
     struct Case { const char* scene; int saved; const char* skin; };
     for (const Case c : {Case{game::contract::SCENE_MAIN03_AI, 7, "stone_skin_07"}, Case{game::contract::SCENE_MAIN03_AI, 19, "stone_skin_19"}}) {
         SCOPED_TRACE(c.skin);
-        Start([&] { PlayerPrefs::SetInt("bossSelectIndex", c.saved); }, c.scene);
+        Start([&] { PlayerPrefs::SetInt(saved::BOSS_SELECT_INDEX.name, c.saved); }, c.scene);
         Templates templates;
         templates.Take(Manager());
         const std::string before = templates.Stone(0);
@@ -257,8 +260,8 @@ TEST_F(CollectionTest, ASavedCarOrThemeOutOfRangeFallsBackToTheFirstWithOneLogLi
                                                    line.find("theme index 40") != std::string_view::npos);
     });
     Start([] {
-        PlayerPrefs::SetInt("CarIndex", 13);
-        PlayerPrefs::SetInt("BackThemsIndex", 40);
+        PlayerPrefs::SetInt(saved::CAR_INDEX.name, 13);
+        PlayerPrefs::SetInt(saved::BACK_THEMS_INDEX.name, 40);
     });
     Log::SetListener({});
     EXPECT_EQ(warnings, 2);
@@ -273,9 +276,9 @@ TEST_F(CollectionTest, ASavedCarOrThemeOutOfRangeFallsBackToTheFirstWithOneLogLi
 
 TEST_F(CollectionTest, TheDebugKeysStepSkinsWithinTheirRangesAndSaveOnlyCarAndStoneChoices) {
     Start([] {
-        PlayerPrefs::SetInt("BackThemsIndex", 9);
-        PlayerPrefs::SetInt("CarIndex", 11);
-        PlayerPrefs::SetInt("bossSelectIndex", 18);
+        PlayerPrefs::SetInt(saved::BACK_THEMS_INDEX.name, 9);
+        PlayerPrefs::SetInt(saved::CAR_INDEX.name, 11);
+        PlayerPrefs::SetInt(saved::BOSS_SELECT_INDEX.name, 18);
     });
     GameObject& aid = SceneManager::GetActiveScene().CreateObject("DebugSkin");
     auto& debug = aid.AddComponent<game::DebugSkin>();
@@ -288,19 +291,19 @@ TEST_F(CollectionTest, TheDebugKeysStepSkinsWithinTheirRangesAndSaveOnlyCarAndSt
     EXPECT_EQ(debug.backIndex, 9);
     debug.HandleKey(EDebugSkinKey::Up);
     EXPECT_EQ(Background(), "theme_back_08");
-    EXPECT_EQ(PlayerPrefs::GetInt("BackThemsIndex", -1), 9); // looked at, not saved
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::BACK_THEMS_INDEX.name, -1), 9); // looked at, not saved
 
     debug.HandleKey(EDebugSkinKey::Right);
     debug.HandleKey(EDebugSkinKey::Right);
     app->RunFrame();
     EXPECT_EQ(debug.carIndex, 12);
     EXPECT_EQ(CarBody(), "car_12_body");
-    EXPECT_EQ(PlayerPrefs::GetInt("CarIndex", -1), 12);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::CAR_INDEX.name, -1), 12);
 
     debug.HandleKey(EDebugSkinKey::D);
     debug.HandleKey(EDebugSkinKey::D);
     EXPECT_EQ(debug.bossIconIndex, 19);
-    EXPECT_EQ(PlayerPrefs::GetInt("bossSelectIndex", -1), 19);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::BOSS_SELECT_INDEX.name, -1), 19);
     debug.bossIconIndex = 3;
     debug.HandleKey(EDebugSkinKey::A);
     EXPECT_EQ(debug.bossIconIndex, 3);

@@ -10,6 +10,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/presentation/FingerPlay.h"
 #include "game/presentation/ThemeArt.h"
+#include "game/progress/SavedKeys.h"
+
+namespace saved = game::saved;
 
 namespace {
 
@@ -38,8 +41,8 @@ TEST(LevelSkinTest, TheFifthLevelsStonesWearALevelSkinAndTheNextLevelsTheThemes)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " level " + std::to_string(c.level));
         auto app = test::StartGameScene(c.scene, [&] {
-            engine::PlayerPrefs::SetInt("lvIndex", c.level);
-            engine::PlayerPrefs::SetInt("bossSelectIndex", c.savedSkin);
+            engine::PlayerPrefs::SetInt(saved::LV_INDEX.name, c.level);
+            engine::PlayerPrefs::SetInt(saved::BOSS_SELECT_INDEX.name, c.savedSkin);
         });
         app->RunFrame();
         const std::string skin = FirstStoneSkin(*app);

@@ -11,9 +11,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/SceneContract.h"
 #include "game/presentation/AudioManager.h"
+#include "game/progress/SavedKeys.h"
 #include "game/scenes/BuildList.h"
 #include "support/TestApp.h"
 #include "support/UiTest.h"
+
+namespace saved = game::saved;
 
 using namespace engine;
 
@@ -60,8 +63,8 @@ TEST(SceneChainTest, TheTitleWearsTheSavedCarAndThemeAndFallsBackFromBadOnes) {
         def.scenes = game::BuildList();
         const auto build = def.scenes[1].build;
         def.scenes[1].build = [c, build](Scene& s) {
-            PlayerPrefs::SetInt("CarIndex", c.car);
-            PlayerPrefs::SetInt("BackThemsIndex", c.theme);
+            PlayerPrefs::SetInt(saved::CAR_INDEX.name, c.car);
+            PlayerPrefs::SetInt(saved::BACK_THEMS_INDEX.name, c.theme);
             build(s);
         };
         App app(std::move(def));

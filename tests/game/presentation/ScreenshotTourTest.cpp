@@ -52,6 +52,17 @@ TEST(ScreenshotTourTest, WritesAPictureOfEachBuiltScreenAndNamesTheRest) {
     }
 }
 
+// A picture that cannot be written on the way (here its name is taken by a folder) is an
+// error line and a non-zero exit, though the walk goes on and writes the others.
+TEST(ScreenshotTourTest, APictureThatCannotBeWrittenFailsTheWalk) {
+    test::TempFolder out;
+    std::filesystem::create_directories(out / "shots" / "title.png");
+    const auto r = test::RunProcess(SPLITSTONE_BINARY, {"--shots", (out / "shots").string()});
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("title.png"), std::string::npos) << r.output;
+    EXPECT_TRUE(std::filesystem::is_regular_file(out / "shots" / "car_collection.png"));
+}
+
 // A phone of another shape: every picture has the asked size, the run still ends cleanly.
 TEST(ScreenshotTourTest, PicturesTakeTheAskedSize) {
     test::TempFolder out;

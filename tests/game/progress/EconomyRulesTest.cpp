@@ -5,8 +5,11 @@
 #include <string>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/progress/SavedKeys.h"
 #include "game/ui/ScreensFixture.h"
 #include "support/PlayerHand.h"
+
+namespace saved = game::saved;
 
 namespace {
 
@@ -22,12 +25,12 @@ protected:
     /// is the in-battle coin gain, which opens the last tab when above 1.
     void StartWith(int coins, float online) {
         Start(contract::SCENE_MAIN, [coins, online] {
-            PlayerPrefs::SetInt("lvIndex", 7);
-            PlayerPrefs::SetInt("PlayerCoinNumber", coins);
-            PlayerPrefs::SetInt("bulletNumberPerSecond", 4);
-            PlayerPrefs::SetFloat("bulletDamage", 1.1f);
-            PlayerPrefs::SetFloat("OnLineCoinGainDeGreen", online);
-            for (const char* key : {"SpeedUpCoser", "DamageUpCoser", "OnLineUpCoser", "OffLineUpCoser"}) PlayerPrefs::SetInt(key, 24);
+            PlayerPrefs::SetInt(saved::LV_INDEX.name, 7);
+            PlayerPrefs::SetInt(saved::PLAYER_COIN_NUMBER.name, coins);
+            PlayerPrefs::SetInt(saved::BULLET_NUMBER_PER_SECOND.name, 4);
+            PlayerPrefs::SetFloat(saved::BULLET_DAMAGE.name, 1.1f);
+            PlayerPrefs::SetFloat(saved::ON_LINE_COIN_GAIN_DE_GREEN.name, online);
+            for (std::string_view key : {saved::SPEED_UP_COSER.name, saved::DAMAGE_UP_COSER.name, saved::ON_LINE_UP_COSER.name, saved::OFF_LINE_UP_COSER.name}) PlayerPrefs::SetInt(key, 24);
         });
         Frames(30);
     }
@@ -59,7 +62,7 @@ TEST_F(EconomyRulesTest, APurchaseThroughItsButtonChargesThePriceOnce) {
             ASSERT_TRUE(hand.Tap(UnderPanel(u.tab)));
             ASSERT_TRUE(hand.Tap(PayIn(u.container)));
             EXPECT_EQ(Manager().PlayerCoinNumber(), c.left);
-            EXPECT_EQ(PlayerPrefs::GetInt("PlayerCoinNumber", -1), c.left);
+            EXPECT_EQ(PlayerPrefs::GetInt(saved::PLAYER_COIN_NUMBER.name, -1), c.left);
         }
     }
 }
@@ -75,11 +78,11 @@ TEST_F(EconomyRulesTest, BothCoinGainUpgradesStoreTheirNewGain) {
     ASSERT_TRUE(hand.Tap(PayIn(contract::UPGRADE_OFFLINE_CONTAINER)));
     EXPECT_FLOAT_EQ(Manager().onLineCoinGainDegreen, 1.1f);
     EXPECT_FLOAT_EQ(Manager().offLineCoinGainDegreen, 1.1f);
-    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("OnLineCoinGainDeGreen", -1.0f), 1.1f);
-    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("OffLineCoinGainDeGreen", -1.0f), 1.1f);
-    EXPECT_EQ(PlayerPrefs::GetInt("OnLineUpCoser", -1), 25);
-    EXPECT_EQ(PlayerPrefs::GetInt("OffLineUpCoser", -1), 25);
-    EXPECT_EQ(PlayerPrefs::GetInt("PlayerCoinNumber", -1), 52);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(saved::ON_LINE_COIN_GAIN_DE_GREEN.name, -1.0f), 1.1f);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(saved::OFF_LINE_COIN_GAIN_DE_GREEN.name, -1.0f), 1.1f);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::ON_LINE_UP_COSER.name, -1), 25);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::OFF_LINE_UP_COSER.name, -1), 25);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::PLAYER_COIN_NUMBER.name, -1), 52);
 }
 
 // Whichever way the offline reward is taken, the stored last-exit time becomes the moment
@@ -94,11 +97,11 @@ TEST_F(EconomyRulesTest, TakingTheOfflineRewardStoresTheMomentItWasPaid) {
         SCOPED_TRACE(c.doubled ? "doubled" : "collected");
         engine::Clock::SetOverride([] { return Origin(); });
         Start(contract::SCENE_MAIN, [] {
-            PlayerPrefs::SetString("QuitTime", std::to_string(game::GamePoorManager::NowSeconds() - 30 * 60));
-            PlayerPrefs::SetInt("PlayerCoinNumber", 100);
+            PlayerPrefs::SetString(saved::QUIT_TIME.name, std::to_string(game::GamePoorManager::NowSeconds() - 30 * 60));
+            PlayerPrefs::SetInt(saved::PLAYER_COIN_NUMBER.name, 100);
         });
         Frames(30);
-        const std::string away = PlayerPrefs::GetString("QuitTime", "");
+        const std::string away = PlayerPrefs::GetString(saved::QUIT_TIME.name, "");
         engine::Clock::AdvanceOverride(std::chrono::minutes{4}); // the player reads the panel a while
         const std::string paidAt = std::to_string(game::GamePoorManager::NowSeconds());
         ASSERT_NE(away, paidAt);
@@ -110,8 +113,8 @@ TEST_F(EconomyRulesTest, TakingTheOfflineRewardStoresTheMomentItWasPaid) {
             ASSERT_TRUE(hand.Tap(bg + "Button-Collection"));
         }
         EXPECT_EQ(Manager().PlayerCoinNumber(), c.coins);
-        EXPECT_EQ(PlayerPrefs::GetInt("PlayerCoinNumber", -1), c.coins);
-        EXPECT_EQ(PlayerPrefs::GetString("QuitTime", ""), paidAt);
+        EXPECT_EQ(PlayerPrefs::GetInt(saved::PLAYER_COIN_NUMBER.name, -1), c.coins);
+        EXPECT_EQ(PlayerPrefs::GetString(saved::QUIT_TIME.name, ""), paidAt);
     }
 }
 

@@ -10,6 +10,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/progress/ManagerFixture.h"
+#include "game/progress/SavedKeys.h"
+
+namespace saved = game::saved;
 
 using engine::PlayerPrefs;
 using game::GamePoorManager;
@@ -26,15 +29,15 @@ TEST_F(EconomyTest, CoinsFloorAtZeroAndReachTheCoinPanel) {
     EXPECT_FALSE(m.CouldPay(21));
     m.ReduceCoin(30);
     EXPECT_EQ(m.playerCoinNumber, 0);
-    EXPECT_EQ(PlayerPrefs::GetInt("PlayerCoinNumber", -1), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::PLAYER_COIN_NUMBER.name, -1), 0);
     m.AddCoin(7);
     EXPECT_EQ(m.playerCoinNumber, 7);
-    EXPECT_EQ(PlayerPrefs::GetInt("PlayerCoinNumber"), 7);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::PLAYER_COIN_NUMBER.name), 7);
     EXPECT_EQ(coinPanel->calls, (std::vector<std::string>{"UpdateCoin 0", "UpdateCoin 7"}));
 }
 
 TEST_F(EconomyTest, AddCoinRereadsAnUnsetTotalAndStopsAtTheIntRange) {
-    auto& m = Make({.seed = [] { PlayerPrefs::SetInt("PlayerCoinNumber", 40); }});
+    auto& m = Make({.seed = [] { PlayerPrefs::SetInt(saved::PLAYER_COIN_NUMBER.name, 40); }});
     m.playerCoinNumber = 0; // as another component might find it before the manager loaded
     m.AddCoin(5);
     EXPECT_EQ(m.playerCoinNumber, 45);
@@ -113,15 +116,15 @@ TEST_F(EconomyTest, AnAdvertisedUpgradeIsFreeButStillRaisesThePriceAndStoresIt) 
     m.DamageUp(false);
     EXPECT_EQ(m.playerCoinNumber, 50);
     EXPECT_EQ(m.damageUpCoser, 25);
-    EXPECT_EQ(PlayerPrefs::GetInt("DamageUpCoser"), 25);
-    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("bulletDamage"), 1.1f);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::DAMAGE_UP_COSER.name), 25);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(saved::BULLET_DAMAGE.name), 1.1f);
 
     m.speedUpCoser = 24;
     m.SpeedUp(true);
     EXPECT_EQ(m.playerCoinNumber, 26);
     EXPECT_EQ(m.speedUpCoser, 25);
     EXPECT_EQ(m.bulletNumberPerSecond, 4);
-    EXPECT_EQ(PlayerPrefs::GetInt("bulletNumberPerSecond"), 4);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::BULLET_NUMBER_PER_SECOND.name), 4);
 }
 
 TEST_F(EconomyTest, TenthStepsAreSingleFloatAdditionsThatDrift) {
@@ -135,7 +138,7 @@ TEST_F(EconomyTest, TenthStepsAreSingleFloatAdditionsThatDrift) {
     EXPECT_EQ(m.bulletDamage, expected);
     EXPECT_LT(m.bulletDamage, 3.0f); // twenty tenths from 1 fall just short of 3
     EXPECT_EQ(m.offLineCoinGainDegreen, expected);
-    EXPECT_EQ(PlayerPrefs::GetFloat("bulletDamage"), expected);
+    EXPECT_EQ(PlayerPrefs::GetFloat(saved::BULLET_DAMAGE.name), expected);
 }
 
 TEST_F(EconomyTest, TutorialUpgradesSetFixedValuesFreeOfCharge) {
@@ -150,9 +153,9 @@ TEST_F(EconomyTest, TutorialUpgradesSetFixedValuesFreeOfCharge) {
     EXPECT_FLOAT_EQ(m.bulletDamage, 2.0f);
     EXPECT_EQ(m.damageUpCoser, 50);
     EXPECT_EQ(m.playerCoinNumber, 5);
-    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("MultiDiffcult"), 1.1f);
-    EXPECT_EQ(PlayerPrefs::GetInt("SpeedUpCoser"), 10);
-    EXPECT_EQ(PlayerPrefs::GetInt("DamageUpCoser"), 50);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(saved::MULTI_DIFFCULT.name), 1.1f);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::SPEED_UP_COSER.name), 10);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::DAMAGE_UP_COSER.name), 50);
     EXPECT_EQ(audio->calls, (std::vector<std::string>{"PlayNormalSound upgrade", "PlayNormalSound upgrade"}));
 }
 
@@ -167,7 +170,7 @@ TEST_F(EconomyTest, MultiplierSquaresOnWinsFromLevelSixAndUpgradesReset) {
     EXPECT_EQ(m.multiDiffcult, 1.1f * 1.1f);
     m.CheckMultiDiffcult();
     EXPECT_EQ(m.multiDiffcult, (1.1f * 1.1f) * (1.1f * 1.1f));
-    EXPECT_EQ(PlayerPrefs::GetFloat("MultiDiffcult"), m.multiDiffcult);
+    EXPECT_EQ(PlayerPrefs::GetFloat(saved::MULTI_DIFFCULT.name), m.multiDiffcult);
 
     m.OnLineCoinGainUp(false);
     EXPECT_FLOAT_EQ(m.multiDiffcult, 1.1f);
@@ -184,23 +187,23 @@ TEST_F(EconomyTest, ReliefFactorsAccumulateUntilClearedAndAreWrittenOut) {
     EXPECT_FLOAT_EQ(m.reduceDiffcultyHpParam, 0.81f);
     EXPECT_FLOAT_EQ(m.reduceDiffcultyExpMin, 0.64f);
     EXPECT_FLOAT_EQ(m.reduceDiffcultyExpMax, 0.49f);
-    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("reduce_diffculty_exp_max"), 0.49f);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(saved::REDUCE_DIFFCULTY_EXP_MAX.name), 0.49f);
     m.ClearReduceDiffcultyParams();
     EXPECT_EQ(m.reduceDiffcultyHpParam, 1.0f);
-    EXPECT_EQ(PlayerPrefs::GetFloat("reduce_diffculty_hp_param"), 1.0f);
+    EXPECT_EQ(PlayerPrefs::GetFloat(saved::REDUCE_DIFFCULTY_HP_PARAM.name), 1.0f);
 }
 
 TEST_F(EconomyTest, WinOrDieRecordShiftsTowardsTheFront) {
     auto& m = Make();
     EXPECT_EQ(m.GetWinOrDiePointer(), 20);
     m.ChangeWinOrDiePointerData(false);
-    EXPECT_EQ(PlayerPrefs::GetString("DieOrWinData"), "01000100001000100000");
+    EXPECT_EQ(PlayerPrefs::GetString(saved::DIE_OR_WIN_DATA.name), "01000100001000100000");
     for (int i = 0; i < 20; ++i) m.ChangeWinOrDiePointerData(true);
     EXPECT_EQ(m.GetWinOrDiePointer(), 100);
     m.ChangeWinOrDiePointerData(false);
     EXPECT_EQ(m.GetWinOrDiePointer(), 95);
     EXPECT_EQ(m.winOrDieData.back(), 0);
-    EXPECT_EQ(PlayerPrefs::GetString("DieOrWinData"), "11111111111111111110");
+    EXPECT_EQ(PlayerPrefs::GetString(saved::DIE_OR_WIN_DATA.name), "11111111111111111110");
 }
 
 TEST_F(EconomyTest, LevelCountersAndTheBossLevelException) {
@@ -213,11 +216,11 @@ TEST_F(EconomyTest, LevelCountersAndTheBossLevelException) {
     EXPECT_EQ(m.currentLevelIndex, 4);
     m.currentLevelType = game::ELevelType::BossAndBrask; // only a pure boss level holds the index
     m.AddLvIndex();
-    EXPECT_EQ(PlayerPrefs::GetInt("lvIndex"), 5);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::LV_INDEX.name), 5);
 
     m.AddTotalLevel();
-    EXPECT_EQ(PlayerPrefs::GetInt("TotalLevelNumber"), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("CurrentPlayCount"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::TOTAL_LEVEL_NUMBER.name), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::CURRENT_PLAY_COUNT.name), 1);
 
     m.stillPlayLevel = 4;
     m.bulletNumberPerSecond = 7;
@@ -225,7 +228,7 @@ TEST_F(EconomyTest, LevelCountersAndTheBossLevelException) {
     m.InCreaseStillLevel();
     EXPECT_TRUE(m.CanShowAdUpgradebtn());
     m.ClearStillLevel();
-    EXPECT_EQ(PlayerPrefs::GetInt("StillLevel", -1), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::STILL_LEVEL.name, -1), 0);
     EXPECT_FALSE(m.CanShowAdUpgradebtn());
 }
 

@@ -12,7 +12,10 @@
 #include "engine/prefs/PrefsStore.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/progress/ManagerFixture.h"
+#include "game/progress/SavedKeys.h"
 #include "support/LogCapture.h"
+
+namespace saved = game::saved;
 
 using engine::PlayerPrefs;
 using game::GamePoorManager;
@@ -47,16 +50,18 @@ TEST_F(SaveTest, FirstStartWithAnEmptyStoreLoadsAndWritesTheDefaults) {
     EXPECT_EQ(m.GetThemNumber(), 1);
 
     // Values written back at load, and only those: the rest wait for their setters or SaveAll.
-    EXPECT_EQ(PlayerPrefs::GetInt("Car0"), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("Them0"), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("OffLineUpCoser"), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("UnLocakedThemIndex"), 1);
-    EXPECT_EQ(PlayerPrefs::GetString("Language"), m.languageSetting);
-    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("MultiDiffcult"), 1.1f);
-    EXPECT_TRUE(PlayerPrefs::HasKey("FirstBossOpen"));
-    EXPECT_EQ(PlayerPrefs::GetInt("ReadyPhotoTimes"), 1);
-    EXPECT_EQ(PlayerPrefs::GetString("QuitTime"), ClockText(std::chrono::seconds{0}));
-    for (const char* key : {"PlayerCoinNumber", "lvIndex", "Car1", "Them1", "LevelTempHurt", "CarCost", "GapTimer", "checkState"})
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::CAR.Name(0)), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::THEM.Name(0)), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::OFF_LINE_UP_COSER.name), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::UN_LOCAKED_THEM_INDEX.name), 1);
+    EXPECT_EQ(PlayerPrefs::GetString(saved::LANGUAGE.name), m.languageSetting);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(saved::MULTI_DIFFCULT.name), 1.1f);
+    EXPECT_TRUE(PlayerPrefs::HasKey(saved::FIRST_BOSS_OPEN.name));
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::READY_PHOTO_TIMES.name), 1);
+    EXPECT_EQ(PlayerPrefs::GetString(saved::QUIT_TIME.name), ClockText(std::chrono::seconds{0}));
+    for (const std::string& key : {std::string(saved::PLAYER_COIN_NUMBER.name), std::string(saved::LV_INDEX.name), saved::CAR.Name(1),
+                                   saved::THEM.Name(1), std::string(saved::LEVEL_TEMP_HURT.name), std::string(saved::CAR_COST.name),
+                                   std::string(saved::GAP_TIMER.name), std::string(saved::CHECK_STATE.name)})
         EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
 }
 
@@ -67,71 +72,71 @@ TEST_F(SaveTest, StoredValuesLoadWithTheirFloorsAndParses) {
         std::function<void(GamePoorManager&)> check;
     };
     const Case cases[] = {
-        {"level 0 reads as 1", [] { PlayerPrefs::SetInt("lvIndex", 0); },
+        {"level 0 reads as 1", [] { PlayerPrefs::SetInt(saved::LV_INDEX.name, 0); },
          [](GamePoorManager& m) { EXPECT_EQ(m.currentLevelIndex, 1); }},
-        {"negative level reads as 1", [] { PlayerPrefs::SetInt("lvIndex", -7); },
+        {"negative level reads as 1", [] { PlayerPrefs::SetInt(saved::LV_INDEX.name, -7); },
          [](GamePoorManager& m) { EXPECT_EQ(m.currentLevelIndex, 1); }},
-        {"level 9 stays", [] { PlayerPrefs::SetInt("lvIndex", 9); },
+        {"level 9 stays", [] { PlayerPrefs::SetInt(saved::LV_INDEX.name, 9); },
          [](GamePoorManager& m) { EXPECT_EQ(m.currentLevelIndex, 9); }},
-        {"checkState 1 is true", [] { PlayerPrefs::SetInt("checkState", 1); },
+        {"checkState 1 is true", [] { PlayerPrefs::SetInt(saved::CHECK_STATE.name, 1); },
          [](GamePoorManager& m) { EXPECT_TRUE(m.isCheckedBoss); }},
-        {"checkState 2 is false", [] { PlayerPrefs::SetInt("checkState", 2); },
+        {"checkState 2 is false", [] { PlayerPrefs::SetInt(saved::CHECK_STATE.name, 2); },
          [](GamePoorManager& m) { EXPECT_FALSE(m.isCheckedBoss); }},
         {"photo slots reset to 1 until the boss mode opened",
-         [] { PlayerPrefs::SetInt("ReadyPhotoTimes", 5); PlayerPrefs::SetInt("FirstBossOpen", 0); },
-         [](GamePoorManager& m) { EXPECT_EQ(m.readyPhotoTimes, 1); EXPECT_EQ(PlayerPrefs::GetInt("ReadyPhotoTimes"), 1); }},
+         [] { PlayerPrefs::SetInt(saved::READY_PHOTO_TIMES.name, 5); PlayerPrefs::SetInt(saved::FIRST_BOSS_OPEN.name, 0); },
+         [](GamePoorManager& m) { EXPECT_EQ(m.readyPhotoTimes, 1); EXPECT_EQ(PlayerPrefs::GetInt(saved::READY_PHOTO_TIMES.name), 1); }},
         {"photo slots kept once the boss mode opened",
-         [] { PlayerPrefs::SetInt("ReadyPhotoTimes", 5); PlayerPrefs::SetInt("FirstBossOpen", 1); },
+         [] { PlayerPrefs::SetInt(saved::READY_PHOTO_TIMES.name, 5); PlayerPrefs::SetInt(saved::FIRST_BOSS_OPEN.name, 1); },
          [](GamePoorManager& m) { EXPECT_EQ(m.readyPhotoTimes, 5); }},
         {"hurt default follows the loaded damage and rate",
-         [] { PlayerPrefs::SetFloat("bulletDamage", 2.5f); PlayerPrefs::SetInt("bulletNumberPerSecond", 4); },
+         [] { PlayerPrefs::SetFloat(saved::BULLET_DAMAGE.name, 2.5f); PlayerPrefs::SetInt(saved::BULLET_NUMBER_PER_SECOND.name, 4); },
          [](GamePoorManager& m) { EXPECT_FLOAT_EQ(m.levelTempHurt, 10.0f); }},
         {"hurt default is the level when that is larger",
-         [] { PlayerPrefs::SetInt("lvIndex", 40); },
+         [] { PlayerPrefs::SetInt(saved::LV_INDEX.name, 40); },
          [](GamePoorManager& m) { EXPECT_FLOAT_EQ(m.levelTempHurt, 40.0f); }},
-        {"stored hurt wins over the default", [] { PlayerPrefs::SetFloat("LevelTempHurt", 7.5f); },
+        {"stored hurt wins over the default", [] { PlayerPrefs::SetFloat(saved::LEVEL_TEMP_HURT.name, 7.5f); },
          [](GamePoorManager& m) { EXPECT_FLOAT_EQ(m.levelTempHurt, 7.5f); }},
         {"bought cars and unlocked themes count",
-         [] { PlayerPrefs::SetInt("Car4", 1); PlayerPrefs::SetInt("Car12", 1); PlayerPrefs::SetInt("Them13", 1); },
+         [] { PlayerPrefs::SetInt(saved::CAR.Name(4), 1); PlayerPrefs::SetInt(saved::CAR.Name(12), 1); PlayerPrefs::SetInt(saved::THEM.Name(13), 1); },
          [](GamePoorManager& m) { EXPECT_EQ(m.GetCarNumber(), 3); EXPECT_EQ(m.GetThemNumber(), 2); EXPECT_EQ(m.carPool[12], 1); }},
-        {"stored language is kept", [] { PlayerPrefs::SetString("Language", "Japanese"); },
+        {"stored language is kept", [] { PlayerPrefs::SetString(saved::LANGUAGE.name, "Japanese"); },
          [](GamePoorManager& m) { EXPECT_EQ(m.languageSetting, "Japanese"); }},
         // A damaged save: values play cannot reach come back within range, never as they stand.
-        {"fire rate below 1 reads as 1", [] { PlayerPrefs::SetInt("bulletNumberPerSecond", INT_MIN); },
+        {"fire rate below 1 reads as 1", [] { PlayerPrefs::SetInt(saved::BULLET_NUMBER_PER_SECOND.name, INT_MIN); },
          [](GamePoorManager& m) { EXPECT_EQ(m.bulletNumberPerSecond, 1); EXPECT_EQ(m.BulletNumberPerSecond(), 1); }},
-        {"fire rate in the billions is capped", [] { PlayerPrefs::SetInt("bulletNumberPerSecond", INT_MAX); },
+        {"fire rate in the billions is capped", [] { PlayerPrefs::SetInt(saved::BULLET_NUMBER_PER_SECOND.name, INT_MAX); },
          [](GamePoorManager& m) { EXPECT_EQ(m.bulletNumberPerSecond, 100000); }},
-        {"fire rate 100000 stays", [] { PlayerPrefs::SetInt("bulletNumberPerSecond", 100000); },
+        {"fire rate 100000 stays", [] { PlayerPrefs::SetInt(saved::BULLET_NUMBER_PER_SECOND.name, 100000); },
          [](GamePoorManager& m) { EXPECT_EQ(m.bulletNumberPerSecond, 100000); }},
         {"prices below 1 read as 1",
-         [] { PlayerPrefs::SetInt("SpeedUpCoser", -5); PlayerPrefs::SetInt("DamageUpCoser", 0);
-              PlayerPrefs::SetInt("OnLineUpCoser", INT_MIN); PlayerPrefs::SetInt("OffLineUpCoser", -1); },
+         [] { PlayerPrefs::SetInt(saved::SPEED_UP_COSER.name, -5); PlayerPrefs::SetInt(saved::DAMAGE_UP_COSER.name, 0);
+              PlayerPrefs::SetInt(saved::ON_LINE_UP_COSER.name, INT_MIN); PlayerPrefs::SetInt(saved::OFF_LINE_UP_COSER.name, -1); },
          [](GamePoorManager& m) {
              EXPECT_EQ(m.speedUpCoser, 1); EXPECT_EQ(m.damageUpCoser, 1); EXPECT_EQ(m.onLineUpCoser, 1); EXPECT_EQ(m.offLineUpCoser, 1);
          }},
         {"huge damage and gains are capped, tiny ones raised",
-         [] { PlayerPrefs::SetFloat("bulletDamage", 3e38f); PlayerPrefs::SetFloat("OnLineCoinGainDeGreen", -2.0f);
-              PlayerPrefs::SetFloat("OffLineCoinGainDeGreen", 1e30f); },
+         [] { PlayerPrefs::SetFloat(saved::BULLET_DAMAGE.name, 3e38f); PlayerPrefs::SetFloat(saved::ON_LINE_COIN_GAIN_DE_GREEN.name, -2.0f);
+              PlayerPrefs::SetFloat(saved::OFF_LINE_COIN_GAIN_DE_GREEN.name, 1e30f); },
          [](GamePoorManager& m) {
              EXPECT_FLOAT_EQ(m.bulletDamage, 1.0e6f); EXPECT_FLOAT_EQ(m.onLineCoinGainDegreen, 0.1f);
              EXPECT_FLOAT_EQ(m.offLineCoinGainDegreen, 1.0e6f);
          }},
         {"a level in the billions and the hurt it makes are capped",
-         [] { PlayerPrefs::SetInt("lvIndex", INT_MAX); PlayerPrefs::SetFloat("LevelTempHurt", 3e38f); },
+         [] { PlayerPrefs::SetInt(saved::LV_INDEX.name, INT_MAX); PlayerPrefs::SetFloat(saved::LEVEL_TEMP_HURT.name, 3e38f); },
          [](GamePoorManager& m) {
              EXPECT_EQ(m.currentLevelIndex, 1000000); EXPECT_FLOAT_EQ(m.levelTempHurt, 1.0e7f);
          }},
         {"a negative coin balance reads as 0",
-         [] { PlayerPrefs::SetInt("PlayerCoinNumber", INT_MIN); },
+         [] { PlayerPrefs::SetInt(saved::PLAYER_COIN_NUMBER.name, INT_MIN); },
          [](GamePoorManager& m) { EXPECT_EQ(m.playerCoinNumber, 0); }},
-        {"a balance of -1 reads as 0", [] { PlayerPrefs::SetInt("PlayerCoinNumber", -1); },
+        {"a balance of -1 reads as 0", [] { PlayerPrefs::SetInt(saved::PLAYER_COIN_NUMBER.name, -1); },
          [](GamePoorManager& m) { EXPECT_EQ(m.playerCoinNumber, 0); }},
         {"a balance of 0 stays",
-         [] { PlayerPrefs::SetInt("PlayerCoinNumber", 0); },
+         [] { PlayerPrefs::SetInt(saved::PLAYER_COIN_NUMBER.name, 0); },
          [](GamePoorManager& m) { EXPECT_EQ(m.playerCoinNumber, 0); }},
-        {"the largest balance stays", [] { PlayerPrefs::SetInt("PlayerCoinNumber", INT_MAX); },
+        {"the largest balance stays", [] { PlayerPrefs::SetInt(saved::PLAYER_COIN_NUMBER.name, INT_MAX); },
          [](GamePoorManager& m) { EXPECT_EQ(m.playerCoinNumber, INT_MAX); }},
-        {"damage times rate past the cap", [] { PlayerPrefs::SetFloat("bulletDamage", 1e6f); PlayerPrefs::SetInt("bulletNumberPerSecond", 100000); },
+        {"damage times rate past the cap", [] { PlayerPrefs::SetFloat(saved::BULLET_DAMAGE.name, 1e6f); PlayerPrefs::SetInt(saved::BULLET_NUMBER_PER_SECOND.name, 100000); },
          [](GamePoorManager& m) { EXPECT_FLOAT_EQ(m.GetHurtDamagePerSecond(), 1.0e7f); }},
     };
     for (const auto& c : cases) {
@@ -140,8 +145,8 @@ TEST_F(SaveTest, StoredValuesLoadWithTheirFloorsAndParses) {
     }
     // The clamp says so, once, naming the key.
     LogCapture log;
-    Make({.seed = [] { PlayerPrefs::SetInt("PlayerCoinNumber", INT_MIN); }});
-    EXPECT_EQ(log.Count(engine::ELogLevel::Warning, "PlayerCoinNumber"), 1);
+    Make({.seed = [] { PlayerPrefs::SetInt(saved::PLAYER_COIN_NUMBER.name, INT_MIN); }});
+    EXPECT_EQ(log.Count(engine::ELogLevel::Warning, saved::PLAYER_COIN_NUMBER.name), 1);
 }
 
 TEST_F(SaveTest, WinOrDieRecordReadsDigitsAndPadsOrCutsToTwenty) {
@@ -154,7 +159,7 @@ TEST_F(SaveTest, WinOrDieRecordReadsDigitsAndPadsOrCutsToTwenty) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        auto& m = Make({.seed = [&] { PlayerPrefs::SetString("DieOrWinData", c.stored); }});
+        auto& m = Make({.seed = [&] { PlayerPrefs::SetString(saved::DIE_OR_WIN_DATA.name, c.stored); }});
         EXPECT_EQ(m.winOrDieData, c.expected);
     }
 }
@@ -162,14 +167,14 @@ TEST_F(SaveTest, WinOrDieRecordReadsDigitsAndPadsOrCutsToTwenty) {
 TEST_F(SaveTest, RereadingPropertiesSeeTheStoreBeforeTheManagerLoads) {
     // A fresh manager (no LoadAll yet), as another component's set-up would meet it.
     PlayerPrefs::DeleteAll();
-    PlayerPrefs::SetInt("CarIndex", 4);
-    PlayerPrefs::SetInt("BackThemsIndex", 2);
-    PlayerPrefs::SetInt("PlayerCoinNumber", 55);
-    PlayerPrefs::SetInt("lvIndex", 8);
-    PlayerPrefs::SetInt("bulletNumberPerSecond", 9);
-    PlayerPrefs::SetInt("SpeedUpCoser", 30);
-    PlayerPrefs::SetInt("DamageUpCoser", 40);
-    PlayerPrefs::SetInt("VebratingState", 0);
+    PlayerPrefs::SetInt(saved::CAR_INDEX.name, 4);
+    PlayerPrefs::SetInt(saved::BACK_THEMS_INDEX.name, 2);
+    PlayerPrefs::SetInt(saved::PLAYER_COIN_NUMBER.name, 55);
+    PlayerPrefs::SetInt(saved::LV_INDEX.name, 8);
+    PlayerPrefs::SetInt(saved::BULLET_NUMBER_PER_SECOND.name, 9);
+    PlayerPrefs::SetInt(saved::SPEED_UP_COSER.name, 30);
+    PlayerPrefs::SetInt(saved::DAMAGE_UP_COSER.name, 40);
+    PlayerPrefs::SetInt(saved::VEBRATING_STATE.name, 0);
     GamePoorManager m;
     EXPECT_EQ(m.CarIndex(), 4);
     EXPECT_EQ(m.BackThemsIndex(), 2);
@@ -183,7 +188,7 @@ TEST_F(SaveTest, RereadingPropertiesSeeTheStoreBeforeTheManagerLoads) {
     // Only the "unset" field value triggers the re-read, except vibration which always does.
     m.carIndex = 1;
     m.useVebrating = 1;
-    PlayerPrefs::SetInt("CarIndex", 6);
+    PlayerPrefs::SetInt(saved::CAR_INDEX.name, 6);
     EXPECT_EQ(m.CarIndex(), 1);
     EXPECT_EQ(m.UseVebrating(), 0);
     PlayerPrefs::DeleteAll();
@@ -194,9 +199,9 @@ TEST_F(SaveTest, SettersStoreOrKeepTheFieldAsTheirPropertySays) {
     m.SetCurrentLevelIndex(12);
     m.SetSpeedUpCoser(77);
     m.SetDamageUpCoser(78);
-    EXPECT_EQ(PlayerPrefs::GetInt("lvIndex", -1), -1);
-    EXPECT_EQ(PlayerPrefs::GetInt("SpeedUpCoser", -1), -1);
-    EXPECT_EQ(PlayerPrefs::GetInt("DamageUpCoser", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::LV_INDEX.name, -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::SPEED_UP_COSER.name, -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::DAMAGE_UP_COSER.name, -1), -1);
 
     m.SetPlayerCoinNumber(321);
     m.SetCarIndex(3);
@@ -206,14 +211,14 @@ TEST_F(SaveTest, SettersStoreOrKeepTheFieldAsTheirPropertySays) {
     m.SetLanguageSetting("German");
     m.SetMultiDiffcult(2.5f);
     m.SetBulletNumberPerSecond(8);
-    EXPECT_EQ(PlayerPrefs::GetInt("PlayerCoinNumber"), 321);
-    EXPECT_EQ(PlayerPrefs::GetInt("CarIndex"), 3);
-    EXPECT_EQ(PlayerPrefs::GetInt("BestScore"), 900);
-    EXPECT_EQ(PlayerPrefs::GetInt("checkState"), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("CurrentPanelType"), 4);
-    EXPECT_EQ(PlayerPrefs::GetString("Language"), "German");
-    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("MultiDiffcult"), 2.5f);
-    EXPECT_EQ(PlayerPrefs::GetInt("bulletNumberPerSecond"), 8);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::PLAYER_COIN_NUMBER.name), 321);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::CAR_INDEX.name), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::BEST_SCORE.name), 900);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::CHECK_STATE.name), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::CURRENT_PANEL_TYPE.name), 4);
+    EXPECT_EQ(PlayerPrefs::GetString(saved::LANGUAGE.name), "German");
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(saved::MULTI_DIFFCULT.name), 2.5f);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::BULLET_NUMBER_PER_SECOND.name), 8);
 }
 
 TEST_F(SaveTest, SaveAllRoundTripsThroughTheFileIntoTheNextManager) {
@@ -248,7 +253,7 @@ TEST_F(SaveTest, SaveAllRoundTripsThroughTheFileIntoTheNextManager) {
     EXPECT_EQ(second.curreltLvDieNumber, 2);
     EXPECT_EQ(second.soundOn, 0);
     EXPECT_EQ(second.CarIndex(), 5);
-    EXPECT_EQ(PlayerPrefs::GetString("DieOrWinData"), "01000100001000100001");
+    EXPECT_EQ(PlayerPrefs::GetString(saved::DIE_OR_WIN_DATA.name), "01000100001000100001");
     EXPECT_EQ(second.GetWinOrDiePointer(), 25);
     app.reset();
     std::filesystem::remove_all(dir);
@@ -259,11 +264,11 @@ TEST_F(SaveTest, QuitSavesEverythingThenStoresThePlayCounterAsZero) {
     m.AddTotalLevel();
     m.AddTotalLevel();
     m.currentLevelIndex = 6;
-    EXPECT_EQ(PlayerPrefs::GetInt("CurrentPlayCount"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt(saved::CURRENT_PLAY_COUNT.name), 2);
     app->Shutdown();
-    EXPECT_EQ(app->Prefs().GetInt("CurrentPlayCount", -1), 0);
-    EXPECT_EQ(app->Prefs().GetInt("lvIndex"), 6);
-    EXPECT_EQ(app->Prefs().GetInt("TotalLevelNumber"), 2);
+    EXPECT_EQ(app->Prefs().GetInt(saved::CURRENT_PLAY_COUNT.name, -1), 0);
+    EXPECT_EQ(app->Prefs().GetInt(saved::LV_INDEX.name), 6);
+    EXPECT_EQ(app->Prefs().GetInt(saved::TOTAL_LEVEL_NUMBER.name), 2);
 }
 
 TEST_F(SaveTest, ANewSceneManagerReplacesTheInstance) {

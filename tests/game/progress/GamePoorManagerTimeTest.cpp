@@ -14,7 +14,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/progress/ManagerFixture.h"
+#include "game/progress/SavedKeys.h"
 #include "support/TempFolder.h"
+
+namespace saved = game::saved;
 
 using engine::PlayerPrefs;
 using game::GamePoorManager;
@@ -76,11 +79,11 @@ TEST_F(TimeTest, OfflineRewardByMinutesAway) {
         SCOPED_TRACE(std::to_string(c.away.count()) + " s away");
         const std::string stored = ClockText(-c.away);
         auto& m = Make({.withPanels = true, .seed = [&] {
-            if (c.away != 0s) PlayerPrefs::SetString("QuitTime", stored);
-            PlayerPrefs::SetFloat("OffLineCoinGainDeGreen", c.gain);
+            if (c.away != 0s) PlayerPrefs::SetString(saved::QUIT_TIME.name, stored);
+            PlayerPrefs::SetFloat(saved::OFF_LINE_COIN_GAIN_DE_GREEN.name, c.gain);
         }});
         EXPECT_EQ(m.durationMinutes, c.minutes);
-        EXPECT_EQ(PlayerPrefs::GetString("QuitTime"), c.quitTimeRenewed ? ClockText(0s) : stored);
+        EXPECT_EQ(PlayerPrefs::GetString(saved::QUIT_TIME.name), c.quitTimeRenewed ? ClockText(0s) : stored);
         RunFrames(*app, 2); // the check runs once, at start
         std::vector<std::string> expected;
         if (c.offered >= 0) expected.push_back("ShowPanel " + std::to_string(c.offered));
@@ -93,7 +96,7 @@ TEST_F(TimeTest, OfflineRewardByMinutesAway) {
 // of play followed by a time away, then a restart, counts the time away only.
 TEST_F(TimeTest, OnlyTheTimeAwayCountsAfterASessionOfPlay) {
     TempFolder folder;
-    Make({.withPanels = true, .seed = [] { PlayerPrefs::SetString("QuitTime", ClockText(-5min)); }, .dataDir = folder.Path().string()});
+    Make({.withPanels = true, .seed = [] { PlayerPrefs::SetString(saved::QUIT_TIME.name, ClockText(-5min)); }, .dataDir = folder.Path().string()});
     for (int minute = 0; minute < 40; ++minute) { // forty minutes of play, one second a frame
         for (int second = 0; second < 60; ++second) {
             engine::Clock::AdvanceOverride(1s);
@@ -102,7 +105,7 @@ TEST_F(TimeTest, OnlyTheTimeAwayCountsAfterASessionOfPlay) {
     }
     // A game killed now, with no chance to save, would count little more than those five
     // minutes: the running game keeps the reference up to date (once a second of its own).
-    const long long stored = std::stoll(PlayerPrefs::GetString("QuitTime"));
+    const long long stored = std::stoll(PlayerPrefs::GetString(saved::QUIT_TIME.name));
     EXPECT_LE(stored, std::stoll(ClockText(-5min)));
     EXPECT_GE(stored, std::stoll(ClockText(-5min - 60s)));
     app.reset(); // quit
@@ -114,7 +117,7 @@ TEST_F(TimeTest, OnlyTheTimeAwayCountsAfterASessionOfPlay) {
 }
 
 TEST_F(TimeTest, OfflineCheckWithoutAPanelIsHarmless) {
-    auto& m = Make({.seed = [] { PlayerPrefs::SetString("QuitTime", ClockText(-45min)); }});
+    auto& m = Make({.seed = [] { PlayerPrefs::SetString(saved::QUIT_TIME.name, ClockText(-45min)); }});
     RunFrames(*app, 1);
     EXPECT_TRUE(m.isShowedOffinePanel);
     EXPECT_EQ(m.durationMinutes, 45);
@@ -132,11 +135,11 @@ TEST_F(TimeTest, ClockValuesThatAreNotWholeNumbersReadAsNowWithOneWarning) {
         SCOPED_TRACE(bad);
         int warnings = 0;
         engine::Log::SetListener([&](engine::ELogLevel level, std::string_view) { warnings += level == engine::ELogLevel::Warning; });
-        auto& m = Make({.seed = [&] { PlayerPrefs::SetString("QuitTime", bad); }});
+        auto& m = Make({.seed = [&] { PlayerPrefs::SetString(saved::QUIT_TIME.name, bad); }});
         engine::Log::SetListener({});
         EXPECT_EQ(m.durationMinutes, 0);
         EXPECT_EQ(warnings, 1);
-        EXPECT_EQ(PlayerPrefs::GetString("QuitTime"), ClockText(0s));
+        EXPECT_EQ(PlayerPrefs::GetString(saved::QUIT_TIME.name), ClockText(0s));
     }
 }
 
@@ -148,7 +151,7 @@ TEST_F(TimeTest, FullScreenAdWaitsForEnoughResultScreens) {
         m.AddTotalLevel();
         EXPECT_FALSE(m.CanShowInstitialAd()) << "after " << i + 1 << " result screens";
     }
-    EXPECT_FALSE(PlayerPrefs::HasKey("GapTimer")); // the counter check comes first
+    EXPECT_FALSE(PlayerPrefs::HasKey(saved::GAP_TIMER.name)); // the counter check comes first
     m.AddTotalLevel();
     EXPECT_TRUE(m.CanShowInstitialAd());
 }
@@ -167,11 +170,11 @@ TEST_F(TimeTest, FullScreenAdPacingBySecondsSinceTheLastReset) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string stored = ClockText(-c.since);
-        auto& m = Make({.seed = [&] { if (c.hasTimer) PlayerPrefs::SetString("GapTimer", stored); }});
+        auto& m = Make({.seed = [&] { if (c.hasTimer) PlayerPrefs::SetString(saved::GAP_TIMER.name, stored); }});
         m.currentPlayCounter = 4;
         m.gapTime = c.gapTime;
         EXPECT_EQ(m.CanShowInstitialAd(), c.answer);
-        EXPECT_EQ(PlayerPrefs::GetString("GapTimer"), c.timerReset ? ClockText(0s) : stored);
+        EXPECT_EQ(PlayerPrefs::GetString(saved::GAP_TIMER.name), c.timerReset ? ClockText(0s) : stored);
     }
 }
 

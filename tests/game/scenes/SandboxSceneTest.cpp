@@ -183,8 +183,10 @@ TEST(SandboxSceneTest, EveryLabelAndStoneNumberMadeAPicture) {
     for (const char* path : {"UI Root/Panel-Scripts/Label-Russian", "UI Root/Panel-Scripts/Label-Chinese",
                              "UI Root/Panel-Scripts/Label-Japanese", "UI Root/Label-Title"})
         EXPECT_NE(GameObject::Find(path), nullptr) << path;
-    // Stone numbers are world text, texture items of the last frame (headless frames only
+    // Stone numbers are world text, texture items of a collected frame (headless frames only
     // measure the text, so the items have their size but no pixels yet).
+    app->Render().SetCollectEveryFrame(true);
+    app->RunFrame();
     int textured = 0;
     for (const DrawItem& item : app->Render().LastFrame().Items())
         if (item.space == EDrawSpace::World && item.kind == EDrawKind::Texture && item.texture && item.size.x > 0.0f)

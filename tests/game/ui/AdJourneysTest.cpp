@@ -11,10 +11,14 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "game/platform/SimulatedHostActivity.h"
+#include "game/progress/SavedKeys.h"
 #include "game/ui/screens/OffLineCoinShowPanel.h"
 #include "ScreensFixture.h"
 #include "support/PlayerHand.h"
+
+namespace saved = game::saved;
 
 namespace {
 
@@ -32,9 +36,9 @@ class AdJourneyTest : public test::ScreensTest {
 protected:
     /// A player past the tutorials, whose fire rate allows the upgrade offer.
     static void SeedVeteran() {
-        engine::PlayerPrefs::SetInt("lvIndex", 8);
-        engine::PlayerPrefs::SetInt("bulletNumberPerSecond", 7);
-        engine::PlayerPrefs::SetInt("PlayerCoinNumber", 0);
+        engine::PlayerPrefs::SetInt(saved::LV_INDEX.name, 8);
+        engine::PlayerPrefs::SetInt(saved::BULLET_NUMBER_PER_SECOND.name, 7);
+        engine::PlayerPrefs::SetInt(saved::PLAYER_COIN_NUMBER.name, 0);
     }
     game::SimulatedHostActivity& UseSim(game::ESimAds ads) {
         auto sim = std::make_shared<game::SimulatedHostActivity>(game::SimulatedHostDef{.ads = ads});
@@ -59,11 +63,11 @@ protected:
             if (Shown(Under(DIE_PANEL_PATH, offer))) return Under(DIE_PANEL_PATH, std::string(offer) + "/Button-Again");
         return {};
     }
-    static int StoredCoins() { return engine::PlayerPrefs::GetInt("PlayerCoinNumber", -1); }
+    static int StoredCoins() { return engine::PlayerPrefs::GetInt(saved::PLAYER_COIN_NUMBER.name, -1); }
     /// A store last seen three hours ago: 240 coins wait at the offline gain of 1.
     static void SeedAwayThreeHours() {
         SeedVeteran();
-        engine::PlayerPrefs::SetString("QuitTime", std::to_string(game::GamePoorManager::NowSeconds() - 3 * 3600));
+        engine::PlayerPrefs::SetString(saved::QUIT_TIME.name, std::to_string(game::GamePoorManager::NowSeconds() - 3 * 3600));
     }
 
     std::unique_ptr<test::PlayerHand> hand_;
@@ -134,6 +138,46 @@ TEST_F(AdJourneyTest, RevivalAndLoseBonusAsTheNetworkPlaysThem) {
     }
 }
 
+// The lose panel without its bonus (none loaded, or already paid) closes up around what is
+// left: Continue follows the level's figures and the card ends under it, no empty box between.
+TEST_F(AdJourneyTest, TheLosePanelClosesUpWhenItsBonusIsNotThere) {
+    const std::string cont = Under(LOSE_PANEL_PATH, "Button-Continue");
+    const std::string gain = Under(LOSE_PANEL_PATH, "Button-GainCoin");
+    auto rect = [this](const std::string& path) { return Find<engine::UIWidget>(path)->ScreenRect(); };
+    // Between the lowest part shown above Continue and Continue, and between Continue and the card's foot.
+    auto expectClosedUp = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(Hand().Reachable(cont));
+        const std::string above = Under(LOSE_PANEL_PATH, Shown(gain) ? "Sprite-BackBottom" : "Label-CompletePercent");
+        const engine::Rect a = rect(above), c = rect(cont), card = rect(Under(LOSE_PANEL_PATH, "Sprite-Card"));
+        EXPECT_LT(c.y - (a.y + a.h), 80.0f) << "space above Continue";
+        EXPECT_GT(c.y, a.y + a.h) << "Continue overlaps what is above it";
+        EXPECT_LT(card.y + card.h - (c.y + c.h), 80.0f) << "space under Continue";
+        EXPECT_GT(card.y + card.h, c.y + c.h) << "Continue hangs out of the card";
+    };
+    for (game::ESimAds ads : {game::ESimAds::NoFill, game::ESimAds::Fill}) {
+        SCOPED_TRACE(ads == game::ESimAds::Fill ? "fill" : "nofill");
+        hand_.reset();
+        UseSim(ads);
+        Start(game::contract::SCENE_MAIN, SeedVeteran);
+        Frames(SECOND);
+        // No revival taken: each offer runs out.
+        for (int hit = 0; hit < 3 && !SlidIn(LOSE_PANEL_PATH); ++hit) {
+            PlayUntilHit();
+            Frames(5 * SECOND + SLIDE_FRAMES);
+        }
+        ASSERT_TRUE(SlidIn(LOSE_PANEL_PATH));
+        Frames(3 * SECOND); // Continue comes in after a moment
+        expectClosedUp("as the panel opens");
+        if (ads == game::ESimAds::Fill) {
+            ASSERT_TRUE(Hand().Tap(gain));
+            Frames(3 * SECOND + 5);
+            ASSERT_FALSE(Shown(gain));
+            expectClosedUp("once the bonus is paid");
+        }
+    }
+}
+
 // ---- the run's figures in the exit report ----------------------------------------------------------
 
 TEST_F(AdJourneyTest, TheReportCountsTheWholeRunAcrossSceneLoads) {
@@ -184,8 +228,8 @@ TEST_F(AdJourneyTest, TheReportCountsTheWholeRunAcrossSceneLoads) {
 TEST_F(AdJourneyTest, AnUpgradeAdvertisementPaysOnlyTheRequestItAnswers) {
     Start(game::contract::SCENE_MAIN, [] {
         SeedVeteran();
-        engine::PlayerPrefs::SetInt("StillLevel", 5);
-        engine::PlayerPrefs::SetInt("CurrentPanelType", 1);
+        engine::PlayerPrefs::SetInt(saved::STILL_LEVEL.name, 5);
+        engine::PlayerPrefs::SetInt(saved::CURRENT_PANEL_TYPE.name, 1);
     });
     const std::string speedAd = Under(BATTLE_UPGRADE_PANEL_PATH, std::string(game::contract::UPGRADE_SPEED_CONTAINER) + "/Button-AdUpdate");
     const std::string damageAd = Under(BATTLE_UPGRADE_PANEL_PATH, std::string(game::contract::UPGRADE_DAMAGE_CONTAINER) + "/Button-AdUpdate");
@@ -207,7 +251,7 @@ TEST_F(AdJourneyTest, AnUpgradeAdvertisementPaysOnlyTheRequestItAnswers) {
     HostSays("OnRewardAdClosed", speedDone);
     EXPECT_FLOAT_EQ(Manager().bulletDamage, 1.1f);
     EXPECT_EQ(Manager().bulletNumberPerSecond, 7) << "the closed fire-rate request must not be paid as well";
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("bulletNumberPerSecond", -1), 7);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(saved::BULLET_NUMBER_PER_SECOND.name, -1), 7);
 
     // A finished message that comes after the closed one answers a request already ended.
     Manager().stillPlayLevel = 5;

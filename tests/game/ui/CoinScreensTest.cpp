@@ -3,10 +3,13 @@
 #include <string>
 
 #include "engine/ui/UILabel.h"
+#include "game/progress/SavedKeys.h"
 #include "game/ui/screens/CoinPanelContro.h"
 #include "game/ui/screens/OffLineCoinShowPanel.h"
 #include "game/ui/screens/ScoreContro.h"
 #include "ScreensFixture.h"
+
+namespace saved = game::saved;
 
 namespace {
 
@@ -20,8 +23,8 @@ protected:
     // The player left `minutes` ago with 100 coins and the starting offline gain (1).
     void ReturnAfter(int minutes) {
         Start(game::contract::SCENE_MAIN, [minutes] {
-            engine::PlayerPrefs::SetString("QuitTime", std::to_string(game::GamePoorManager::NowSeconds() - minutes * 60));
-            engine::PlayerPrefs::SetInt("PlayerCoinNumber", 100);
+            engine::PlayerPrefs::SetString(saved::QUIT_TIME.name, std::to_string(game::GamePoorManager::NowSeconds() - minutes * 60));
+            engine::PlayerPrefs::SetInt(saved::PLAYER_COIN_NUMBER.name, 100);
         });
         Frames(20);
     }
@@ -41,7 +44,7 @@ TEST_F(OfflinePanelTest, ThirtyMinutesAwayAreCollectedOnce) {
     Click(Path("Button-Collection"));
     Click(Path("Button-Collection"));
     EXPECT_EQ(Manager().PlayerCoinNumber(), 160);
-    EXPECT_EQ(engine::PlayerPrefs::GetString("QuitTime", ""), std::to_string(game::GamePoorManager::NowSeconds()));
+    EXPECT_EQ(engine::PlayerPrefs::GetString(saved::QUIT_TIME.name, ""), std::to_string(game::GamePoorManager::NowSeconds()));
     Frames(20);
     EXPECT_TRUE(SlidIn(OFFLINE_PANEL_PATH, false));
 }

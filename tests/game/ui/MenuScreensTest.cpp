@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "game/progress/SavedKeys.h"
 #include "game/ui/screens/LanguageSettingPanel.h"
 #include "game/ui/screens/SettingToggles.h"
 #include "game/ui/upgrade/UpgradeTour.h"
@@ -13,6 +14,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UIWidget.h"
 #include "support/PlayerHand.h"
+
+namespace saved = game::saved;
 
 namespace {
 
@@ -26,7 +29,7 @@ const std::string GRID = std::string(LANGUAGE_PANEL_PATH) + "/Dialog-LanguageSet
 class LanguageTest : public test::ScreensTest {};
 
 TEST_F(LanguageTest, AButtonSwitchesEveryLabelAtOnceAndIsSaved) {
-    Start(game::contract::SCENE_MAIN, [] { engine::PlayerPrefs::SetString("Language", "English"); });
+    Start(game::contract::SCENE_MAIN, [] { engine::PlayerPrefs::SetString(saved::LANGUAGE.name, "English"); });
     EXPECT_EQ(Find<engine::UILabel>(CONTINUE_LABEL)->Text(), "Continue");
     Find<game::LanguageSettingPanel>(LANGUAGE_PANEL_PATH)->ShowPanel();
     app->RunFrame();
@@ -35,16 +38,16 @@ TEST_F(LanguageTest, AButtonSwitchesEveryLabelAtOnceAndIsSaved) {
         Click(GRID + button);
         EXPECT_EQ(Find<engine::UILabel>(CONTINUE_LABEL)->Text(), text) << button;
     }
-    EXPECT_EQ(engine::PlayerPrefs::GetString("Language", ""), "German");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(saved::LANGUAGE.name, ""), "German");
     Click(GRID + "Button-TR");
-    EXPECT_EQ(engine::PlayerPrefs::GetString("Language", ""), "Türkçe");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(saved::LANGUAGE.name, ""), "Türkçe");
     EXPECT_TRUE(Find<game::LanguageSettingPanel>(LANGUAGE_PANEL_PATH)->IsShown()) << "the dialog stays open";
     Click(std::string(LANGUAGE_PANEL_PATH) + "/Dialog-LanguageSetting/Button-Close");
     EXPECT_FALSE(Find<game::LanguageSettingPanel>(LANGUAGE_PANEL_PATH)->IsShown());
 }
 
 TEST_F(LanguageTest, TheSavedLanguageTakesEffectAtStart) {
-    Start(game::contract::SCENE_MAIN, [] { engine::PlayerPrefs::SetString("Language", "Russian"); });
+    Start(game::contract::SCENE_MAIN, [] { engine::PlayerPrefs::SetString(saved::LANGUAGE.name, "Russian"); });
     EXPECT_EQ(Find<engine::UILabel>(CONTINUE_LABEL)->Text(), "Дальше");
     EXPECT_FALSE(Find<game::LanguageSettingPanel>(LANGUAGE_PANEL_PATH)->IsShown());
 }
@@ -85,7 +88,7 @@ class MainMenuTest : public test::ScreensTest {};
 
 TEST_F(MainMenuTest, TheCrownShowsAPositiveBestScoreOnly) {
     for (const auto& [best, shown] : {std::pair{0, false}, {900, true}}) {
-        Start(game::contract::SCENE_MAIN, [best = best] { engine::PlayerPrefs::SetInt("BestScore", best); });
+        Start(game::contract::SCENE_MAIN, [best = best] { engine::PlayerPrefs::SetInt(saved::BEST_SCORE.name, best); });
         EXPECT_EQ(Shown(std::string(MAIN_UPPER_PANEL_PATH) + "/Sprite-Crown"), shown) << best;
         if (shown) {
             EXPECT_EQ(Find<engine::UILabel>(std::string(MAIN_UPPER_PANEL_PATH) + "/Sprite-Crown/Label-BestScore")->Text(), "900");
@@ -95,7 +98,7 @@ TEST_F(MainMenuTest, TheCrownShowsAPositiveBestScoreOnly) {
 }
 
 TEST_F(MainMenuTest, SettingsOpenTheTogglesAndVibrationOnSendsOneSample) {
-    Start(game::contract::SCENE_MAIN, [] { engine::PlayerPrefs::SetInt("VebratingState", 1); });
+    Start(game::contract::SCENE_MAIN, [] { engine::PlayerPrefs::SetInt(saved::VEBRATING_STATE.name, 1); });
     const std::string vibration = std::string(MAIN_UPPER_PANEL_PATH) + "/Button-NoVabreting";
     EXPECT_FALSE(Shown(vibration));
     Click(std::string(MAIN_UPPER_PANEL_PATH) + "/Button-Setting");
@@ -126,7 +129,7 @@ TEST_F(MainMenuTest, WidgetsUpTogetherDoNotCoverEachOther) {
         return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
     };
     const std::string boss = game::contract::BOSS_SHOW_PANEL_PATH;
-    Start(game::contract::SCENE_MAIN, [] { engine::PlayerPrefs::SetInt("lvIndex", 11); });
+    Start(game::contract::SCENE_MAIN, [] { engine::PlayerPrefs::SetInt(saved::LV_INDEX.name, 11); });
     Click(std::string(MAIN_UPPER_PANEL_PATH) + "/Button-Setting");
     Frames(30);
     ASSERT_TRUE(Shown(boss + "/HandParent")) << "the entrance's first-time hand is up";
@@ -163,8 +166,8 @@ protected:
 // cue until the player's drag, which takes it away.
 TEST_F(DragCueTest, TheMenuAndTheWinScreenShowTheCueUntilThePlayerDrags) {
     Start(game::contract::SCENE_MAIN, [] {
-        engine::PlayerPrefs::SetInt("lvIndex", 7); // no cards, no tutorial
-        engine::PlayerPrefs::SetInt("FirstBossOpen", 1);
+        engine::PlayerPrefs::SetInt(saved::LV_INDEX.name, 7); // no cards, no tutorial
+        engine::PlayerPrefs::SetInt(saved::FIRST_BOSS_OPEN.name, 1);
     });
     test::PlayerHand hand(*app);
     const engine::Vec2 field{375.0f, 640.0f};
@@ -192,7 +195,7 @@ TEST_F(DragCueTest, TheMenuAndTheWinScreenShowTheCueUntilThePlayerDrags) {
 // The boss entrance's first-visit guide points its own hand at the entrance: the cue waits
 // until that hand has gone, so the menu never asks for two things at once.
 TEST_F(DragCueTest, TheCueStaysAwayWhileTheBossEntrancePointsItsHand) {
-    Start(game::contract::SCENE_MAIN, [] { engine::PlayerPrefs::SetInt("lvIndex", 7); }); // never opened the boss mode
+    Start(game::contract::SCENE_MAIN, [] { engine::PlayerPrefs::SetInt(saved::LV_INDEX.name, 7); }); // never opened the boss mode
     Frames(20);
     ASSERT_TRUE(Shown(std::string(game::contract::BOSS_SHOW_PANEL_PATH) + "/HandParent"));
     EXPECT_FALSE(CueShown());
@@ -204,3 +207,31 @@ TEST_F(DragCueTest, TheCueStaysAwayWhileTheBossEntrancePointsItsHand) {
 }
 
 } // namespace
+
+// A price the player cannot pay yet is greyed and does nothing: the tap on it neither buys
+// nor falls through to the field behind and starts the level. A drag on the field still does.
+TEST_F(MainMenuTest, ATapOnAGreyedPriceNeitherBuysNorStartsTheLevel) {
+    Start(game::contract::SCENE_MAIN, [] {
+        engine::PlayerPrefs::SetInt("lvIndex", 3);
+        engine::PlayerPrefs::SetInt("PlayerCoinNumber", 0);
+    });
+    test::PlayerHand hand(*app);
+    hand.Wait(30);
+    const std::string pay = std::string(game::contract::BATTLE_UPGRADE_PANEL_PATH) + "/" + game::contract::UPGRADE_SPEED_CONTAINER +
+                            "/" + game::contract::UPGRADE_PAY_BUTTON;
+    auto* button = Find<engine::UIButton>(pay);
+    ASSERT_TRUE(Shown(pay));
+    ASSERT_FALSE(button->GetIsEnabled()) << "no coins: the price is greyed";
+    const engine::Rect r = Find<engine::UIWidget>(pay)->ScreenRect();
+    for (const engine::Vec2 at : {engine::Vec2{r.x + r.w * 0.5f, r.y + r.h * 0.5f}, engine::Vec2{r.x + 12.0f, r.y + r.h * 0.5f}}) {
+        hand.TapAt(at);
+        hand.Wait(20);
+        EXPECT_EQ(Battle().GameState(), game::EGameState::GameStart) << "the tap on the price started the level";
+    }
+    EXPECT_EQ(Find<engine::UILabel>(std::string(game::contract::BATTLE_UPGRADE_PANEL_PATH) + "/" + game::contract::UPGRADE_SPEED_CONTAINER +
+                                    "/" + game::contract::UPGRADE_SPEED_VALUE)->Text(),
+              "3 shots/s");
+    hand.Drag({300, 760}, {420, 760}, 10);
+    hand.Wait(10);
+    EXPECT_NE(Battle().GameState(), game::EGameState::GameStart) << "the field's drag starts it";
+}

@@ -8,6 +8,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "ScreensFixture.h"
 #include "support/PlayerHand.h"
+#include "game/progress/SavedKeys.h"
+
+namespace saved = game::saved;
 
 namespace {
 
@@ -30,19 +33,19 @@ TEST_F(PacingRulesTest, ContinuingAfterALossShowsTheAdvertisementOnlyWhenThePaci
         SCOPED_TRACE(std::to_string(c.countedBefore) + " screens, last " + std::to_string(c.lastAdSecondsAgo) + " s ago");
         host->calls.clear();
         Start(game::contract::SCENE_MAIN, [c] {
-            PlayerPrefs::SetInt("CurrentPlayCount", c.countedBefore);
-            PlayerPrefs::SetString("GapTimer", std::to_string(game::GamePoorManager::NowSeconds() - c.lastAdSecondsAgo));
+            PlayerPrefs::SetInt(saved::CURRENT_PLAY_COUNT.name, c.countedBefore);
+            PlayerPrefs::SetString(saved::GAP_TIMER.name, std::to_string(game::GamePoorManager::NowSeconds() - c.lastAdSecondsAgo));
         });
         Manager().gapTime = 60.0f;
         Manager().gapCounter = 3;
         Battle().ShowOverPage();
         Frames(120);
-        EXPECT_EQ(PlayerPrefs::GetInt("CurrentPlayCount", -1), c.countedBefore + 1);
+        EXPECT_EQ(PlayerPrefs::GetInt(saved::CURRENT_PLAY_COUNT.name, -1), c.countedBefore + 1);
         test::PlayerHand hand(*app);
         ASSERT_TRUE(hand.Tap(std::string(game::contract::LOSE_PANEL_PATH) + "/Button-Continue"));
         EXPECT_EQ(host->Count("showInstitialAd INSTITIAL_REVIVAL"), c.shown ? 1 : 0);
         if (c.shown) {
-            EXPECT_EQ(PlayerPrefs::GetString("GapTimer", ""), std::to_string(game::GamePoorManager::NowSeconds()));
+            EXPECT_EQ(PlayerPrefs::GetString(saved::GAP_TIMER.name, ""), std::to_string(game::GamePoorManager::NowSeconds()));
         }
     }
 }

@@ -9,10 +9,13 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/player/PlayerController.h"
+#include "game/progress/SavedKeys.h"
 #include "game/ui/screens/DiePanelContro.h"
 #include "game/ui/screens/LevelCellContro.h"
 #include "game/ui/screens/SliderExpContro.h"
 #include "ScreensFixture.h"
+
+namespace saved = game::saved;
 
 namespace {
 
@@ -178,7 +181,7 @@ TEST_F(LosePanelTest, ContinueReloadsMain02FromMain02AndMain03AiOtherwise) {
 }
 
 TEST_F(LosePanelTest, ABetterScoreBecomesTheBestAndTheShareIsShownInWholePercent) {
-    Start(game::contract::SCENE_MAIN, [] { engine::PlayerPrefs::SetInt("BestScore", 300); });
+    Start(game::contract::SCENE_MAIN, [] { engine::PlayerPrefs::SetInt(saved::BEST_SCORE.name, 300); });
     Battle().score = 480;
     Battle().breakedNumber = 0;
     Battle().ShowOverPage();

@@ -8,9 +8,12 @@
 
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Localization.h"
+#include "game/progress/SavedKeys.h"
 #include "game/ui/screens/LanguageSettingPanel.h"
 #include "game/ui/screens/ScreensTour.h"
 #include "ScreensFixture.h"
+
+namespace saved = game::saved;
 
 namespace {
 
@@ -49,8 +52,8 @@ TEST_F(ScreensTourTest, EveryStateShowsItsScreen) {
     const char* language = std::getenv("SPLITSTONE_SHOT_LANGUAGE"); // e.g. Japanese, for a look at another script
     for (const char* state : game::screens::TOUR_STATES) {
         Start(SCENE_MAIN, [language] {
-            engine::PlayerPrefs::SetString("Language", language && *language ? language : "English");
-            engine::PlayerPrefs::SetInt("PlayerCoinNumber", 2480);
+            engine::PlayerPrefs::SetString(saved::LANGUAGE.name, language && *language ? language : "English");
+            engine::PlayerPrefs::SetInt(saved::PLAYER_COIN_NUMBER.name, 2480);
         });
         Frames(30); // the simulated readiness of the ads does not matter: this host is ready
         ASSERT_TRUE(game::screens::OpenTourState(state)) << state;

@@ -6,10 +6,13 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UITexture.h"
 #include "game/platform/SimulatedHostActivity.h"
+#include "game/progress/SavedKeys.h"
 #include "game/ui/upgrade/UpgradeButtonContro.h"
 #include "game/ui/UpgradeFixture.h"
 #include "game/battle/BattleManager.h"
 #include "support/PlayerHand.h"
+
+namespace saved = game::saved;
 
 using namespace test;
 namespace contract = game::contract;
@@ -20,7 +23,7 @@ struct Member {
     const char* container;
     const char* valueLabel;
     const char* payHandler;
-    const char* costKey;
+    std::string_view costKey;
     const char* purchaseEvent;
     const char* valueBefore;
     const char* valueAfter;
@@ -28,14 +31,14 @@ struct Member {
 };
 
 const Member MEMBERS[4] = {
-    {contract::UPGRADE_SPEED_CONTAINER, contract::UPGRADE_SPEED_VALUE, "OnSpeedUpClick", "SpeedUpCoser", "upgrade_speed speedup",
+    {contract::UPGRADE_SPEED_CONTAINER, contract::UPGRADE_SPEED_VALUE, "OnSpeedUpClick", saved::SPEED_UP_COSER.name, "upgrade_speed speedup",
      "3 shots/s", "4 shots/s",
      &game::BattleUpgradePanelController::SpeedUpClick},
-    {contract::UPGRADE_DAMAGE_CONTAINER, contract::UPGRADE_DAMAGE_VALUE, "OnDamageUpClick", "DamageUpCoser",
+    {contract::UPGRADE_DAMAGE_CONTAINER, contract::UPGRADE_DAMAGE_VALUE, "OnDamageUpClick", saved::DAMAGE_UP_COSER.name,
      "upgrade_damage damageup", "0%", "10%", &game::BattleUpgradePanelController::DamageUpClick},
-    {contract::UPGRADE_ONLINE_CONTAINER, contract::UPGRADE_ONLINE_VALUE, "OnLineDegreenUp", "OnLineUpCoser",
+    {contract::UPGRADE_ONLINE_CONTAINER, contract::UPGRADE_ONLINE_VALUE, "OnLineDegreenUp", saved::ON_LINE_UP_COSER.name,
      "upgrade_online_degeen onlinedgreenup", "0%", "10%", &game::BattleUpgradePanelController::OnLineCoinGainClick},
-    {contract::UPGRADE_OFFLINE_CONTAINER, contract::UPGRADE_OFFLINE_VALUE, "OnOffLineUpBtnClick", "OffLineUpCoser",
+    {contract::UPGRADE_OFFLINE_CONTAINER, contract::UPGRADE_OFFLINE_VALUE, "OnOffLineUpBtnClick", saved::OFF_LINE_UP_COSER.name,
      "upgrade_offline_degeen offlinedegreen", "0%", "10%", &game::BattleUpgradePanelController::OffLineCoinGainClick},
 };
 
@@ -219,7 +222,7 @@ TEST_F(UpgradeTest, ChoosingATabMovesTheOfferOnlyWhileNoOfferIsAllowed) {
     Start();
     Panel().DamageUpClick();
     EXPECT_EQ(manager->CurrentPanelType(), game::ECurrentShpwPanel_Type::DamagePanel);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("CurrentPanelType", -1), 2);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(saved::CURRENT_PANEL_TYPE.name, -1), 2);
     EXPECT_TRUE(Shown(UnderPanel(contract::UPGRADE_DAMAGE_CONTAINER)));
     EXPECT_FALSE(Shown(UnderPanel(contract::UPGRADE_SPEED_CONTAINER)));
     EXPECT_EQ(Panel().TabPicture(1)->depth, Panel().targetorder);
@@ -269,7 +272,7 @@ TEST_F(UpgradeTest, WithTheSimulatedHostTheOfferPlaysItsAdvertisementAndThenUpgr
 TEST_F(UpgradeTest, ASavedPanelTypeOutsideOneToFourOpensNoTab) {
     TempFolder folder;
     Start(&folder);
-    engine::PlayerPrefs::SetInt("CurrentPanelType", 7);
+    engine::PlayerPrefs::SetInt(saved::CURRENT_PANEL_TYPE.name, 7);
     Start(&folder);
     ASSERT_EQ(static_cast<int>(manager->CurrentPanelType()), 7);
     for (const Member& m : MEMBERS) EXPECT_TRUE(Shown(UnderPanel(m.container))) << m.container << " as the scene left it";

@@ -13,6 +13,7 @@
 #include "engine/ui/UIFind.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UILocalize.h"
+#include "engine/ui/UIWidget.h"
 #include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
@@ -55,6 +56,12 @@ void LosePanelController::Awake() {
     bounsLabel = UIFind::Object(self, BOUNS_PATH);
     bottmBackSprite = UIFind::Object(self, BACK_BOTTOM_PATH);
     continueBtn = UIFind::Get<engine::UIButton>(self, CONTINUE_PATH);
+    card_ = UIFind::Get<engine::UIWidget>(self, CARD_PATH);
+    if (const engine::UIWidget* card = card_.Get()) {
+        cardHeight_ = card->height;
+        cardTop_ = card->GetTransform().LocalPosition().y + card->height * 0.5f;
+    }
+    if (const engine::UIButton* b = continueBtn.Get()) continueY_ = b->GetTransform().LocalPosition().y;
     shakeAnimator = UIFind::Get<engine::Animator>(self, GAIN_COIN_PATH);
     moveTween = self.GetComponent<engine::TweenPosition>();
     const engine::Ref<LosePanelController> me(this);
@@ -173,6 +180,21 @@ void LosePanelController::ShowBonus(bool on) {
     screens::SetActive(watchAdBtn ? &watchAdBtn->GetGameObject() : nullptr, on);
     screens::SetActive(bottmBackSprite.Get(), on);
     screens::SetActive(bounsLabel.Get(), on);
+    // Without the bonus its box would leave a hole in the card: Continue moves up into its
+    // place and the card ends under it, its title where it was.
+    const float rise = on ? 0.0f : BONUS_SPACE;
+    if (engine::UIWidget* card = card_.Get()) {
+        const float height = cardHeight_ - rise;
+        card->height = height;
+        engine::Vec3 at = card->GetTransform().LocalPosition();
+        at.y = cardTop_ - height * 0.5f;
+        card->GetTransform().SetLocalPosition(at);
+    }
+    if (engine::UIButton* b = continueBtn.Get()) {
+        engine::Vec3 at = b->GetTransform().LocalPosition();
+        at.y = continueY_ + rise;
+        b->GetTransform().SetLocalPosition(at);
+    }
 }
 
 void LosePanelController::OnContinue() {

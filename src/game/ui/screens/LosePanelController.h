@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "game/platform/PendingReward.h"
 
-namespace engine { class Animator; class GameObject; class TweenPosition; class UIButton; class UILabel; class UILocalize; }
+namespace engine { class Animator; class GameObject; class TweenPosition; class UIButton; class UILabel; class UILocalize; class UIWidget; }
 
 namespace game {
 
@@ -25,6 +25,9 @@ public:
     static constexpr const char* BOUNS_PATH = "Label-Bouns";
     static constexpr const char* BACK_BOTTOM_PATH = "Sprite-BackBottom";
     static constexpr const char* CONTINUE_PATH = "Button-Continue";
+    static constexpr const char* CARD_PATH = "Sprite-Card";
+    /// How far the card's foot and Continue rise while the bonus is not on the panel.
+    static constexpr float BONUS_SPACE = 250.0f;
     /// The bonus when the level has no ad coin value, and the least it ever is.
     static constexpr int FALLBACK_BONUS = 36;
 
@@ -58,6 +61,8 @@ private:
     engine::Ref<SliderExpContro> expSlider;
     engine::Ref<engine::UIButton> watchAdBtn, continueBtn;
     engine::Ref<engine::GameObject> bounsLabel, bottmBackSprite;
+    engine::Ref<engine::UIWidget> card_;
+    float cardHeight_ = 0.0f, cardTop_ = 0.0f, continueY_ = 0.0f; // as built, with the bonus
     engine::Ref<engine::Animator> shakeAnimator;
     engine::Ref<engine::TweenPosition> moveTween;
     PendingReward coinAd_;

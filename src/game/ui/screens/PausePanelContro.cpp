@@ -1,9 +1,13 @@
 #include "game/ui/screens/PausePanelContro.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFind.h"
 #include "game/MessageNames.h"
+#include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/ui/screens/LanguageSettingPanel.h"
@@ -45,7 +49,27 @@ void PausePanelContro::Start() { GetGameObject().SetActive(false); }
 
 void PausePanelContro::ShowPanel() {
     GetGameObject().SetActive(true);
+    HideCards();
     screens::ShowSavedSettings(vebratingBtn.Get(), soundBtn.Get());
+}
+
+void PausePanelContro::HideCards() {
+    // A card waiting for its "Got it!" lies under the pause screen's dim, and its text would
+    // run through the pause title; it steps aside until the game resumes.
+    const engine::Scene& scene = GetGameObject().GetScene();
+    for (const char* name : contract::GUIDE_PANEL_NAMES) {
+        const std::string path = std::string(contract::UI_ROOT_NAME) + "/" + contract::GUIDE_MANAGER_NAME + "/" + name;
+        if (engine::GameObject* card = scene.FindByPath(path, true)) {
+            card->SetActive(false);
+            hiddenCards_.emplace_back(card);
+        }
+    }
+}
+
+void PausePanelContro::ShowHiddenCards() {
+    for (engine::Ref<engine::GameObject>& card : hiddenCards_)
+        if (engine::GameObject* o = card.Get()) o->SetActive(true);
+    hiddenCards_.clear();
 }
 
 void PausePanelContro::OnClick() {
@@ -59,6 +83,7 @@ void PausePanelContro::OnClick() {
 void PausePanelContro::HidenPanel() {
     if (BattleManager* battle = battleManager.Get()) battle->HidenRunPanel();
     GetGameObject().SetActive(false);
+    ShowHiddenCards();
 }
 
 void PausePanelContro::OnVebratingBtnClick() { screens::FlipVibration(vebratingBtn.Get()); }

@@ -3,11 +3,13 @@
 // carries the vibration and sound toggles and, on the desktop, the way to the language
 // dialog (the main menu keeps its language button hidden).
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/battle/EGameState.h"
 
-namespace engine { class UIButton; }
+namespace engine { class GameObject; class UIButton; }
 
 namespace game {
 
@@ -40,6 +42,10 @@ public:
 private:
     engine::Ref<BattleManager> battleManager;
     engine::Ref<engine::UIButton> reSumeBtn, vebratingBtn, soundBtn, languageBtn;
+    // The hint cards the pause put away, shown again when it ends.
+    std::vector<engine::Ref<engine::GameObject>> hiddenCards_;
+    void HideCards();
+    void ShowHiddenCards();
 };
 
 } // namespace game

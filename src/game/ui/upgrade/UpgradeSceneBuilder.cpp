@@ -55,6 +55,10 @@ engine::GameObject& BuildContainer(kit::Kit& bg, int index) {
                .effect = engine::ETextEffect::Outline, .effectColor = INK, .effectDistance = 3.5f,
                .overflow = engine::ELabelOverflow::ShrinkContent, .box = {300.0f, 70.0f}});
 
+    // A greyed price takes no input, and a press on it would fall through to the field and
+    // start the level; this clear backing under the button keeps such a press on the panel.
+    box.Sprite("Sprite-PayBacking", PAY_AT, "ui_white",
+               {.size = PAY_SIZE, .depth = CONTENT_DEPTH - 1, .color = {1, 1, 1, 0}, .blocksInput = true});
     // The price is the first label beneath the pay button, so its caption comes first.
     engine::UIButton& pay = box.Button(contract::UPGRADE_PAY_BUTTON, PAY_AT,
                                        {.art = "ui_button_green", .size = PAY_SIZE, .depth = CONTENT_DEPTH, .slice = {46, 48},

@@ -47,13 +47,6 @@ public class SplitstoneActivity extends SDLActivity implements SplitstoneHost {
     }
 
     @Override
-    protected String getMainFunction() {
-        // The game's entry point is its plain main (apps/splitstone/main.cpp does not take in
-        // SDL_main.h), and SDL looks the entry point up by this name in libmain.so.
-        return "main";
-    }
-
-    @Override
     protected void onCreate(Bundle savedInstanceState) {
         SplitstonePlayer.currentActivity = this; // before SDL starts the native main
         super.onCreate(savedInstanceState);
