@@ -178,6 +178,29 @@ TEST_F(AdJourneyTest, TheLosePanelClosesUpWhenItsBonusIsNotThere) {
     }
 }
 
+// The bonus ad was not loaded when the lose panel opened; the panel asked for one, and once
+// it is in, the bonus is offered while the panel is still up, and it pays.
+TEST_F(AdJourneyTest, TheLoseBonusIsOfferedOnceItsAdvertisementLoadsWhileThePanelIsUp) {
+    const std::string gain = Under(LOSE_PANEL_PATH, "Button-GainCoin");
+    host->loaded = false; // no revival on offer either: the hit ends the level
+    Start(game::contract::SCENE_MAIN, SeedVeteran);
+    Frames(SECOND);
+    PlayUntilHit();
+    for (int i = 0; i < 10 * SECOND && !SlidIn(LOSE_PANEL_PATH); ++i) Frames(1);
+    ASSERT_TRUE(SlidIn(LOSE_PANEL_PATH));
+    EXPECT_FALSE(Shown(gain));
+    EXPECT_GE(host->Count("loadRewardAd REWARD_LOSE_COIN"), 1) << "the panel asks for its advertisement";
+
+    host->loaded = true;
+    Frames(SECOND);
+    ASSERT_TRUE(Hand().Tap(gain));
+    const int before = StoredCoins();
+    HostSays("OnRewardWatchFinished", "dev,REWARD_LOSE_COIN");
+    Frames(2);
+    EXPECT_EQ(StoredCoins(), before + 36);
+    EXPECT_FALSE(Shown(gain)) << "paid once";
+}
+
 // ---- the run's figures in the exit report ----------------------------------------------------------
 
 TEST_F(AdJourneyTest, TheReportCountsTheWholeRunAcrossSceneLoads) {

@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/UIButton.h"
@@ -31,6 +32,8 @@ using engine::UIFind;
 namespace {
 constexpr const char* PLACEMENT = NativePlantformCallHelper::REWARD_LOSE_COIN;
 constexpr float CONTINUE_DELAY = 2.0f;
+// How often an open panel without its bonus looks whether the advertisement it asked for is in.
+constexpr float LOOK_AGAIN_SECONDS = 0.5f;
 } // namespace
 
 const engine::MessageMap& LosePanelController::Messages() const {
@@ -108,11 +111,25 @@ void LosePanelController::ShowPanel() {
     }
     const bool loaded = bridge && bridge->isRewardAdLoaded(PLACEMENT);
     ShowBonus(loaded);
-    if (!loaded && bridge) bridge->CallLoadRewardAd(PLACEMENT);
+    // An advertisement that arrives while the player still reads the panel is offered then.
+    awaitingAd_ = !loaded && bridge;
+    lookAgainTimer_ = 0.0f;
+    if (awaitingAd_) bridge->CallLoadRewardAd(PLACEMENT);
     screens::LogEvent("will_losecoin_reward", screens::TrueFalse(loaded));
     HidenContinueBtn();
     CancelInvoke(msg::SHOW_CONTINUE_BTN);
     Invoke(msg::SHOW_CONTINUE_BTN, CONTINUE_DELAY);
+}
+
+void LosePanelController::Update() {
+    if (!shown_ || !awaitingAd_) return;
+    lookAgainTimer_ += engine::Time::UnscaledDeltaTime();
+    if (lookAgainTimer_ < LOOK_AGAIN_SECONDS) return;
+    lookAgainTimer_ = 0.0f;
+    NativePlantformCallHelper* bridge = screens::Bridge();
+    if (!bridge || !bridge->isRewardAdLoaded(PLACEMENT)) return;
+    awaitingAd_ = false;
+    ShowBonus(true);
 }
 
 void LosePanelController::UpdateLosePanelArgs(std::string args) {
@@ -232,6 +249,7 @@ void LosePanelController::MoveOut() {
 
 void LosePanelController::HidenPanel() {
     shown_ = false;
+    awaitingAd_ = false;
     coinAd_.Cancel();
     MoveOut();
 }

@@ -50,6 +50,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    /// While the panel is up without its bonus ad, looks again now and then whether it came in.
+    void Update() override;
     const engine::MessageMap& Messages() const override;
 
 private:
@@ -67,6 +69,8 @@ private:
     engine::Ref<engine::TweenPosition> moveTween;
     PendingReward coinAd_;
     bool shown_ = false;
+    bool awaitingAd_ = false; // asked for the bonus ad on opening; offer it once it is in
+    float lookAgainTimer_ = 0.0f;
     bool leaving_ = false;
     bool subscribed_ = false;
 };
