@@ -52,11 +52,11 @@ const std::vector<Feature>& Features() {
         {"linear gradient",
          R"svg(<defs><linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="#ff0000"/>)svg"
          R"svg(<stop offset="1" stop-color="#0000ff"/></linearGradient></defs><rect width="40" height="40" fill="url(#g)"/>)svg",
-         {{20, 0, 252, 0, 3, 255}, {20, 39, 3, 0, 252, 255}}},
+         {{20, 0, 252, 0, 3, 255}, {20, 20, 126, 0, 129, 255}, {20, 39, 3, 0, 252, 255}}},
         {"radial gradient",
          R"svg(<defs><radialGradient id="g" cx="50%" cy="50%" r="50%"><stop offset="0" stop-color="#ffffff"/>)svg"
          R"svg(<stop offset="1" stop-color="#000000"/></radialGradient></defs><rect width="40" height="40" fill="url(#g)"/>)svg",
-         {{20, 20, 250, 250, 250, 255}, {0, 0, 0, 0, 0, 255}}},
+         {{20, 20, 250, 250, 250, 255}, {20, 10, 128, 128, 128, 255}, {0, 0, 0, 0, 0, 255}}},
         {"rotate transform", R"svg(<rect x="15" y="0" width="10" height="40" fill="#ffff00" transform="rotate(90 20 20)"/>)svg",
          {{2, 20, 255, 255, 0, 255}, {20, 2, 0, 0, 0, 0}}},
         // Straight alpha out, as the renderers take it.
