@@ -1,60 +1,26 @@
 #include "engine/text/TextLayout.h"
 
+#include "engine/core/Utf8.h"
+
 #include <SDL_ttf.h>
 
 namespace engine {
 namespace {
-constexpr char32_t REPLACEMENT = 0xFFFD;
-
 struct Glyph {
     char32_t cp = 0;
     int face = 0;
 };
 
-// The code point at byte `i` of UTF-8 `s`, advancing `i` past it. A malformed or truncated
-// sequence becomes one U+FFFD for its first byte, so that broken input still lays out (and
-// shows a box) instead of swallowing the rest of the line.
-char32_t Next(std::string_view s, size_t& i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    const int len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-    char32_t cp = len == 1 ? b : len == 2 ? (b & 0x1Fu) : len == 3 ? (b & 0x0Fu) : (b & 0x07u);
-    bool ok = len > 0 && i + static_cast<size_t>(len) <= s.size();
-    for (int k = 1; ok && k < len; ++k) {
-        const auto c = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-        ok = (c & 0xC0) == 0x80;
-        cp = (cp << 6) | (c & 0x3Fu);
-    }
-    if (!ok || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++i;
-        return REPLACEMENT;
-    }
-    i += static_cast<size_t>(len);
-    return cp;
-}
+// The code point at byte `i` of UTF-8 `s`, advancing `i` past it. A refused sequence becomes one
+// U+FFFD for its first byte, so that broken input still lays out (and shows a box) instead of
+// swallowing the rest of the line.
+char32_t Next(std::string_view s, size_t& i) { return DecodeUtf8(s, i).value_or(REPLACEMENT_CHARACTER); }
 
 std::vector<char32_t> Decode(std::string_view s) {
     std::vector<char32_t> out;
     out.reserve(s.size());
     for (size_t i = 0; i < s.size();) out.push_back(Next(s, i));
     return out;
-}
-
-void Encode(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 // Line breaks and carriage returns are layout, not glyphs; no face is asked for them.
@@ -110,7 +76,7 @@ private:
     static void ForEachRun(const std::vector<Glyph>& g, size_t a, size_t b, F&& visit) {
         std::string text;
         for (size_t i = a; i < b; ++i) {
-            Encode(g[i].cp, text);
+            EncodeUtf8(g[i].cp, text);
             if (i + 1 == b || g[i + 1].face != g[i].face) {
                 visit(g[i].face, text);
                 text.clear();

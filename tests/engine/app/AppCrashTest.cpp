@@ -4,37 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <random>
 #include <string>
 #include <thread>
 
 #include "engine/prefs/PrefsStore.h"
 #include "support/ChildProcess.h"
+#include "support/CrashReport.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-struct FramesReport {
-    int start = -1;
-    int committed = -1;
-};
-
-FramesReport ReadReport(const fs::path& file) {
-    FramesReport report;
-    std::ifstream in(file);
-    std::string line;
-    // A line cut short by the kill has no newline and is not counted.
-    while (std::getline(in, line) && !in.eof()) {
-        if (line.starts_with("start ")) report.start = std::stoi(line.substr(6));
-        else if (line.starts_with("committed ")) report.committed = std::stoi(line.substr(10));
-    }
-    return report;
-}
-
-} // namespace
 
 TEST(AppCrash, KilledMidRunTheStoreHoldsWholeFramesUpToTheLastCommittedOne) {
     constexpr int kKills = 24;
@@ -51,12 +30,11 @@ TEST(AppCrash, KilledMidRunTheStoreHoldsWholeFramesUpToTheLastCommittedOne) {
         SCOPED_TRACE("run " + std::to_string(run));
         test::ChildProcess child(fs::path(SPLITSTONE_HELPER_DIR) / "helper_app_frames", {data.string()}, dir / "child.out");
         ASSERT_TRUE(child.Started());
-        for (int i = 0; i < 1000 && ReadReport(dir / "child.out").start < 0; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        test::WaitForCrashReportStart(dir / "child.out");
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
         child.Kill();
         ASSERT_EQ(child.Wait(), -SIGKILL) << "the helper stopped by itself";
-        const FramesReport report = ReadReport(dir / "child.out");
+        const test::CrashReport report = test::ReadCrashReport(dir / "child.out");
         ASSERT_GE(report.start, survived) << "the child started from a lost counter";
         runsThatCommitted += report.committed > report.start;
 

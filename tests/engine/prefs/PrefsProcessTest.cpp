@@ -3,13 +3,13 @@
 #include "engine/prefs/PrefsTestUtil.h"
 #include "engine/prefs/SqliteQuery.h"
 #include "support/ChildProcess.h"
+#include "support/CrashReport.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <random>
 #include <thread>
 
@@ -19,25 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kHelperDir = SPLITSTONE_HELPER_DIR;
-
-// What the crash helper reported before it died: the counter it started from and the
-// last counter whose commit had finished (-1 when it got to neither).
-struct CrashReport {
-    int start = -1;
-    int committed = -1;
-};
-
-CrashReport ReadReport(const fs::path& file) {
-    CrashReport report;
-    std::ifstream in(file);
-    std::string line;
-    // A line cut short by the kill has no newline and is not counted.
-    while (std::getline(in, line) && !in.eof()) {
-        if (line.starts_with("start ")) report.start = std::stoi(line.substr(6));
-        else if (line.starts_with("committed ")) report.committed = std::stoi(line.substr(10));
-    }
-    return report;
-}
 
 } // namespace
 
@@ -86,13 +67,12 @@ TEST(PrefsProcesses, KilledAtRandomMomentsTheStoreStaysSoundAndNeverLosesACommit
         // from the spawn on, so opening and creating the file get killed too. Waiting for the
         // child's first line keeps this true on a loaded or sanitised machine.
         if (run % 4 != 0) {
-            for (int i = 0; i < 1000 && ReadReport(dir / "child.out").start < 0; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            test::WaitForCrashReportStart(dir / "child.out");
         }
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
         child.Kill();
         ASSERT_EQ(child.Wait(), -SIGKILL) << "the helper stopped by itself";
-        CrashReport report = ReadReport(dir / "child.out");
+        test::CrashReport report = test::ReadCrashReport(dir / "child.out");
         if (report.start >= 0) {
             EXPECT_GE(report.start, survived) << "the child started from a lost counter";
         }

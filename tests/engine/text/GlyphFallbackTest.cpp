@@ -228,6 +228,16 @@ TEST_F(GlyphFallbackTest, MalformedUtf8InFallbackTextStillDraws) {
     }
 }
 
+TEST_F(GlyphFallbackTest, AnOverlongFormShowsAsReplacementNotAsTheLetterItSpells) {
+    TTF_Font* primary = FontLibrary::Current().Get(24, false);
+    ASSERT_NE(primary, nullptr);
+    TTF_Font* const faces[] = {primary};
+    const auto lines = TextLayout::Lay("a\xC0\xAF" "b", faces, 0); // '/' spelt in two bytes
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines[0].runs.size(), 1u);
+    EXPECT_EQ(lines[0].runs[0].text, "a\uFFFD\uFFFD" "b");
+}
+
 TEST_F(GlyphFallbackTest, EveryTranslationHasAGlyphForEveryCharacter) {
     // One folder per language, one file per area: every file of every language.
     const std::filesystem::path dir = std::filesystem::path(SPLITSTONE_ASSET_DIR) / "lang";

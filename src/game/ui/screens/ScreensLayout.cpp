@@ -14,6 +14,11 @@ namespace game::screens {
 using engine::Color;
 using engine::Vec2;
 
+std::string LastName(const char* path) {
+    const std::string p = path;
+    return p.substr(p.rfind('/') + 1);
+}
+
 kit::LabelDef Title(const std::string& key, float size) {
     return {.key = key, .size = size, .depth = 6, .effect = engine::ETextEffect::Outline, .effectColor = PLUM,
             .effectDistance = size > 40 ? 5.0f : 3.0f};

@@ -30,6 +30,10 @@ inline constexpr engine::Vec2 COVER{2400.0f, 3400.0f};
 /// Panels that slide in from below start this far down.
 inline constexpr float OFF_SCREEN = 3200.0f;
 
+/// The object name a scene path ends in ("UI Root/Panel-Coin" gives "Panel-Coin"), so that a
+/// panel is built under the very name the rest of the game finds it by.
+std::string LastName(const char* path);
+
 /// A caption in white with the plum outline every title uses.
 kit::LabelDef Title(const std::string& key, float size);
 /// A caption for text on the light cards.

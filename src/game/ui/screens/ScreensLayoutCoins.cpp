@@ -15,11 +15,6 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-std::string LastName(const char* path) {
-    const std::string p = path;
-    return p.substr(p.rfind('/') + 1);
-}
-
 void BuildCoinPanel(kit::Kit& ui) {
     // The counter sits at the top edge of any phone; sliding away moves it up past the edge.
     kit::Kit panel = ui.Panel(LastName(contract::COIN_PANEL_PATH), {0, 612},

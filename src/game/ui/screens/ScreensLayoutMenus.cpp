@@ -22,11 +22,6 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-std::string LastName(const char* path) {
-    const std::string p = path;
-    return p.substr(p.rfind('/') + 1);
-}
-
 MainUpperUIController& BuildMainUpper(kit::Kit& ui) {
     kit::Kit panel = ui.Panel(LastName(contract::MAIN_UPPER_PANEL_PATH), {0, 0},
                               {.depth = 20, .keepToEdge = true, .edge = engine::EAnchorSide::Top});

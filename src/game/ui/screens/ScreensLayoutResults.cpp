@@ -18,11 +18,6 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-std::string LastName(const char* path) {
-    const std::string p = path;
-    return p.substr(p.rfind('/') + 1);
-}
-
 // One revival offer: the countdown ring with its seconds, and the again button.
 void BuildOffer(kit::Kit& panel, const char* name, const std::string& captionKey, bool boost) {
     kit::Kit offer = panel.Into(panel.Group(name, {0, 40}));
