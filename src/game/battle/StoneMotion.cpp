@@ -27,6 +27,8 @@ namespace game {
 namespace {
 
 constexpr float SAFE_HALF_WIDTH = GamePoorManager::SCREEN_SAFE_WIDTH * GamePoorManager::PARAMS_UNIT * GamePoorManager::PARAMS_HALF;
+// The least sideways speed a floor rebound leaves a stone, as a share of the slide's exit speed.
+constexpr float MIN_DRIFT_SHARE = 0.25f;
 
 // How far inside the two entry lines a new stone of each size may appear, in small radii.
 float EntryMargin(EStoneSizeType size) {
@@ -137,7 +139,14 @@ void Stone::OnCollisionEnter2D(const engine::Collision2D& collision) {
     engine::Log::Debug("反弹速度校正");
     if (rb2d) {
         const float up = gravitySpeedArray[static_cast<size_t>(static_cast<int>(stoneSizeType) & 3)];
-        rb2d->SetVelocity({rb2d->Velocity().x, up});
+        // A stone left with no sideways speed (a knock from a stone of its size can take all
+        // of it) would bounce in one place for ever; along a side wall that is beyond the
+        // cannon of a wide car, and the level could never be finished. It drifts toward the
+        // middle instead, and the walls keep it moving from then on.
+        float vx = rb2d->Velocity().x;
+        const float minDrift = MIN_DRIFT_SHARE * horizontalSpeed;
+        if (std::fabs(vx) < minDrift) vx = GetTransform().Position().x > 0.0f ? -minDrift : minDrift;
+        rb2d->SetVelocity({vx, up});
     }
 }
 

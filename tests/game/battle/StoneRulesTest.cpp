@@ -194,6 +194,30 @@ TEST_F(BattleTest, TheFloorSetsTheReboundSpeedAndChipsFivePercent) {
     }
 }
 
+// A stone left with no sideways speed (a knock from a stone of its size can take all of it)
+// bounces straight up and down in one place for ever. Against a side wall that is out of
+// reach of a wide car, whose cannon stops half the car inside the field, so a level whose
+// last stone sat there never ended. The floor starts such a stone drifting toward the middle.
+TEST_F(BattleTest, AStoneBouncingAgainstASideWallIsSentBackTowardTheMiddle) {
+    Make();
+    const float r = game::STONE_RADII[0];
+    for (const float side : {1.0f, -1.0f}) {
+        const float wallX = side * (3.75f - r);
+        Stone& stone = MakeStone(EStoneSizeType::E_Small, 30, {wallX, -3.0f, 0.0f});
+        auto* body = stone.GetGameObject().GetComponent<engine::Rigidbody2D>();
+        body->SetVelocity({0.0f, -6.0f});
+        float nearestMiddle = std::fabs(wallX);
+        for (int i = 0; i < 150; ++i) {
+            test::RunFrames(*app, 1);
+            nearestMiddle = std::min(nearestMiddle, std::fabs(stone.GetTransform().Position().x));
+        }
+        EXPECT_LT(nearestMiddle, std::fabs(wallX) - 1.0f) << "the stone stayed on the wall at x " << wallX;
+        engine::Destroy(stone.GetGameObject());
+        stones->ClearAll();
+        test::RunFrames(*app, 1);
+    }
+}
+
 TEST_F(BattleTest, AQuickBreakRaisesTheComboAndASlowOneResetsIt) {
     Make();
     stones->comboTime = 1.0f;
