@@ -6,9 +6,12 @@ face while no photo is chosen, and the ground.
 The bodies are drawn light grey so the stone's band colour tints them; the rim and the
 shading stay dark enough to read on any band. Sizes are the circle diameters at 100 pixels
 per world unit, so each size is drawn at its own pixel size with the same rim in pixels.
+The hidden stone's mark is the outline of a glyph (tools/glyph_path.py needs fontTools).
 Run it again after changing the look: ./tools/make_stone_art.py
 """
 import pathlib
+
+from glyph_path import glyph_path
 
 ART = pathlib.Path(__file__).resolve().parent.parent / "assets" / "art"
 SIZES = {"small": 60, "center": 84, "large": 116, "huge": 160}
@@ -25,7 +28,7 @@ def body(d, rim, kind):
     else:
         parts.append("  <!-- A boss stone: a heavy studded rim around a dark slot that holds the face. -->")
     parts.append("  <defs>")
-    parts.append(f'    <radialGradient id="shade" cx="0.38" cy="0.34" r="0.72">')
+    parts.append(f'    <radialGradient id="shade" cx="38%" cy="34%" r="72%">')
     parts.append('      <stop offset="0" stop-color="#ffffff"/>')
     parts.append('      <stop offset="0.62" stop-color="#e6e6e6"/>')
     parts.append('      <stop offset="1" stop-color="#a9a9a9"/>')
@@ -41,8 +44,8 @@ def body(d, rim, kind):
             if (x - c) ** 2 + (y - c) ** 2 < (0.75 * r) ** 2:
                 parts.append(f'  <circle cx="{x:.1f}" cy="{y:.1f}" r="{d / 40:.1f}" fill="#6d6a80" fill-opacity="0.45"/>')
         s = d / 100
-        parts.append(f'  <text x="{c}" y="{c + 16 * s:.1f}" font-family="Noto Sans, sans-serif" font-weight="bold" '
-                     f'font-size="{46 * s:.1f}" text-anchor="middle" fill="#3a3350" fill-opacity="0.55">?</text>')
+        mark = glyph_path("?", c, round(c + 16 * s, 1), round(46 * s, 1))
+        parts.append(f'  <path d="{mark}" fill="#3a3350" fill-opacity="0.55"/>')
     if kind == "boss":
         inner = r * 0.72
         parts.append(f'  <circle cx="{c}" cy="{c}" r="{inner:.2f}" fill="#2a2438"/>')
@@ -68,7 +71,7 @@ for size, d in SIZES.items():
 write("battle_stone_gloss", """<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">
   <!-- The shine on every stone: a soft highlight high left and a faint glint, not tinted. -->
   <defs>
-    <radialGradient id="glow" cx="0.5" cy="0.5" r="0.5">
+    <radialGradient id="glow" cx="50%" cy="50%" r="50%">
       <stop offset="0" stop-color="#ffffff" stop-opacity="0.75"/>
       <stop offset="1" stop-color="#ffffff" stop-opacity="0"/>
     </radialGradient>
@@ -87,7 +90,7 @@ write("battle_stone_boss_ring", """<svg xmlns="http://www.w3.org/2000/svg" width
 write("battle_stone_boss_face", """<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">
   <!-- The boss's own face while no photo is chosen: a grumpy old rock, cracked and scowling. -->
   <defs>
-    <radialGradient id="rock" cx="0.4" cy="0.35" r="0.75">
+    <radialGradient id="rock" cx="40%" cy="35%" r="75%">
       <stop offset="0" stop-color="#b9a892"/>
       <stop offset="0.6" stop-color="#8c7a66"/>
       <stop offset="1" stop-color="#5e4f42"/>
@@ -111,7 +114,7 @@ write("battle_stone_boss_face", """<svg xmlns="http://www.w3.org/2000/svg" width
 write("battle_ground", """<svg xmlns="http://www.w3.org/2000/svg" width="750" height="200" viewBox="0 0 750 200">
   <!-- The ground the car drives on: a lit edge, a band of packed earth and darker depth. -->
   <defs>
-    <linearGradient id="earth" x1="0" y1="0" x2="0" y2="1">
+    <linearGradient id="earth" x1="0%" y1="0%" x2="0%" y2="100%">
       <stop offset="0" stop-color="#6b5a8e"/>
       <stop offset="1" stop-color="#2c2442"/>
     </linearGradient>

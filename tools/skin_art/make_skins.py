@@ -39,7 +39,7 @@ def write_cars():
         body, grad = body_fn()
         defs = car_grad(grad)
         write(f"{tag}_body", doc(cars.BODY_W, cars.BODY_H, body, f"Car {i} ({name}): the body.", defs))
-        write(f"{tag}_body_dark", silhouette(cars.BODY_W, cars.BODY_H, body, f"Car {i} ({name}) not yet owned.", defs))
+        write(f"{tag}_body_dark", silhouette(cars.BODY_W, cars.BODY_H, body, f"Car {i} ({name}) not yet owned."))
         gun = gun_fn()
         write(f"{tag}_cannon", doc(cars.GUN_W, cars.GUN_H, gun, f"Car {i} ({name}): the cannon, pointing up."))
         write(f"{tag}_cannon_dark", silhouette(cars.GUN_W, cars.GUN_H, gun, f"Car {i} ({name}) cannon, not yet owned."))

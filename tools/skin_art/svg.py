@@ -1,5 +1,7 @@
 """Small SVG helpers shared by the skin generators: documents, shapes and the house palette."""
 
+import re
+
 OUTLINE = "#2e2450"  # the deep plum every sprite is outlined with
 SILHOUETTE = "#3a3152"  # the locked-car look: a flat dark shape
 
@@ -12,13 +14,12 @@ def doc(width, height, body, comment="", defs=""):
             f'viewBox="0 0 {width} {height}">\n{note}{defs_block}{body}</svg>\n')
 
 
-def silhouette(width, height, body, comment="", defs=""):
-    """The same picture as one flat dark shape (alpha kept), for things not yet owned."""
-    sil = ('    <filter id="sil" x="-5%" y="-5%" width="110%" height="110%">\n'
-           f'      <feFlood flood-color="{SILHOUETTE}" result="f"/>\n'
-           '      <feComposite in="f" in2="SourceAlpha" operator="in"/>\n'
-           '    </filter>\n')
-    return doc(width, height, f'  <g filter="url(#sil)">\n{body}  </g>\n', comment, defs + sil)
+def silhouette(width, height, body, comment=""):
+    """The same picture as one flat dark shape (alpha kept), for things not yet owned. Every
+    paint turns to the one colour, which composites to exactly the picture's own alpha; a
+    filter would say the same, but SDL_image's renderer draws no filters."""
+    flat = re.sub(r'\b(fill|stroke)="(?!none")[^"]*"', rf'\1="{SILHOUETTE}"', body)
+    return doc(width, height, flat, comment)
 
 
 def attrs(fill=None, stroke=OUTLINE, sw=5, opacity=None, extra=""):
@@ -64,11 +65,13 @@ def vgrad(gid, top, bottom, mid=None):
     if mid:
         stops += f'      <stop offset="0.5" stop-color="{mid}"/>\n'
     stops += f'      <stop offset="1" stop-color="{bottom}"/>\n'
-    return f'    <linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">\n{stops}    </linearGradient>\n'
+    return f'    <linearGradient id="{gid}" x1="0%" y1="0%" x2="0%" y2="100%">\n{stops}    </linearGradient>\n'
 
 
 def rgrad(gid, inner, outer, cx=0.35, cy=0.3, r=0.75):
-    return (f'    <radialGradient id="{gid}" cx="{cx}" cy="{cy}" r="{r}">\n'
+    # Percentages, not fractions: nanosvg (SDL_image's renderer) reads a bare number in
+    # bounding-box units as pixels.
+    return (f'    <radialGradient id="{gid}" cx="{cx * 100:g}%" cy="{cy * 100:g}%" r="{r * 100:g}%">\n'
             f'      <stop offset="0" stop-color="{inner}"/>\n'
             f'      <stop offset="1" stop-color="{outer}"/>\n'
             '    </radialGradient>\n')

@@ -6,7 +6,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/os/AssetReader.h"
+#if SPLITSTONE_SVG_RSVG
 #include "engine/render/SvgLibrary.h"
+#else
+#include "engine/render/SdlImageSvg.h"
+#endif
 
 namespace engine {
 namespace {
@@ -14,12 +18,14 @@ constexpr std::uintmax_t MAX_SVG_BYTES = 4u << 20;
 // Nothing of ours is anywhere near this; it keeps a broken size from asking for gigabytes.
 constexpr int MAX_RASTER_SIDE = 8192;
 
+#if SPLITSTONE_SVG_RSVG
 // GLib messages end in a newline; log lines do not.
 std::string Message(const GError* error) {
     std::string m = error && error->message ? error->message : "unknown error";
     while (!m.empty() && (m.back() == '\n' || m.back() == ' ')) m.pop_back();
     return m;
 }
+#endif
 
 // The root <svg ...> tag, without its closing '>'; empty when there is none.
 std::string_view RootTag(std::string_view text) {
@@ -126,12 +132,23 @@ std::unique_ptr<SvgImage> SvgImage::FromText(std::string_view text, std::string_
     std::optional<Vec2> size = ParseSvgSize(text);
     if (!size && !RootTag(text).empty()) {
         // A size in units only the drawing library knows: it parses the document now.
+#if SPLITSTONE_SVG_RSVG
         if (RsvgHandle* handle = img->Handle()) {
             gdouble w = 0, h = 0;
             if (SvgLibrary::Get()->intrinsicSize(handle, &w, &h)) size = Vec2{static_cast<float>(w), static_cast<float>(h)};
         } else {
             return nullptr; // the parse failure is logged
         }
+#else
+        // Drawn at its own size, the picture is as large as the document says. Without a
+        // width and a height nanosvg would size it from its shapes; that is no size of ours.
+        const std::string_view tag = RootTag(text);
+        if (Attribute(tag, "width") && Attribute(tag, "height")) {
+            const Image natural = DrawSvgWithSdlImage(text, 0, 0, name);
+            if (!natural.Valid()) return nullptr; // the parse failure is logged
+            size = Vec2{static_cast<float>(natural.width), static_cast<float>(natural.height)};
+        }
+#endif
     }
     const float w = size ? size->x : 0.0f, h = size ? size->y : 0.0f;
     if (!(w > 0 && h > 0) || w > MAX_RASTER_SIDE || h > MAX_RASTER_SIDE) {
@@ -143,6 +160,7 @@ std::unique_ptr<SvgImage> SvgImage::FromText(std::string_view text, std::string_
     return img;
 }
 
+#if SPLITSTONE_SVG_RSVG
 RsvgHandle* SvgImage::Handle() const {
     std::call_once(parsed_, [this] {
         const SvgLibrary* svg = SvgLibrary::Get();
@@ -165,6 +183,10 @@ SvgImage::~SvgImage() {
         if (const SvgLibrary* svg = SvgLibrary::Get()) svg->unref(handle_);
 }
 
+#else
+SvgImage::~SvgImage() = default;
+#endif
+
 int SvgImage::PixelsFor(float designPixels, float scale) {
     // A hair below the next integer still counts as that integer, so 100 × 1.5 stays 150.
     return std::max(1, static_cast<int>(std::ceil(designPixels * scale - 1e-3f)));
@@ -178,6 +200,9 @@ Image SvgImage::Rasterize(float scale) const {
         Log::Error("art of ", size_.x, " x ", size_.y, " is too large at scale ", scale);
         return out;
     }
+#if !SPLITSTONE_SVG_RSVG
+    return DrawSvgWithSdlImage(text_, w, h, name_);
+#else
     RsvgHandle* handle = Handle();
     const SvgLibrary* svg = SvgLibrary::Get();
     if (!handle || !svg) return out;
@@ -234,6 +259,7 @@ Image SvgImage::Rasterize(float scale) const {
     }
     svg->destroySurface(surface);
     return out;
+#endif
 }
 
 } // namespace engine

@@ -139,7 +139,7 @@ TEST_F(SdlRenderBackendTest, OffscreenRenderersAndSettlingPicturesKeepPixels) {
 
 TEST_F(SdlRenderBackendTest, AtlasPageTakenOverByTheWindowTakesNoMoreSprites) {
     const auto svg = [](const char* fill) {
-        return std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\"><rect width=\"100%\" "
+        return std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\" viewBox=\"0 0 40 40\"><rect width=\"100%\" "
                            "height=\"100%\" fill=\"") + fill + "\"/></svg>";
     };
     ASSERT_TRUE(SpriteLibrary::AddSvg("backend_red", svg("#ff0000")));

@@ -17,7 +17,8 @@ namespace {
 
 std::string SolidSvg(int w, int h, const char* fill) {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
-           std::to_string(h) + "\"><rect width=\"100%\" height=\"100%\" fill=\"" + fill + "\"/></svg>";
+           std::to_string(h) + "\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) +
+           "\"><rect width=\"100%\" height=\"100%\" fill=\"" + fill + "\"/></svg>";
 }
 
 // The page pixel at the centre of the sprite's part of its page.
