@@ -15,10 +15,37 @@ const SdlImageSvgLibrary* SdlImageSvgLibrary::Get() {
     return LoadLibraryOnce<SdlImageSvgLibrary>("SVG drawing", "art is not drawn", {"libSDL2_image-2.0.so.0", "libSDL2_image.so"});
 }
 
+namespace {
+
+// Whether the root element says how large the document is (a viewBox, or a width and a
+// height). SDL2_image 2.6 keeps the parsed image of a document without a size when it
+// refuses it, so such a document is turned away here, before the library sees it.
+bool HasDocumentSize(std::string_view text) {
+    const size_t open = text.find("<svg");
+    if (open == std::string_view::npos) return false;
+    const size_t close = text.find('>', open);
+    if (close == std::string_view::npos) return false;
+    const std::string_view root = text.substr(open, close - open);
+    auto has = [&](std::string_view attribute) {
+        for (size_t at = root.find(attribute); at != std::string_view::npos; at = root.find(attribute, at + 1)) {
+            const char before = root[at - 1];
+            if (before == ' ' || before == '\t' || before == '\n' || before == '\r') return true;
+        }
+        return false;
+    };
+    return has("viewBox=") || (has("width=") && has("height="));
+}
+
+} // namespace
+
 Image DrawSvgWithSdlImage(std::string_view text, int width, int height, std::string_view name) {
     Image out;
     const SdlImageSvgLibrary* svg = SdlImageSvgLibrary::Get();
     if (!svg || width < 0 || height < 0) return out;
+    if (!HasDocumentSize(text)) {
+        Log::Error("art '", name, "' is not a usable SVG: its root element gives no size");
+        return out;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     if (!rw) {
         Log::Error("art '", name, "' cannot be read: ", SDL_GetError());
