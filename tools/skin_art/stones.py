@@ -6,20 +6,21 @@ levels and keep their own colours: sports balls, fruit, planets, sweets and face
 import math
 import random
 
+from clip import clip_details
 from svg import OUTLINE, circle, doc, ellipse, path, rect, rgrad
 
 S, C, R = 256, 128, 118
 
 
 def clip_defs(gid, inner, outer, cx=0.36, cy=0.3):
-    return (rgrad(gid, inner, outer, cx, cy, 0.8) +
-            f'    <clipPath id="ball"><circle cx="{C}" cy="{C}" r="{R}"/></clipPath>\n')
+    return rgrad(gid, inner, outer, cx, cy, 0.8)
 
 
 def ball(fill, details="", shine=True):
     s = circle(C, C, R, fill, OUTLINE, 7)
     if details:
-        s += f'    <g clip-path="url(#ball)">\n{details}    </g>\n'
+        # Cut in the geometry, not with a clipPath, which SDL_image's renderer ignores.
+        s += clip_details(details, C, C, R)
         s += circle(C, C, R, None, OUTLINE, 7)
     if shine:
         s += ellipse(C - 46, C - 58, 30, 16, "#ffffff", None, 0, 0.55, extra=f'transform="rotate(-35 {C - 46} {C - 58})"')
@@ -207,8 +208,8 @@ def sheet():
     out, defs = "", ""
     for i, fn in enumerate(SKINS):
         d, body = fn()
-        d = d.replace('id="g"', f'id="g{i}"').replace('id="ball"', f'id="ball{i}"')
-        body = body.replace("url(#g)", f"url(#g{i})").replace("url(#ball)", f"url(#ball{i})")
+        d = d.replace('id="g"', f'id="g{i}"')
+        body = body.replace("url(#g)", f"url(#g{i})")
         defs += d
         x0, y0 = (i % 5) * 140 + 10, (i // 5) * 140 + 10
         out += f'  <g transform="translate({x0} {y0}) scale(0.5)">\n{body}  </g>\n'
@@ -217,7 +218,7 @@ def sheet():
                  f'<feBlend in2="SourceGraphic" mode="multiply"/></filter>\n')
         for i in range(3):
             d, body = SKINS[i]()
-            body = body.replace("url(#g)", f"url(#g{i})").replace("url(#ball)", f"url(#ball{i})")
+            body = body.replace("url(#g)", f"url(#g{i})")
             out += (f'  <g transform="translate({10 + (k * 3 + i) * 78} {580}) scale(0.28)" filter="url(#tint{k})">\n'
                     f'{body}  </g>\n')
     return doc(720, 660, '  <rect width="100%" height="100%" fill="#9fd8ff"/>\n' + out, defs=defs)

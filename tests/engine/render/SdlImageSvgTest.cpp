@@ -1,8 +1,14 @@
 // SDL_image's SVG rasteriser: each drawing feature the art uses lands the expected colours,
-// and a broken document is one error line and no picture.
+// the stone skins stay inside their ball, and a broken document is one error line and no picture.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -92,6 +98,35 @@ TEST(SdlImageSvgTest, APictureOfOtherProportionsIsCentredInItsRaster) {
     EXPECT_EQ(img.rgba[(5u * 80u + 40u) * 4u + 3u], 0);
     EXPECT_EQ(img.rgba[(15u * 80u + 40u) * 4u + 3u], 255);
     EXPECT_EQ(img.rgba[(95u * 80u + 40u) * 4u + 3u], 0);
+}
+
+TEST(SdlImageSvgTest, TheStoneSkinsDrawNothingPastTheirBall) {
+    // This renderer ignores clip paths, so a skin's details must end at the ball in the art
+    // itself. The ringed planet's ring, the pumpkin's stem and the sun's rays reach past it
+    // on purpose.
+    const std::set<int> reachOut = {7, 13, 19};
+    constexpr int kSide = 128;
+    constexpr double kBallEdge = (118.0 + 3.5) / 256.0 * kSide; // the outline's outer edge
+    for (int i = 0; i < 20; ++i) {
+        if (reachOut.count(i)) continue;
+        char name[32];
+        std::snprintf(name, sizeof name, "stone_skin_%02d.svg", i);
+        SCOPED_TRACE(name);
+        std::ifstream in(std::filesystem::path(SPLITSTONE_ASSET_DIR) / "art" / name);
+        ASSERT_TRUE(in) << "missing art";
+        std::stringstream text;
+        text << in.rdbuf();
+        const Image img = DrawSvgWithSdlImage(text.str(), kSide, kSide, name);
+        ASSERT_TRUE(img.Valid());
+        int spilled = 0;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                // A pixel and a half of room for the edge's anti-aliasing.
+                if (std::hypot(x + 0.5 - kSide / 2.0, y + 0.5 - kSide / 2.0) < kBallEdge + 1.5) continue;
+                if (img.rgba[(static_cast<size_t>(y) * kSide + static_cast<size_t>(x)) * 4u + 3u] > 8) ++spilled;
+            }
+        EXPECT_EQ(spilled, 0);
+    }
 }
 
 TEST(SdlImageSvgTest, ABrokenDocumentIsOneErrorAndNoPicture) {
