@@ -32,8 +32,6 @@ using engine::UIFind;
 namespace {
 constexpr const char* PLACEMENT = NativePlantformCallHelper::REWARD_LOSE_COIN;
 constexpr float CONTINUE_DELAY = 2.0f;
-// How often an open panel without its bonus looks whether the advertisement it asked for is in.
-constexpr float LOOK_AGAIN_SECONDS = 0.5f;
 } // namespace
 
 const engine::MessageMap& LosePanelController::Messages() const {
@@ -109,12 +107,9 @@ void LosePanelController::ShowPanel() {
         if (battle->currentLevelModel && battle->currentLevelModel->LevelType() == ELevelType::Boss)
             bridge->LogEvent("boss_lose", "bose_lose");
     }
-    const bool loaded = bridge && bridge->isRewardAdLoaded(PLACEMENT);
+    const bool loaded = awaitedAd_.Open(PLACEMENT);
     ShowBonus(loaded);
     // An advertisement that arrives while the player still reads the panel is offered then.
-    awaitingAd_ = !loaded && bridge;
-    lookAgainTimer_ = 0.0f;
-    if (awaitingAd_) bridge->CallLoadRewardAd(PLACEMENT);
     screens::LogEvent("will_losecoin_reward", screens::TrueFalse(loaded));
     HidenContinueBtn();
     CancelInvoke(msg::SHOW_CONTINUE_BTN);
@@ -122,14 +117,7 @@ void LosePanelController::ShowPanel() {
 }
 
 void LosePanelController::Update() {
-    if (!shown_ || !awaitingAd_) return;
-    lookAgainTimer_ += engine::Time::UnscaledDeltaTime();
-    if (lookAgainTimer_ < LOOK_AGAIN_SECONDS) return;
-    lookAgainTimer_ = 0.0f;
-    NativePlantformCallHelper* bridge = screens::Bridge();
-    if (!bridge || !bridge->isRewardAdLoaded(PLACEMENT)) return;
-    awaitingAd_ = false;
-    ShowBonus(true);
+    if (shown_ && awaitedAd_.Arrived()) ShowBonus(true);
 }
 
 void LosePanelController::UpdateLosePanelArgs(std::string args) {
@@ -249,7 +237,7 @@ void LosePanelController::MoveOut() {
 
 void LosePanelController::HidenPanel() {
     shown_ = false;
-    awaitingAd_ = false;
+    awaitedAd_.Stop();
     coinAd_.Cancel();
     MoveOut();
 }

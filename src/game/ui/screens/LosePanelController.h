@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/platform/PendingReward.h"
+#include "game/ui/screens/AwaitedRewardAd.h"
 
 namespace engine { class Animator; class GameObject; class TweenPosition; class UIButton; class UILabel; class UILocalize; class UIWidget; }
 
@@ -69,8 +70,7 @@ private:
     engine::Ref<engine::TweenPosition> moveTween;
     PendingReward coinAd_;
     bool shown_ = false;
-    bool awaitingAd_ = false; // asked for the bonus ad on opening; offer it once it is in
-    float lookAgainTimer_ = 0.0f;
+    AwaitedRewardAd awaitedAd_;
     bool leaving_ = false;
     bool subscribed_ = false;
 };

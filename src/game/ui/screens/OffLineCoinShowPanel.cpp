@@ -24,7 +24,6 @@ using engine::UIFind;
 namespace {
 constexpr const char* PLACEMENT = NativePlantformCallHelper::REWARD_OFFLINE_DOUBLE;
 // Each look asks the host (and writes a log line), so not every frame.
-constexpr float LOOK_AGAIN_SECONDS = 0.5f;
 } // namespace
 
 const engine::MessageMap& OffLineCoinShowPanel::Messages() const {
@@ -68,26 +67,15 @@ void OffLineCoinShowPanel::ShowPanel(int coinNumber) {
     mCoinNumber = coinNumber;
     SetInputArea(false);
     if (engine::UILabel* label = coinNumberLabel.Get()) label->SetText(GamePoorManager::GetNumberToString(coinNumber));
-    NativePlantformCallHelper* bridge = screens::Bridge();
-    const bool loaded = bridge && bridge->isRewardAdLoaded(PLACEMENT);
-    ShowDoubleOffer(loaded);
-    screens::LogEvent("will_offline_reward", screens::TrueFalse(loaded));
     // The panel opens in the game's first frame, before any network has had time to fill
     // a request, and nothing asked for this one before: ask now and offer it once it is in.
-    awaitingAd_ = !loaded && bridge;
-    lookAgainTimer_ = 0.0f;
-    if (awaitingAd_) bridge->CallLoadRewardAd(PLACEMENT);
+    const bool loaded = awaitedAd_.Open(PLACEMENT);
+    ShowDoubleOffer(loaded);
+    screens::LogEvent("will_offline_reward", screens::TrueFalse(loaded));
 }
 
 void OffLineCoinShowPanel::Update() {
-    if (!open_ || !awaitingAd_) return;
-    lookAgainTimer_ += engine::Time::UnscaledDeltaTime();
-    if (lookAgainTimer_ < LOOK_AGAIN_SECONDS) return;
-    lookAgainTimer_ = 0.0f;
-    NativePlantformCallHelper* bridge = screens::Bridge();
-    if (!bridge || !bridge->isRewardAdLoaded(PLACEMENT)) return;
-    awaitingAd_ = false;
-    ShowDoubleOffer(true);
+    if (open_ && awaitedAd_.Arrived()) ShowDoubleOffer(true);
 }
 
 void OffLineCoinShowPanel::ShowDoubleOffer(bool on) {
@@ -148,7 +136,7 @@ void OffLineCoinShowPanel::DoubleAdClosed(const std::string& msg) {
     if (!result.IsFor(PLACEMENT)) return;
     // A closed advertisement ends its request: a finished message after it doubles nothing.
     doubleAd_.Cancel();
-    awaitingAd_ = false; // the player has seen the offer and let it go
+    awaitedAd_.Stop(); // the player has seen the offer and let it go
     ShowDoubleOffer(false);
 }
 
@@ -157,7 +145,7 @@ void OffLineCoinShowPanel::HidenPanel() {
     if (ScreenBurst* fx = gainCoinParticle.Get()) fx->ShowEffect();
     mCoinNumber = 0;
     open_ = false;
-    awaitingAd_ = false;
+    awaitedAd_.Stop();
     doubleAd_.Cancel();
     SetInputArea(true);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/platform/PendingReward.h"
+#include "game/ui/screens/AwaitedRewardAd.h"
 
 namespace engine { class Animator; class BoxCollider2D; class TweenPosition; class UIButton; class UILabel; }
 
@@ -49,8 +50,7 @@ private:
     engine::Ref<engine::TweenPosition> moveTween;
     PendingReward doubleAd_;
     bool open_ = false;
-    bool awaitingAd_ = false;   // open without a doubling ad: look again now and then
-    float lookAgainTimer_ = 0.0f;
+    AwaitedRewardAd awaitedAd_;
     bool subscribed_ = false;
 };
 
