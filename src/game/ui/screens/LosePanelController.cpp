@@ -7,7 +7,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/UIButton.h"
