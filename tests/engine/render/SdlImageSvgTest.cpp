@@ -14,20 +14,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/SdlImageSvg.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
 namespace {
-
-struct LogCapture {
-    std::vector<std::string> lines;
-    LogCapture() {
-        Log::SetListener([this](ELogLevel level, std::string_view line) {
-            if (level >= ELogLevel::Warning) lines.emplace_back(line);
-        });
-    }
-    ~LogCapture() { Log::SetListener({}); }
-};
 
 struct Sample {
     int x, y;
@@ -132,10 +123,10 @@ TEST(SdlImageSvgTest, TheStoneSkinsDrawNothingPastTheirBall) {
 TEST(SdlImageSvgTest, ABrokenDocumentIsOneErrorAndNoPicture) {
     for (const char* text : {"<svg this is not xml", "", "<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>"}) {
         SCOPED_TRACE(text);
-        LogCapture log;
+        test::LogCapture log(ELogLevel::Warning);
         EXPECT_FALSE(DrawSvgWithSdlImage(text, 16, 16, "broken.svg").Valid());
-        ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_NE(log.lines[0].find("broken.svg"), std::string::npos) << log.lines[0];
+        EXPECT_EQ(log.Size(), 1u) << log.Dump();
+        EXPECT_EQ(log.Count(ELogLevel::Error, "broken.svg"), 1) << log.Dump();
     }
 }
 
