@@ -91,7 +91,7 @@ void BossSelectPanel::Start() {
         joined_ = true;
         engine::Ref<BossSelectPanel> me(this);
         if (GamePoorManager* manager = GamePoorManager::_instance.Get())
-            manager->updateDelegate.Add(this, [me] {
+            manager->updateDelegate.Subscribe(this, [me] {
                 if (BossSelectPanel* p = me.Get()) p->CreatePhotoFlushPanel();
             });
         if (NativePlantformCallHelper* bridge = NativePlantformCallHelper::_instance.Get()) {

@@ -252,7 +252,7 @@ engine::Routine NativePlantformCallHelper::LoadNewPhoto(std::string imageName) {
     if (!manager) co_return;
     manager->SetIsFirstBossOpen(1);
     manager->ReDuceReadyPhotoTimes();
-    manager->updateDelegate.Invoke();
+    manager->updateDelegate.Raise();
 }
 
 void NativePlantformCallHelper::LoadImage(const std::string& imageName, const engine::Object* owner,

@@ -20,7 +20,7 @@
 #include "engine/render/Texture.h"
 #include "game/SceneContract.h"
 #include "game/progress/GameTypes.h"
-#include "game/progress/Notification.h"
+#include "engine/core/Event.h"
 #include "game/progress/SavedKeys.h"
 
 namespace engine { class GameObject; class ObjectPool; class Transform; }
@@ -126,9 +126,9 @@ public:
     bool isShowedOffinePanel = false;
 
     /// The upgrade buttons join this with their refresh; the manager never raises it.
-    Notification UpdateCoinEvent;
+    engine::Event<> UpdateCoinEvent;
     /// Raised by the photo loader when a new photo is stored; the boss panel joins it.
-    Notification updateDelegate;
+    engine::Event<> updateDelegate;
 
     // ---- lifecycle -------------------------------------------------------------------------
     void Awake() override;  // becomes the instance, frame target, LoadAll

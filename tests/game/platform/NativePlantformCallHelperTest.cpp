@@ -177,7 +177,7 @@ TEST_F(BridgeTest, AFailedOrMissingPhotoLeavesTheBossStateAlone) {
     NativePlantformCallHelper& b = Make(std::make_shared<RecordingHost>(test::BRIDGE_HOST), /*withFolder=*/true);
     const int slots = manager->ReadyPhotoTimes();
     int redraws = 0;
-    manager->updateDelegate.Add(nullptr, [&] { ++redraws; });
+    manager->updateDelegate.Subscribe(nullptr, [&] { ++redraws; });
     b.onImagePath("image2.jpgFail");
     b.onImagePath("image2.jpg"); // never stored
     test::RunFrames(*app, 5);

@@ -181,7 +181,7 @@ TEST_F(BridgeTest, SimulatedCameraStoresTheGivenPictureAsJpegAndTheBridgeLoadsIt
     NativePlantformCallHelper& b = Make(host, /*withFolder=*/true);
     manager->SetReadyPhotoTimes(2);
     int redraws = 0;
-    manager->updateDelegate.Add(nullptr, [&] { ++redraws; });
+    manager->updateDelegate.Subscribe(nullptr, [&] { ++redraws; });
 
     b.OpenCamera("image4.jpg");
     test::RunFrames(*app, 5);

@@ -61,7 +61,7 @@ void UpgradeButtonContro::Awake() {
 void UpgradeButtonContro::Start() {
     if (Kind().refreshesAtStart) UpdatePanel(CurrentCost());
     if (GamePoorManager* manager = GamePoorManager::_instance.Get())
-        manager->UpdateCoinEvent.Add(this, [this] { UpdatePanel(); });
+        manager->UpdateCoinEvent.Subscribe(this, [this] { UpdatePanel(); });
     JoinHost(); // a bridge set up after this container is joined now
 }
 
