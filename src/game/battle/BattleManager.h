@@ -20,6 +20,7 @@
 #include "game/battle/EStoneSizeType.h"
 #include "game/battle/EStoneType.h"
 #include "game/battle/LevelModel.h"
+#include "game/battle/StoneEvents.h"
 #include "game/battle/TuningList.h"
 
 namespace game {
@@ -147,6 +148,8 @@ public:
     engine::Ref<engine::GameObject> smallStonePrefab;
     /// The screens and helpers this class talks to by named operations.
     BattleScreens screens;
+    /// What the stones of this battle raise for the effects to show.
+    StoneEvents stoneEvents;
 
     /// Copies of the last configured entry appended to the level-indexed lists, so the last
     /// configured value holds for every later level.

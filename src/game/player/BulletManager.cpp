@@ -13,7 +13,6 @@
 #include "game/battle/BattleManager.h"
 #include "game/player/Bullet.h"
 #include "game/player/BulletsPool.h"
-#include "game/presentation/effects/ParticleController.h"
 #include "game/progress/GamePoorManager.h"
 
 namespace game {
@@ -23,12 +22,6 @@ namespace {
 // sets one of its frame counters, so a volley asked for twice in a frame sounds once.
 void AskAudio(const char* operation) {
     if (engine::GameObject* audio = engine::GameObject::Find(contract::AUDIO_MANAGER_NAME)) audio->SendMessage(operation);
-}
-
-void ShowEffectAt(engine::Transform& effect, engine::Vec3 at) {
-    effect.SetPosition(at);
-    effect.SetRotation(0.0f);
-    if (auto* particles = effect.GetGameObject().GetComponent<ParticleController>()) particles->ShowEffect();
 }
 
 } // namespace
@@ -152,23 +145,16 @@ void BulletManager::ShowFireEffect() {
         fireDurationTimer += 0.1f;
         return;
     }
-    engine::Transform* emit = EmitPoint();
-    GamePoorManager* gm = GamePoorManager::_instance.Get();
-    engine::Transform* effect = gm ? gm->GetFireEffect() : nullptr;
-    if (emit && effect) {
-        // A child of the emit point, so the flash rides along with the car.
-        effect->SetParent(emit, true);
-        ShowEffectAt(*effect, emit->Position());
-    }
+    events.muzzleFlash.Raise(EmitPoint());
     fireDurationTimer = 0.0f;
 }
 
 void BulletManager::ShowMatchEffect() {
     engine::Transform* emit = EmitPoint();
-    GamePoorManager* gm = GamePoorManager::_instance.Get();
-    engine::Transform* effect = gm ? gm->GetMatchEffectFromPoor() : nullptr;
+    // The sound only sets the sound player's frame counter, so the fireworks, taken from
+    // their pool by the view, may follow it.
     AskAudio(msg::PLAY_FIRE_WORK_SOUND);
-    if (emit && effect) ShowEffectAt(*effect, {emit->Position().x, emit->Position().y, 0.0f});
+    events.winVolley.Raise(emit);
 }
 
 void BulletManager::EmitBullets(int number) {

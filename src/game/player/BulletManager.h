@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/player/CannonEvents.h"
 
 namespace engine { class GameObject; class Transform; }
 
@@ -54,6 +55,9 @@ public:
     void SetBulletNumberPerSecond(int value) { bulletNumberPerSecond = value; }
     float BulletDamage() const { return bulletDamage; }
     void SetBulletDamage(float value) { bulletDamage = value; }
+
+    /// The flashes the views show.
+    CannonEvents events;
 
     /// Bullets a locked, exhausted pool could not supply.
     long long bulletsSkipped = 0;

@@ -19,7 +19,6 @@
 #include "game/player/Coin.h"
 #include "game/player/UserInput.h"
 #include "game/player/Wheel.h"
-#include "game/presentation/effects/ParticleController.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/progress/RunFigures.h"
 
@@ -63,12 +62,13 @@ void PlayerController::InitComponents() {
                              (rightWheel && &r->GetGameObject() == &rightWheel->GetGameObject());
         if (!onWheel) meshRenderer.push_back(r);
     }
-    upgradeParticle = car.GetComponentInChildren<ParticleController>(true);
     carHalfWidth = MeasureHalfWidth();
     if (engine::GameObject* battle = engine::GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER)) {
         bulletManager = battle->GetComponent<BulletManager>();
         battleManager = battle->GetComponent<BattleManager>();
+        events = battle->GetComponent<CarEvents>();
     }
+    if (CarEvents* e = events.Get()) e->dressed.Raise(car);
 }
 
 float PlayerController::MeasureHalfWidth() const {
@@ -168,7 +168,7 @@ void PlayerController::RotateWheels(engine::Vec3 axis, float angle) {
 }
 
 void PlayerController::ShowUpgradeEffect() {
-    if (upgradeParticle) upgradeParticle->ShowEffect();
+    if (CarEvents* e = events.Get()) e->upgraded.Raise(GetGameObject());
 }
 
 bool PlayerController::isDraging() const { return pi && (pi->isTouched || pi->isClickDown); }
@@ -242,7 +242,7 @@ void PlayerController::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!object.CompareTag(contract::TAG_COIN)) return;
     Coin* coin = object.GetComponent<Coin>();
     if (!coin || !object.IsActiveInHierarchy()) return;
-    coin->ShowGainEffect();
+    if (CarEvents* e = events.Get()) e->coinGained.Raise({.at = coin->GetTransform().Position(), .image = coin->particleImage});
     if (BattleManager* bm = battleManager.Get()) bm->UpdateCoin(coin->GetCoinNumber());
     ++coinsPicked;
     coin->RecycleThis();

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/ContactListener2D.h"
+#include "game/player/CarEvents.h"
 #include "game/battle/EGameState.h"
 
 namespace engine {
@@ -22,7 +23,6 @@ namespace game {
 
 class BattleManager;
 class BulletManager;
-class ParticleController;
 class UserInput;
 class Wheel;
 
@@ -46,7 +46,8 @@ public:
     engine::Animator* playerAnimator = nullptr;
     /// Every picture of the car; shown and hidden together while blinking.
     std::vector<engine::SpriteRenderer*> meshRenderer;
-    ParticleController* upgradeParticle = nullptr;
+    /// The coin and upgrade sparkles the views show (on the battle controller).
+    engine::Ref<CarEvents> events;
     engine::Ref<BulletManager> bulletManager;
     engine::Ref<BattleManager> battleManager;
     float shootAnimSpeed = 2.0f;
