@@ -15,7 +15,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "FuzzGame.h"
-#include "game/player/PlayerAIController.h"
+#include "game/battle/PlayerAIController.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/progress/SavedKeys.h"
 

@@ -10,7 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/MessageNames.h"
 #include "game/SceneContract.h"
-#include "game/battle/BattleManager.h"
+#include "game/player/BattleFlow.h"
 #include "game/player/Bullet.h"
 #include "game/player/BulletsPool.h"
 #include "game/progress/GamePoorManager.h"
@@ -27,7 +27,7 @@ void AskAudio(const char* operation) {
 } // namespace
 
 void BulletManager::Awake() {
-    battleManager = GetGameObject().GetComponent<BattleManager>();
+    battleManager = GetGameObject().GetComponent<BattleFlow>();
     if (bulletTemplate)
         if (auto* sprite = bulletTemplate->GetComponent<engine::SpriteRenderer>()) {
             const engine::Vec2 size = engine::SpriteLibrary::NativeSize(sprite->Sprite());
@@ -118,12 +118,12 @@ int BulletManager::GetBulletDamage() {
 }
 
 bool BulletManager::PlayerIsVailed() const {
-    BattleManager* bm = battleManager.Get();
-    return !bm || !bm->isLosed;
+    BattleFlow* bm = battleManager.Get();
+    return !bm || !bm->IsLosed();
 }
 
 void BulletManager::EmitingBullets() {
-    BattleManager* bm = battleManager.Get();
+    BattleFlow* bm = battleManager.Get();
     if (!bm) return;
     switch (bm->GameState()) {
     case EGameState::GameGuideStart:
@@ -158,7 +158,7 @@ void BulletManager::ShowMatchEffect() {
 }
 
 void BulletManager::EmitBullets(int number) {
-    if (BattleManager* bm = battleManager.Get(); bm && bm->isLosed) return;
+    if (BattleFlow* bm = battleManager.Get(); bm && bm->IsLosed()) return;
     engine::Transform* emit = EmitPoint();
     if (!emit) return;
     AskAudio(msg::PLAY_SHOOT_EFFECT);

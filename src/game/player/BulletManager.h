@@ -14,7 +14,7 @@ namespace engine { class GameObject; class Transform; }
 
 namespace game {
 
-class BattleManager;
+class BattleFlow;
 
 class BulletManager : public engine::Cloneable<BulletManager, engine::Behaviour> {
 public:
@@ -36,7 +36,7 @@ public:
     float fireDurationTimer = 0.0f;
     std::array<int, 14> bulletCols{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
     std::array<int, 14> bulletPerSecondDegreen{16, 32, 48, 64, 80, 96, 112, 128, 144, 160, 176, 192, 208, 224};
-    engine::Ref<BattleManager> battleManager;
+    engine::Ref<BattleFlow> battleManager;
 
     void InitParams(int multipli = 1);
     void CaculateBulletList();

@@ -14,7 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/MessageNames.h"
 #include "game/SceneContract.h"
-#include "game/battle/BattleManager.h"
+#include "game/player/BattleFlow.h"
 #include "game/player/BulletManager.h"
 #include "game/player/Coin.h"
 #include "game/player/UserInput.h"
@@ -65,7 +65,7 @@ void PlayerController::InitComponents() {
     carHalfWidth = MeasureHalfWidth();
     if (engine::GameObject* battle = engine::GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER)) {
         bulletManager = battle->GetComponent<BulletManager>();
-        battleManager = battle->GetComponent<BattleManager>();
+        battleManager = battle->GetComponent<BattleFlow>();
         events = battle->GetComponent<CarEvents>();
     }
     if (CarEvents* e = events.Get()) e->dressed.Raise(car);
@@ -176,7 +176,7 @@ bool PlayerController::isClickDown() const { return pi && pi->isClickDown; }
 bool PlayerController::isClickUp() const { return pi && pi->isClickUp; }
 
 void PlayerController::Update() {
-    BattleManager* bm = battleManager.Get();
+    BattleFlow* bm = battleManager.Get();
     const EGameState state = bm ? bm->GameState() : EGameState::Delay;
     if (InBattleStates(state)) {
         // The autopilot plays with a finger too, so this is the one place the world steps.
@@ -243,7 +243,7 @@ void PlayerController::OnTriggerEnter2D(engine::Collider2D& other) {
     Coin* coin = object.GetComponent<Coin>();
     if (!coin || !object.IsActiveInHierarchy()) return;
     if (CarEvents* e = events.Get()) e->coinGained.Raise({.at = coin->GetTransform().Position(), .image = coin->particleImage});
-    if (BattleManager* bm = battleManager.Get()) bm->UpdateCoin(coin->GetCoinNumber());
+    if (BattleFlow* bm = battleManager.Get()) bm->UpdateCoin(coin->GetCoinNumber());
     ++coinsPicked;
     coin->RecycleThis();
 }

@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/ContactListener2D.h"
 #include "game/player/CarEvents.h"
-#include "game/battle/EGameState.h"
+#include "game/EGameState.h"
 
 namespace engine {
 class Animator;
@@ -21,7 +21,7 @@ class SpriteRenderer;
 
 namespace game {
 
-class BattleManager;
+class BattleFlow;
 class BulletManager;
 class UserInput;
 class Wheel;
@@ -49,7 +49,7 @@ public:
     /// The coin and upgrade sparkles the views show (on the battle controller).
     engine::Ref<CarEvents> events;
     engine::Ref<BulletManager> bulletManager;
-    engine::Ref<BattleManager> battleManager;
+    engine::Ref<BattleFlow> battleManager;
     float shootAnimSpeed = 2.0f;
     bool isInvincible = false;
     float timeSpentInvincible = 0.0f;

@@ -16,6 +16,7 @@
 #include "game/CollisionLayers.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/PlayerAIController.h"
 #include "game/player/BattleFloorController.h"
 #include "game/player/Bullet.h"
 #include "game/player/CarEvents.h"
