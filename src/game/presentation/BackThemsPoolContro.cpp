@@ -39,16 +39,15 @@ void BackThemsPoolContro::Awake() {
     }
     if (Transform* sign = panel.GetTransform().Find(IN_USE_PATH)) inUseSign = &sign->GetGameObject();
     backThemItems.clear();
-    Ref<BackThemsPoolContro> self(this);
     if (UIScrollView* view = carScorollView.Get()) {
         for (BackThemItem* item : view->GetGameObject().GetComponentsInChildren<BackThemItem>(true)) backThemItems.emplace_back(item);
-        view->onDragStarted.Add([self] { if (auto* p = self.Get()) p->onDragStart(); });
-        view->onDragFinished.Add([self] { if (auto* p = self.Get()) p->OnDragFinished(); });
+        view->onDragStarted.Subscribe(this, [this] { onDragStart(); });
+        view->onDragFinished.Subscribe(this, [this] { OnDragFinished(); });
     }
-    if (UIButton* b = okBtn.Get()) b->onClick.Add([self] { if (auto* p = self.Get()) p->OKBtnClick(); });
-    if (UIButton* b = quitBtn.Get()) b->onClick.Add([self] { if (auto* p = self.Get()) p->QuitBtnClick(); });
-    if (UIButton* b = leftBtn.Get()) b->onClick.Add([self] { if (auto* p = self.Get()) p->StepBy(-1); });
-    if (UIButton* b = rightBtn.Get()) b->onClick.Add([self] { if (auto* p = self.Get()) p->StepBy(1); });
+    if (UIButton* b = okBtn.Get()) b->onClick.Subscribe(this, [this] { OKBtnClick(); });
+    if (UIButton* b = quitBtn.Get()) b->onClick.Subscribe(this, [this] { QuitBtnClick(); });
+    if (UIButton* b = leftBtn.Get()) b->onClick.Subscribe(this, [this] { StepBy(-1); });
+    if (UIButton* b = rightBtn.Get()) b->onClick.Subscribe(this, [this] { StepBy(1); });
 }
 
 void BackThemsPoolContro::Start() {

@@ -49,19 +49,17 @@ void CarPoolPanelContro::Awake() {
         for (PartAnimator* a : view->GetGameObject().GetComponentsInChildren<PartAnimator>(true)) animations.emplace_back(a);
         for (ParticleSystem* p : view->GetGameObject().GetComponentsInChildren<ParticleSystem>(true))
             particleControllers.emplace_back(p);
-        Ref<CarPoolPanelContro> self(this);
-        view->onDragStarted.Add([self] { if (auto* p = self.Get()) p->onDragStart(); });
-        view->onDragFinished.Add([self] { if (auto* p = self.Get()) p->OnDragFinished(); });
+        view->onDragStarted.Subscribe(this, [this] { onDragStart(); });
+        view->onDragFinished.Subscribe(this, [this] { OnDragFinished(); });
     }
-    Ref<CarPoolPanelContro> self(this);
-    if (UIButton* b = okBtn.Get()) b->onClick.Add([self] { if (auto* p = self.Get()) p->OKBtnClick(); });
+    if (UIButton* b = okBtn.Get()) b->onClick.Subscribe(this, [this] { OKBtnClick(); });
     if (UIButton* b = buyBtn.Get()) {
-        b->onClick.Add([self] { if (auto* p = self.Get()) p->BuyBtnClick(); });
+        b->onClick.Subscribe(this, [this] { BuyBtnClick(); });
         b->GetGameObject().SetActive(false);
     }
-    if (UIButton* b = quitBtn.Get()) b->onClick.Add([self] { if (auto* p = self.Get()) p->QuitClick(); });
-    if (UIButton* b = leftBtn.Get()) b->onClick.Add([self] { if (auto* p = self.Get()) p->StepBy(-1); });
-    if (UIButton* b = rightBtn.Get()) b->onClick.Add([self] { if (auto* p = self.Get()) p->StepBy(1); });
+    if (UIButton* b = quitBtn.Get()) b->onClick.Subscribe(this, [this] { QuitClick(); });
+    if (UIButton* b = leftBtn.Get()) b->onClick.Subscribe(this, [this] { StepBy(-1); });
+    if (UIButton* b = rightBtn.Get()) b->onClick.Subscribe(this, [this] { StepBy(1); });
 }
 
 void CarPoolPanelContro::Start() {
