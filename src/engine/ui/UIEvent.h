@@ -29,8 +29,6 @@ public:
         handlers_.push_back({++lastId_, SubscriptionOwner(owner), std::move(call)});
         return lastId_;
     }
-    /// Adds a handler with no owner.
-    void Add(Handler h) { Subscribe(nullptr, std::move(h)); }
     /// Removes one handler; unknown ids are ignored.
     void Unsubscribe(Id id) {
         std::erase_if(handlers_, [id](const Entry& e) { return e.id == id; });

@@ -66,7 +66,7 @@ TEST(RouterTest, TheTopmostWidgetByPanelThenWidgetDepthTakesThePress) {
         GameObject& shallow = Widget(s, high, "Shallow", {-50, 0, 0}, 100, 100, 4);
         for (GameObject* o : {under, over, &deeper, &shallow}) {
             auto& b = o->AddComponent<UIButton>();
-            b.onClick.Add([&clicks, o] { clicks.push_back(o->Name()); });
+            b.onClick.Subscribe(nullptr, [&clicks, o] { clicks.push_back(o->Name()); });
         }
     });
     struct Case { Vec2 at; const char* expected; } cases[] = {
@@ -116,14 +116,14 @@ TEST(RouterTest, ButtonsShowTheirStatesAndDisabledOnesLetPressesThrough) {
         GameObject& root = s.CreateObject("UI Root");
         root.AddComponent<UIRoot>();
         GameObject& bg = Widget(s, root, "Sprite-Bg", {0, 0, 0}, 400, 400, 0);
-        bg.AddComponent<UIEventTrigger>().onClick.Add([&] { ++behind; });
+        bg.AddComponent<UIEventTrigger>().onClick.Subscribe(nullptr, [&] { ++behind; });
         GameObject& b = Widget(s, root, "Button-UpGrade", {0, 0, 0}, 100, 60, 1);
         look = b.GetComponent<UISprite>();
         look->SetSpriteName("ui_button_green");
         pay = &b.AddComponent<UIButton>();
         pay->pressedSprite = "ui_button_orange";
         pay->disabledSprite = "ui_button_grey";
-        pay->onClick.Add([&] { ++clicks; });
+        pay->onClick.Subscribe(nullptr, [&] { ++clicks; });
     });
     test::RunFrames(*app, 1);
     const Color normal = look->color;
@@ -173,7 +173,7 @@ TEST(RouterTest, TogglesFlipOnClickAndShowTheirActiveSprite) {
         toggle = &t.AddComponent<UIToggle>();
         toggle->activeSprite = Ref<UIWidget>(check);
         toggle->startsActive = true;
-        toggle->onChange.Add([&](bool v) { changes.push_back(v); });
+        toggle->onChange.Subscribe(nullptr, [&](bool v) { changes.push_back(v); });
     });
     test::RunFrames(*app, 1);
     EXPECT_TRUE(toggle->Value());
