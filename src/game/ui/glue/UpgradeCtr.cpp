@@ -27,13 +27,10 @@ void UpgradeCtr::Start() {
     upgradeLogic = std::make_shared<UpgradeLogic>(*upgradeModel, *this);
     // The handlers sit on the widgets, which may outlive this component: added through
     // this panel, they end with it.
-    auto wire = [this](void (UpgradeLogic::*handler)()) {
-        return [this, handler] { ((*upgradeLogic).*handler)(); };
-    };
-    AddButtonListener("Button_SpeedUp_N", wire(&UpgradeLogic::OnSpeedUpClick));
-    AddButtonListener("Button_DamageUp_N", wire(&UpgradeLogic::OnDamageUpClick));
-    AddButtonListener("Button_OnLineDegreenUp_N", wire(&UpgradeLogic::OnOnLineDegreenUpClick));
-    AddButtonListener("Button_OffLineDegreenUp_N", wire(&UpgradeLogic::OnOffLineDegreenUpClick));
+    AddButtonListener("Button_SpeedUp_N", [this] { upgradeLogic->OnSpeedUpClick(); });
+    AddButtonListener("Button_DamageUp_N", [this] { upgradeLogic->OnDamageUpClick(); });
+    AddButtonListener("Button_OnLineDegreenUp_N", [this] { upgradeLogic->OnOnLineDegreenUpClick(); });
+    AddButtonListener("Button_OffLineDegreenUp_N", [this] { upgradeLogic->OnOffLineDegreenUpClick(); });
     AddBeginDrag("Image_BG_N", [this](const PointerEventData& data) { upgradeLogic->OnDrag(data); });
 }
 
