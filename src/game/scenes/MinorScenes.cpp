@@ -5,7 +5,7 @@
 #include "game/battle/AutopilotMenuPlay.h"
 #include "game/battle/PlayerAIController.h"
 #include "game/presentation/MinorSceneBuilders.h"
-#include "game/scenes/MainSceneRefs.h"
+#include "game/MainSceneRefs.h"
 
 namespace game {
 
