@@ -8,23 +8,14 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/MessageNames.h"
 #include "game/SceneContract.h"
+#include "game/SoundPlayer.h"
 #include "game/player/BattleFlow.h"
 #include "game/player/Bullet.h"
 #include "game/player/BulletsPool.h"
 #include "game/progress/GamePoorManager.h"
 
 namespace game {
-namespace {
-
-// The sound player is reached by name, so a scene without one fires silently; each request
-// sets one of its frame counters, so a volley asked for twice in a frame sounds once.
-void AskAudio(const char* operation) {
-    if (engine::GameObject* audio = engine::GameObject::Find(contract::AUDIO_MANAGER_NAME)) audio->SendMessage(operation);
-}
-
-} // namespace
 
 void BulletManager::Awake() {
     battleManager = GetGameObject().GetComponent<BattleFlow>();
@@ -152,8 +143,8 @@ void BulletManager::ShowFireEffect() {
 void BulletManager::ShowMatchEffect() {
     engine::Transform* emit = EmitPoint();
     // The sound only sets the sound player's frame counter, so the fireworks, taken from
-    // their pool by the view, may follow it.
-    AskAudio(msg::PLAY_FIRE_WORK_SOUND);
+    // their pool by the view, may follow it. (A scene without a sound player fires silently.)
+    if (SoundPlayer* audio = SoundPlayer::Find()) audio->PlayFireWorkSound();
     events.winVolley.Raise(emit);
 }
 
@@ -161,7 +152,8 @@ void BulletManager::EmitBullets(int number) {
     if (BattleFlow* bm = battleManager.Get(); bm && bm->IsLosed()) return;
     engine::Transform* emit = EmitPoint();
     if (!emit) return;
-    AskAudio(msg::PLAY_SHOOT_EFFECT);
+    // One of the sound player's frame counters: a volley asked for twice in a frame sounds once.
+    if (SoundPlayer* audio = SoundPlayer::Find()) audio->PlayShootEffect();
     const engine::Vec3 at = emit->Position();
     const float pitch = delayDistance + 0.01f * bulletWidth;
     if (number % 2 == 1) {
