@@ -13,8 +13,8 @@
 #include "game/boss/BossSelectPanel.h"
 #include "game/boss/OpenCameraPanel.h"
 #include "game/boss/PhotoFolder.h"
+#include "game/boss/SpinRenderQueueContro.h"
 #include "game/platform/NativePlantformCallHelper.h"
-#include "game/presentation/effects/SpinRenderQueueContro.h"
 #include "game/progress/GamePoorManager.h"
 
 namespace game {
