@@ -13,7 +13,8 @@ set(SPLITSTONE_LAYER_CASES
   "engine/physics  engine/render/DrawList.h                refuses"
   "engine/app      game/MessageNames.h                     refuses"
   "game            engine/physics/CollisionFilter2D.h      finds"
-  "game            game/battle/BattleManager.h             refuses")
+  "game            game/battle/BattleManager.h             refuses"
+  "game/ui         game/scenes/BuildList.h                 refuses")
 
 foreach(case ${SPLITSTONE_LAYER_CASES})
   string(REGEX REPLACE " +" ";" case "${case}")
