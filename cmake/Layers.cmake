@@ -34,9 +34,10 @@ set(SPLITSTONE_LAYER_SOURCES ${CMAKE_CURRENT_LIST_DIR}/../src)
 cmake_path(NORMAL_PATH SPLITSTONE_LAYER_SOURCES)
 set(SPLITSTONE_LAYER_ROOTS ${PROJECT_BINARY_DIR}/layers)
 
-# <link> shows the folder <source>. A symbolic link keeps the one copy of every header;
-# where links cannot be made (COPY_ON_ERROR copies files, not folders) the folder is copied
-# and configuring runs again whenever one of its files changes, which copies it anew.
+# <link> shows <source>, a folder or a file of the same name. A symbolic link keeps one copy
+# of every header; where links cannot be made (COPY_ON_ERROR copies files, not folders) it
+# is copied with its times kept, and configuring runs again whenever one of its files
+# changes, which copies it anew without rebuilding what did not change.
 function(_splitstone_layer_link source link)
   if(IS_SYMLINK ${link})
     file(READ_SYMLINK ${link} current)
@@ -56,7 +57,7 @@ function(_splitstone_layer_link source link)
       file(GLOB_RECURSE copied ${source}/*)
       set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${copied})
     else()
-      file(COPY_FILE ${source} ${link})
+      file(COPY ${source} DESTINATION ${parent})
       set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
     endif()
   endif()
@@ -170,9 +171,12 @@ function(splitstone_check_layers)
     list(REMOVE_ITEM files ${owned})
   endif()
   if(files)
-    list(TRANSFORM files REPLACE "^${SPLITSTONE_LAYER_SOURCES}/" "")
-    list(JOIN files "\n  " files)
+    set(names "")
+    foreach(file ${files})
+      file(RELATIVE_PATH name ${SPLITSTONE_LAYER_SOURCES} ${file})
+      string(APPEND names "\n  ${name}")
+    endforeach()
     message(FATAL_ERROR "these files of src/ are in no layer; give their folder a "
-      "splitstone_add_layer line in CMakeLists.txt:\n  ${files}")
+      "splitstone_add_layer line in CMakeLists.txt:${names}")
   endif()
 endfunction()
