@@ -50,10 +50,8 @@ void MainUpperUIController::Awake() {
     backSprite = UIFind::Object(self, BACK_PATH);
     if (engine::GameObject* crown = crownSprite.Get()) bestScoreLabel = crown->GetComponentInChildren<engine::UILabel>(true);
 
-    const engine::Ref<MainUpperUIController> me(this);
-    auto wire = [&me](engine::Ref<engine::UIButton>& button, void (MainUpperUIController::*handler)()) {
-        if (engine::UIButton* b = button.Get())
-            b->onClick.Add([me, handler] { if (auto* p = me.Get()) (p->*handler)(); });
+    auto wire = [this](engine::Ref<engine::UIButton>& button, void (MainUpperUIController::*handler)()) {
+        if (engine::UIButton* b = button.Get()) b->onClick.Subscribe(this, [this, handler] { (this->*handler)(); });
     };
     wire(settingBtn, &MainUpperUIController::OnSettingBtnClick);
     wire(vebratingBtn, &MainUpperUIController::OnVebratingBtnClick);
