@@ -11,7 +11,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Texture.h"
+#include "engine/image/Texture.h"
 #include "game/platform/HostResultEvent.h"
 #include "game/platform/IHostActivity.h"
 

@@ -17,7 +17,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/render/Texture.h"
+#include "engine/image/Texture.h"
 #include "game/SceneContract.h"
 #include "game/progress/GameTypes.h"
 #include "engine/core/Event.h"
