@@ -24,7 +24,7 @@
 #include "game/player/BulletInfo.h"
 #include "game/player/BulletsPool.h"
 #include "game/progress/GamePoorManager.h"
-#include "game/progress/ProgressSceneBuilder.h"
+#include "game/scenes/ProgressSceneBuilder.h"
 #include "game/scenes/MainSceneRefs.h"
 #include "support/TestApp.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/image/ImageEncoder.h"
 #include "engine/render/TextureRenderer.h"
-#include "game/battle/EStoneType.h"
+#include "game/progress/EStoneType.h"
 #include "game/journeys/JourneyFixture.h"
 #include "game/platform/SimulatedHostActivity.h"
 #include "game/progress/GamePoorManager.h"

@@ -1,4 +1,4 @@
-#include "game/progress/ProgressSceneBuilder.h"
+#include "game/scenes/ProgressSceneBuilder.h"
 
 #include "game/SceneContract.h"
 #include "game/battle/RemoteHelper.h"
