@@ -1,5 +1,5 @@
-// The front's own work: set-up and quit, loading and saving as a whole, the level's stone
-// kind and skin, and the parts' ways to the live manager.
+// The front's own work: set-up and quit, loading everything at once, the level's stone skin,
+// and the parts' ways to the live manager.
 
 #include "game/progress/GamePoorManager.h"
 
@@ -14,9 +14,7 @@
 #include "engine/image/WebRequest.h"
 #include "engine/os/Files.h"
 #include "game/MessageNames.h"
-#include "game/progress/EStoneType.h"
 #include "game/progress/RunFigures.h"
-#include "game/progress/Saturating.h"
 
 namespace game {
 
@@ -81,14 +79,14 @@ const engine::MessageMap& GamePoorManager::Messages() const {
         {"AddCoin", engine::Op(static_cast<IntOp>(&GamePoorManager::AddCoin))},
         {"ReduceCoin", engine::Op(static_cast<IntOp>(&GamePoorManager::ReduceCoin))},
         {"SaveTime", engine::Op(static_cast<PlainOp>(&GamePoorManager::SaveTime))},
-        {"SaveAll", engine::Op(&GamePoorManager::SaveAll)},
+        {"SaveAll", [](engine::Component& manager, const engine::MessageArgs&) { static_cast<GamePoorManager&>(manager).SaveAll(); }},
         {"PauseGame", engine::Op(static_cast<PlainOp>(&GamePoorManager::PauseGame))},
         {"CancelPauseGame", engine::Op(static_cast<PlainOp>(&GamePoorManager::CancelPauseGame))},
     });
     return map;
 }
 
-// ---- loading and saving as a whole -----------------------------------------------------------
+// ---- loading as a whole ----------------------------------------------------------------
 
 void GamePoorManager::LoadAll() {
     LoadCoinNumber();
@@ -126,45 +124,12 @@ void GamePoorManager::LoadAll() {
     LoadBossSkinIndex();
 }
 
-void GamePoorManager::SaveAll() {
-    SaveCoinNumber();
-    SaveLevelIndex();
-    SaveFireSpeed();
-    SaveBulletDamage();
-    SaveOffLineCoinGainDegreen();
-    SaveOnLineCoinGainDeGreen();
-    SaveSpeedUpCoser();
-    SaveDamageUpCoser();
-    SaveOnLineCoinGainCoser();
-    SaveOffLineUpCoser();
-    SaveCurrentLvDieNumber();
-    SaveSoundState();
-    SaveUseVebratingState();
-    SaveCarIndex();
-    SaveBackThemsIndex();
-    SaveCarCost();
-    SaveStillLevel();
-    SaveWinOrDieData();
-}
-
 void GamePoorManager::PreLoad() {
     LoadAll();
     CheckShowOffline();
 }
 
-// ---- the level being played --------------------------------------------------------------------
-
-void GamePoorManager::AddLvIndex() {
-    if (currentLevelType == ELevelType::Boss) return; // a won boss level does not advance
-    currentLevelIndex = SaturatingAdd(currentLevelIndex, 1);
-    SaveLevelIndex();
-}
-
-EStoneType GamePoorManager::GetStoneType() const {
-    if (currentLevelType == ELevelType::Boss) return EStoneType::Boss;
-    if (currentLevelIndex % 5 == 0) return EStoneType::HidenBoth;
-    return EStoneType::Normal;
-}
+// ---- the level's stone skin --------------------------------------------------------------------
 
 void GamePoorManager::CheckChangeLevelStoneSkin() {
     if (currentLevelIndex % 5 != 0) return;

@@ -8,8 +8,8 @@
 //   EffectPools    templates, effect pools and the coin and match queues
 //   StepMover, GameConstants  geometry helpers and class-wide constants
 // It inherits them all, so every name stays a name of the manager; what the front adds is
-// the component's lifecycle, loading and saving as a whole, and the level's stone kind and
-// skin, which join several parts. A component that needs one part includes that part's
+// the component's lifecycle, loading everything at once (the saved values and the clock), and
+// the level's stone skin, whose photo loader runs on the component. A component that needs one part includes that part's
 // header and reaches it through the part's Live().
 
 #include <string>
@@ -24,8 +24,6 @@
 #include "game/progress/StepMover.h"
 
 namespace game {
-
-enum class EStoneType : std::int32_t;
 
 class GamePoorManager : public engine::Cloneable<GamePoorManager, engine::Behaviour>,
                         public GameConstants,
@@ -46,14 +44,11 @@ public:
     void OnDestroy() override;  // hands the scene's report counts to the run's
     const engine::MessageMap& Messages() const override;
 
-    // ---- loading and saving as a whole ---------------------------------------------------
+    // ---- loading as a whole: the saved values and the offline reference time -----------------
     void LoadAll();
-    void SaveAll();
     void PreLoad();
 
-    // ---- the level being played --------------------------------------------------------------
-    void AddLvIndex();
-    EStoneType GetStoneType() const;
+    // ---- the level's stone skin, which may start the boss photo's loader ------------------------
     void CheckChangeLevelStoneSkin();
     engine::Routine LoadImage(std::string imageName);
 };

@@ -1,18 +1,22 @@
 #pragma once
 // What the game manager keeps of the level being played, in memory only: the level's kind,
-// the boss face, the combo grade and the battle's tuning multipliers. Nothing here is stored;
-// every game scene starts from these values. The manager holds the one copy (it inherits
-// this); a component reaches it through PlayState::Live().
+// the boss face, the combo grade and the battle's tuning multipliers, and the rules that read
+// them with the saved level index. Nothing added here is stored; every game scene starts from
+// these values. The manager holds the one copy (it inherits this); a component reaches it
+// through PlayState::Live().
 
 #include <memory>
 
 #include "engine/core/Event.h"
 #include "engine/render/Texture.h"
 #include "game/progress/GameTypes.h"
+#include "game/progress/PlayerSave.h"
 
 namespace game {
 
-struct PlayState {
+enum class EStoneType : std::int32_t;
+
+struct PlayState : public virtual PlayerSave {
     /// The live manager's play state; nullptr once its object is destroyed.
     static PlayState* Live();
 
@@ -36,6 +40,11 @@ struct PlayState {
     EComboType GetEComboType() const { return eComboType; }                 void SetEComboType(EComboType value) { eComboType = value; }
     int FireSpeedAddParams() const { return fireSpeedAddParams; }           void SetFireSpeedAddParams(int value) { fireSpeedAddParams = value; }
     int BossHpMulti() const { return bossHpMulti; }                         void SetBossHpMulti(int value) { bossHpMulti = value; }
+
+    /// One level on after a win; a won boss level does not advance.
+    void AddLvIndex();
+    /// The kind of the stones of the current level.
+    EStoneType GetStoneType() const;
 };
 
 } // namespace game

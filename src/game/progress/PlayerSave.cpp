@@ -17,6 +17,27 @@ namespace game {
 
 using engine::PlayerPrefs;
 
+void PlayerSave::SaveAll() {
+    SaveCoinNumber();
+    SaveLevelIndex();
+    SaveFireSpeed();
+    SaveBulletDamage();
+    SaveOffLineCoinGainDegreen();
+    SaveOnLineCoinGainDeGreen();
+    SaveSpeedUpCoser();
+    SaveDamageUpCoser();
+    SaveOnLineCoinGainCoser();
+    SaveOffLineUpCoser();
+    SaveCurrentLvDieNumber();
+    SaveSoundState();
+    SaveUseVebratingState();
+    SaveCarIndex();
+    SaveBackThemsIndex();
+    SaveCarCost();
+    SaveStillLevel();
+    SaveWinOrDieData();
+}
+
 void PlayerSave::LoadCoinNumber() {
     const int stored = PlayerPrefs::GetInt(saved::PLAYER_COIN_NUMBER.name, saved::PLAYER_COIN_NUMBER.fallback);
     playerCoinNumber = ReadSaved(saved::PLAYER_COIN_NUMBER);

@@ -55,6 +55,9 @@ struct PlayerSave {
     int checkBossIndex = 0;           // saved::CHECK_BOSS_INDEX
     int bossSkinSelectIndex = 0;      // saved::BOSS_SELECT_INDEX
 
+    /// Writes back the values play changes (the others are written where they change).
+    void SaveAll();
+
     // ---- one load and one save per key ------------------------------------------------------
     void LoadCoinNumber();            void SaveCoinNumber();
     void LoadBestScore();             void SaveBestScore();
