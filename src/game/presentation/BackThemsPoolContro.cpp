@@ -11,7 +11,7 @@
 #include "game/presentation/BackThemItem.h"
 #include "game/presentation/BattleSkinManager.h"
 #include "game/presentation/CollectionSnap.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayerSave.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ template <class T> T* At(const GameObject& panel, const char* path) {
     Transform* t = panel.GetTransform().Find(path);
     return t ? t->GetGameObject().GetComponent<T>() : nullptr;
 }
-bool Unlocked(const GamePoorManager& m, int index) {
+bool Unlocked(const PlayerSave& m, int index) {
     return index >= 0 && index < static_cast<int>(m.themsPool.size()) && m.themsPool[static_cast<size_t>(index)] == 1;
 }
 } // namespace
@@ -96,7 +96,7 @@ void BackThemsPoolContro::OnDragFinished() {
 }
 
 void BackThemsPoolContro::FlushThems() {
-    GamePoorManager* m = GamePoorManager::_instance.Get();
+    PlayerSave* m = PlayerSave::Live();
     if (!m) return;
     for (int i = 0; i < static_cast<int>(backThemItems.size()); ++i)
         if (BackThemItem* item = backThemItems[static_cast<size_t>(i)].Get()) Unlocked(*m, i) ? item->UnLock() : item->Lock();
@@ -109,7 +109,7 @@ void BackThemsPoolContro::FlushThems() {
 }
 
 void BackThemsPoolContro::FlushBtnStateShow() {
-    GamePoorManager* m = GamePoorManager::_instance.Get();
+    PlayerSave* m = PlayerSave::Live();
     const bool unlocked = m && Unlocked(*m, currentIndex);
     // The theme on the battle already: say so rather than offer it again. A saved index
     // out of range dresses the battle in theme 0.
@@ -123,7 +123,7 @@ void BackThemsPoolContro::FlushBtnStateShow() {
 }
 
 void BackThemsPoolContro::OKBtnClick() {
-    if (GamePoorManager* m = GamePoorManager::_instance.Get()) m->SetBackThemsIndex(currentIndex);
+    if (PlayerSave* m = PlayerSave::Live()) m->SetBackThemsIndex(currentIndex);
     if (BattleSkinManager* skins = skinManager.Get()) skins->ChangeBackSkin(currentIndex);
     HidenPanel();
 }

@@ -14,7 +14,7 @@
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/BattleSkinManager.h"
 #include "game/presentation/CollectionSnap.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayerEconomy.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ template <class T> T* At(const GameObject& panel, const char* path) {
     Transform* t = panel.GetTransform().Find(path);
     return t ? t->GetGameObject().GetComponent<T>() : nullptr;
 }
-bool Owned(const GamePoorManager& m, int index) {
+bool Owned(const PlayerEconomy& m, int index) {
     return index >= 0 && index < static_cast<int>(m.carPool.size()) && m.carPool[static_cast<size_t>(index)] == 1;
 }
 } // namespace
@@ -110,7 +110,7 @@ void CarPoolPanelContro::OnDragFinished() {
 }
 
 void CarPoolPanelContro::FlushCars() {
-    GamePoorManager* m = GamePoorManager::_instance.Get();
+    PlayerEconomy* m = PlayerEconomy::Live();
     if (!m) return;
     for (int i = 0; i < static_cast<int>(animations.size()); ++i)
         if (PartAnimator* a = animations[static_cast<size_t>(i)].Get()) {
@@ -121,7 +121,7 @@ void CarPoolPanelContro::FlushCars() {
 }
 
 void CarPoolPanelContro::FlushBtnStateShow() {
-    GamePoorManager* m = GamePoorManager::_instance.Get();
+    PlayerEconomy* m = PlayerEconomy::Live();
     if (!m) return;
     const bool owned = Owned(*m, currentIndex);
     // Choosing the car already on the field again would change nothing: say it is in use.
@@ -135,11 +135,11 @@ void CarPoolPanelContro::FlushBtnStateShow() {
     if (UIButton* left = leftBtn.Get()) left->GetGameObject().SetActive(currentIndex > 0);
     if (UIButton* right = rightBtn.Get()) right->GetGameObject().SetActive(currentIndex < carNumber - 1);
     if (!owned)
-        if (UILabel* cost = costLabel.Get()) cost->SetText(GamePoorManager::GetNumberToString(m->CarCost()));
+        if (UILabel* cost = costLabel.Get()) cost->SetText(PlayerEconomy::GetNumberToString(m->CarCost()));
 }
 
 void CarPoolPanelContro::OKBtnClick() {
-    if (GamePoorManager* m = GamePoorManager::_instance.Get()) {
+    if (PlayerEconomy* m = PlayerEconomy::Live()) {
         m->SetCarIndex(currentIndex);
         if (BattleSkinManager* skins = skinManager.Get()) skins->SpawnNormalCar(m->carIndex);
     }
@@ -147,7 +147,7 @@ void CarPoolPanelContro::OKBtnClick() {
 }
 
 void CarPoolPanelContro::BuyBtnClick() {
-    GamePoorManager* m = GamePoorManager::_instance.Get();
+    PlayerEconomy* m = PlayerEconomy::Live();
     if (!m) return;
     const int cost = m->CarCost();
     if (m->CouldPay(cost) && currentIndex >= 0 && currentIndex < static_cast<int>(m->carPool.size())) {

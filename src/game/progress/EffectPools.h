@@ -25,9 +25,6 @@ class EffectPools : public virtual PlayState {
 public:
     /// The live manager's pools; nullptr once its object is destroyed.
     static EffectPools* Live();
-    /// The pools of the manager on `gameManager` (a builder's view, before the manager is
-    /// live); nullptr when it has none.
-    static EffectPools* Of(engine::GameObject& gameManager);
 
     engine::Ref<engine::GameObject> _bulletPrefab;
     engine::Ref<engine::GameObject> _stoneHugePrefab, _stoneLargePrefab, _stoneCenterPrefab, _stoneSmallPrefab;

@@ -2,6 +2,7 @@
 // and the parts' ways to the live manager.
 
 #include "game/progress/GamePoorManager.h"
+#include "game/progress/AddGamePoorManager.h"
 
 #include <algorithm>
 
@@ -45,7 +46,8 @@ PlayerEconomy* PlayerEconomy::Live() { return GamePoorManager::_instance.Get(); 
 OfflineClock* OfflineClock::Live() { return GamePoorManager::_instance.Get(); }
 PlayState* PlayState::Live() { return GamePoorManager::_instance.Get(); }
 EffectPools* EffectPools::Live() { return GamePoorManager::_instance.Get(); }
-EffectPools* EffectPools::Of(engine::GameObject& gameManager) { return gameManager.GetComponent<GamePoorManager>(); }
+
+engine::Behaviour& AddGamePoorManager(engine::GameObject& object) { return object.AddComponent<GamePoorManager>(); }
 
 void GamePoorManager::Start() {
     // After Awake rather than in it: the offline panel must have set itself up before it

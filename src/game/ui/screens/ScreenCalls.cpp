@@ -10,13 +10,10 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleScreens.h"
 #include "game/platform/NativePlantformCallHelper.h"
-#include "game/progress/GamePoorManager.h"
 
 namespace game::screens {
 
 NativePlantformCallHelper* Bridge() { return NativePlantformCallHelper::_instance.Get(); }
-
-GamePoorManager* Manager() { return GamePoorManager::_instance.Get(); }
 
 BattleManager* FindBattle() {
     engine::GameObject* object = engine::GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER);
