@@ -23,10 +23,10 @@
 #include "game/player/Bullet.h"
 #include "game/player/BulletInfo.h"
 #include "game/player/BulletsPool.h"
+#include "game/MainSceneRefs.h"
 #include "game/progress/EffectPools.h"
 #include "game/progress/PlayerEconomy.h"
 #include "game/scenes/ProgressSceneBuilder.h"
-#include "game/scenes/MainSceneRefs.h"
 #include "support/TestApp.h"
 
 namespace test {
