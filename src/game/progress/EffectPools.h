@@ -6,6 +6,7 @@
 // are defined there (game/player/CoinAndBulletPools.cpp). The manager holds the one set of
 // pools (it inherits this); a component reaches it through EffectPools::Live().
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <utility>

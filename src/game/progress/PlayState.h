@@ -5,6 +5,7 @@
 // these values. The manager holds the one copy (it inherits this); a component reaches it
 // through PlayState::Live().
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Event.h"
