@@ -13,7 +13,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/LevelModel.h"
 #include "game/presentation/CarPoolPanelContro.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayerEconomy.h"
 #include "game/ui/upgrade/DamageUpController.h"
 #include "game/ui/upgrade/OffLineCoinUpContro.h"
 #include "game/ui/upgrade/OnLineCoinUpContro.h"
@@ -53,7 +53,7 @@ void SoakDirector::OnEndFrame() {
         Finish("time");
         return;
     }
-    game::GamePoorManager* manager = game::GamePoorManager::_instance.Get();
+    game::PlayerEconomy* manager = game::PlayerEconomy::Live();
     if (!battle_.Get())
         if (engine::GameObject* b = engine::GameObject::FindWithTag(game::contract::TAG_BATTLE_CONTROLLER)) {
             battle_ = b->GetComponent<game::BattleManager>();
@@ -74,7 +74,7 @@ void SoakDirector::OnEndFrame() {
     }
 }
 
-void SoakDirector::TrackCoins(const game::GamePoorManager& manager) {
+void SoakDirector::TrackCoins(const game::PlayerEconomy& manager) {
     const int coins = manager.playerCoinNumber;
     if (lastCoins_ >= 0) {
         if (coins > lastCoins_) summary_.coinsEarned += coins - lastCoins_;
@@ -83,7 +83,7 @@ void SoakDirector::TrackCoins(const game::GamePoorManager& manager) {
     lastCoins_ = coins;
 }
 
-void SoakDirector::WatchBattle(game::BattleManager& battle, game::GamePoorManager& manager) {
+void SoakDirector::WatchBattle(game::BattleManager& battle, game::PlayerEconomy& manager) {
     const EGameState state = battle.GameState();
     if (state != lastState_) {
         if (state == EGameState::GameBattle && !inLevel_) {
@@ -116,7 +116,7 @@ void SoakDirector::EndLevel(const game::BattleManager& battle, bool won) {
     inLevel_ = false;
     (won ? summary_.levelsWon : summary_.levelsLost) += 1;
     const int total = battle.currentLevelModel ? battle.currentLevelModel->MTotalExp() : 0;
-    const game::GamePoorManager* manager = game::GamePoorManager::_instance.Get();
+    const game::PlayerEconomy* manager = game::PlayerEconomy::Live();
     summary_.levels.push_back({.levelIndex = battle.currentLevelIndex, .won = won, .revivals = levelRevivals_,
                                .frames = summary_.frames - levelStartFrame_,
                                .progress = total > 0 ? static_cast<float>(battle.breakedNumber) / static_cast<float>(total) : 0.0f,
@@ -137,13 +137,13 @@ void SoakDirector::OfferedRevival(game::BattleManager& battle) {
     if (battle.revivalTime < 2) ++summary_.revivalsOffered;
 }
 
-void SoakDirector::Shop(game::GamePoorManager& manager) {
+void SoakDirector::Shop(game::PlayerEconomy& manager) {
     ++gaps_;
     if (BuyCheapestUpgrade(manager)) ++summary_.upgradesBought;
     if (gaps_ % def_.carEveryGaps == 0 && BuyCar(manager)) ++summary_.carsBought;
 }
 
-bool SoakDirector::BuyCheapestUpgrade(game::GamePoorManager& manager) {
+bool SoakDirector::BuyCheapestUpgrade(game::PlayerEconomy& manager) {
     auto* speed = FindUpgrade<game::SpeedUpContro>(game::contract::UPGRADE_SPEED_CONTAINER);
     auto* damage = FindUpgrade<game::DamageUpController>(game::contract::UPGRADE_DAMAGE_CONTAINER);
     auto* online = FindUpgrade<game::OnLineCoinUpContro>(game::contract::UPGRADE_ONLINE_CONTAINER);
@@ -165,7 +165,7 @@ bool SoakDirector::BuyCheapestUpgrade(game::GamePoorManager& manager) {
     return true;
 }
 
-bool SoakDirector::BuyCar(game::GamePoorManager& manager) {
+bool SoakDirector::BuyCar(game::PlayerEconomy& manager) {
     engine::GameObject* ui = engine::GameObject::Find(game::contract::UI_ROOT_NAME);
     auto* pool = ui ? ui->GetComponentInChildren<game::CarPoolPanelContro>(true) : nullptr;
     if (!pool || !manager.CouldPay(manager.CarCost())) return false;

@@ -18,12 +18,14 @@
 #include "game/platform/NativePlantformCallHelper.h"
 #include "game/player/Bullet.h"
 #include "game/battle/StoneEvents.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/EffectPools.h"
+#include "game/progress/GameConstants.h"
+#include "game/progress/StepMover.h"
 
 namespace game {
 namespace {
 
-constexpr float SAFE_HALF_WIDTH = GamePoorManager::SCREEN_SAFE_WIDTH * GamePoorManager::PARAMS_UNIT * GamePoorManager::PARAMS_HALF;
+constexpr float SAFE_HALF_WIDTH = GameConstants::SCREEN_SAFE_WIDTH * GameConstants::PARAMS_UNIT * GameConstants::PARAMS_HALF;
 // The least sideways speed a floor rebound leaves a stone, as a share of the slide's exit speed.
 constexpr float MIN_DRIFT_SHARE = 0.25f;
 
@@ -98,7 +100,7 @@ void Stone::OnUpdate() {
         const float r = currentStoneRadius;
         const float targetX = stoneModel.isFromLeft ? -SAFE_HALF_WIDTH + 1.3f * r : SAFE_HALF_WIDTH - 1.3f * r;
         const engine::Vec3 at = GetTransform().Position();
-        if (GamePoorManager::MoveTo(GetGameObject(), {targetX, at.y}, moothingMoveSpeed, false)) {
+        if (StepMover::MoveTo(GetGameObject(), {targetX, at.y}, moothingMoveSpeed, false)) {
             EnablePhysic();
             willMoveTo = false;
         }
@@ -180,7 +182,7 @@ void Stone::TouchedCar(bool fromMainCollider) {
     if (BattleManager* battle = stoneModel.gameManager.Get()) battle->Lose();
     if (StoneEvents* events = Events()) events->carHit.Raise({.size = stoneSizeType, .byBody = fromMainCollider});
     if (fromMainCollider) {
-        if (NativePlantformCallHelper* host = NativePlantformCallHelper::_instance.Get()) host->CallVibrating(GamePoorManager::USE_VIBRATE);
+        if (NativePlantformCallHelper* host = NativePlantformCallHelper::_instance.Get()) host->CallVibrating(GameConstants::USE_VIBRATE);
     }
     ShowFlash();
 }

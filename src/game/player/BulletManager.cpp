@@ -13,7 +13,7 @@
 #include "game/player/BattleFlow.h"
 #include "game/player/Bullet.h"
 #include "game/player/BulletsPool.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/EffectPools.h"
 
 namespace game {
 
@@ -39,7 +39,7 @@ engine::Transform* BulletManager::EmitPoint() {
 }
 
 void BulletManager::InitParams(int multipli) {
-    GamePoorManager* gm = GamePoorManager::_instance.Get();
+    EffectPools* gm = EffectPools::Live();
     bulletNumberPerSecond = multipli * (gm ? gm->BulletNumberPerSecond() : 3);
     bulletDamage = gm ? gm->bulletDamage : 1.0f;
     readPos = 0;
@@ -51,7 +51,7 @@ void BulletManager::CaculateBulletList(int m) {
     willEmitBulletInfoList.clear();
     bulletColsList.clear();
     InitParams(m);
-    GamePoorManager* gm = GamePoorManager::_instance.Get();
+    EffectPools* gm = EffectPools::Live();
     const int n = bulletNumberPerSecond;
     const float d = bulletDamage;
     engine::Log::Info("当前的总伤害", (gm ? gm->GetHurtDamagePerSecond() : 0.0f) * static_cast<float>(m), " 速度:",

@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/EffectPools.h"
 
 namespace game {
 
@@ -51,7 +51,7 @@ void Coin::RecycleThis() {
     recycletimer = 0.0f;
     if (spriteRenderer) spriteRenderer->SetVisible(true);
     isInvincible = true;
-    if (GamePoorManager* gm = GamePoorManager::_instance.Get()) gm->SaveCoinToPoor(GetGameObject());
+    if (EffectPools* gm = EffectPools::Live()) gm->SaveCoinToPoor(GetGameObject());
     else GetGameObject().SetActive(false);
 }
 

@@ -28,7 +28,6 @@
 #include "game/battle/AutopilotMenuPlay.h"
 #include "game/battle/PlayerAIController.h"
 #include "game/player/PlayerController.h"
-#include "game/progress/GamePoorManager.h"
 #include "game/progress/SavedKeys.h"
 
 namespace game {

@@ -7,14 +7,14 @@
 #include "game/player/CarEvents.h"
 #include "game/presentation/effects/ParticleController.h"
 #include "game/presentation/effects/ShadonContro.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/EffectPools.h"
 
 namespace game {
 namespace {
 
 ParticleController* Particles(engine::Transform& effect) { return effect.GetGameObject().GetComponent<ParticleController>(); }
 
-GamePoorManager* Pools() { return GamePoorManager::_instance.Get(); }
+EffectPools* Pools() { return EffectPools::Live(); }
 
 void ShowAt(engine::Transform& effect, engine::Vec3 at) {
     effect.SetPosition(at);
@@ -26,7 +26,7 @@ void ShowAt(engine::Transform& effect, engine::Vec3 at) {
 
 void BattleEffects::Watch(StoneEvents& stones) {
     stones.hit.Subscribe(this, [](const StoneHit& hit) {
-        GamePoorManager* pools = Pools();
+        EffectPools* pools = Pools();
         engine::Transform* effect = pools ? pools->GetHitEffectFromPoor() : nullptr;
         if (!effect) return;
         effect->SetPosition(hit.at);
@@ -36,7 +36,7 @@ void BattleEffects::Watch(StoneEvents& stones) {
         }
     });
     stones.broken.Subscribe(this, [](const StoneBroken& broken) {
-        GamePoorManager* pools = Pools();
+        EffectPools* pools = Pools();
         engine::Transform* effect = pools ? pools->GetExplodeEffectFromPoor() : nullptr;
         if (!effect) return;
         effect->SetPosition(broken.at);
@@ -46,7 +46,7 @@ void BattleEffects::Watch(StoneEvents& stones) {
         }
     });
     stones.landed.Subscribe(this, [](const StoneLanded& landed) {
-        GamePoorManager* pools = Pools();
+        EffectPools* pools = Pools();
         engine::Transform* dust = pools ? pools->GetDustEffect() : nullptr;
         if (!dust) return;
         // Without a contact point the dust plays where it last stood.
@@ -63,7 +63,7 @@ void BattleEffects::Watch(StoneEvents& stones) {
 
 void BattleEffects::Watch(CarEvents& car) {
     car.coinGained.Subscribe(this, [](const CoinGained& coin) {
-        GamePoorManager* pools = Pools();
+        EffectPools* pools = Pools();
         engine::Transform* effect = pools ? pools->GetMoneyEffect() : nullptr;
         if (!effect) return;
         effect->SetPosition(coin.at);
@@ -85,7 +85,7 @@ void BattleEffects::Watch(CarEvents& car) {
 
 void BattleEffects::Watch(CannonEvents& cannon) {
     cannon.muzzleFlash.Subscribe(this, [](engine::Transform* emit) {
-        GamePoorManager* pools = Pools();
+        EffectPools* pools = Pools();
         engine::Transform* effect = pools ? pools->GetFireEffect() : nullptr;
         if (!emit || !effect) return;
         // A child of the emit point, so the flash rides along with the car.
@@ -93,7 +93,7 @@ void BattleEffects::Watch(CannonEvents& cannon) {
         ShowAt(*effect, emit->Position());
     });
     cannon.winVolley.Subscribe(this, [](engine::Transform* emit) {
-        GamePoorManager* pools = Pools();
+        EffectPools* pools = Pools();
         engine::Transform* effect = pools ? pools->GetMatchEffectFromPoor() : nullptr;
         if (emit && effect) ShowAt(*effect, {emit->Position().x, emit->Position().y, 0.0f});
     });

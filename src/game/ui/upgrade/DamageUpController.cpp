@@ -6,7 +6,7 @@
 #include "engine/ui/UILocalize.h"
 #include "game/MessageNames.h"
 #include "game/SceneContract.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayerEconomy.h"
 
 namespace game {
 
@@ -24,17 +24,17 @@ const UpgradeKind DamageUpController::KIND{
     .refreshesOnOtherClosed = true,
 };
 
-int DamageUpController::CostOf(GamePoorManager& manager) const { return manager.DamageUpCoser(); }
+int DamageUpController::CostOf(PlayerEconomy& manager) const { return manager.DamageUpCoser(); }
 
-void DamageUpController::Upgrade(GamePoorManager& manager, bool needCoser) const { manager.DamageUp(needCoser); }
+void DamageUpController::Upgrade(PlayerEconomy& manager, bool needCoser) const { manager.DamageUp(needCoser); }
 
-void DamageUpController::WriteValue(GamePoorManager& manager, engine::UILabel& label) const {
+void DamageUpController::WriteValue(PlayerEconomy& manager, engine::UILabel& label) const {
     const std::string percent = std::to_string(UpgradePercent(manager.bulletDamage));
     if (auto* loc = label.GetGameObject().GetComponent<engine::UILocalize>()) loc->SetParameter("percent", percent);
     else label.SetText(percent + "%");
 }
 
-void DamageUpController::OnGuideDamageUpClick() { GuidePurchase(&GamePoorManager::GuideDamageUp); }
+void DamageUpController::OnGuideDamageUpClick() { GuidePurchase(&PlayerEconomy::GuideDamageUp); }
 void DamageUpController::HidenDamageUpBtn() { ShowPayButton(false); }
 void DamageUpController::ShowDamageUpBtn() { RestorePayButton(); }
 

@@ -33,9 +33,9 @@ protected:
         damageNumberLabel = valueLabel;
         damageUpButton = payButton;
     }
-    int CostOf(GamePoorManager& manager) const override;
-    void WriteValue(GamePoorManager& manager, engine::UILabel& label) const override;
-    void Upgrade(GamePoorManager& manager, bool needCoser) const override;
+    int CostOf(PlayerEconomy& manager) const override;
+    void WriteValue(PlayerEconomy& manager, engine::UILabel& label) const override;
+    void Upgrade(PlayerEconomy& manager, bool needCoser) const override;
 };
 
 } // namespace game

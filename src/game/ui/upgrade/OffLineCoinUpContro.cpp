@@ -6,7 +6,7 @@
 #include "engine/ui/UILocalize.h"
 #include "game/MessageNames.h"
 #include "game/SceneContract.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayerEconomy.h"
 
 namespace game {
 
@@ -24,11 +24,11 @@ const UpgradeKind OffLineCoinUpContro::KIND{
     .refreshesOnOtherClosed = true,
 };
 
-int OffLineCoinUpContro::CostOf(GamePoorManager& manager) const { return manager.OffLineUpCoser(); }
+int OffLineCoinUpContro::CostOf(PlayerEconomy& manager) const { return manager.OffLineUpCoser(); }
 
-void OffLineCoinUpContro::Upgrade(GamePoorManager& manager, bool needCoser) const { manager.OffLineCoinGainUp(needCoser); }
+void OffLineCoinUpContro::Upgrade(PlayerEconomy& manager, bool needCoser) const { manager.OffLineCoinGainUp(needCoser); }
 
-void OffLineCoinUpContro::WriteValue(GamePoorManager& manager, engine::UILabel& label) const {
+void OffLineCoinUpContro::WriteValue(PlayerEconomy& manager, engine::UILabel& label) const {
     const std::string percent = std::to_string(UpgradePercent(manager.offLineCoinGainDegreen));
     if (auto* loc = label.GetGameObject().GetComponent<engine::UILocalize>()) loc->SetParameter("percent", percent);
     else label.SetText(percent + "%");

@@ -6,7 +6,7 @@
 #include "engine/ui/UILocalize.h"
 #include "game/MessageNames.h"
 #include "game/SceneContract.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayerEconomy.h"
 
 namespace game {
 
@@ -24,11 +24,11 @@ const UpgradeKind OnLineCoinUpContro::KIND{
     .refreshesOnOtherClosed = false,
 };
 
-int OnLineCoinUpContro::CostOf(GamePoorManager& manager) const { return manager.OnLineUpCoser(); }
+int OnLineCoinUpContro::CostOf(PlayerEconomy& manager) const { return manager.OnLineUpCoser(); }
 
-void OnLineCoinUpContro::Upgrade(GamePoorManager& manager, bool needCoser) const { manager.OnLineCoinGainUp(needCoser); }
+void OnLineCoinUpContro::Upgrade(PlayerEconomy& manager, bool needCoser) const { manager.OnLineCoinGainUp(needCoser); }
 
-void OnLineCoinUpContro::WriteValue(GamePoorManager& manager, engine::UILabel& label) const {
+void OnLineCoinUpContro::WriteValue(PlayerEconomy& manager, engine::UILabel& label) const {
     const std::string percent = std::to_string(UpgradePercent(manager.onLineCoinGainDegreen));
     if (auto* loc = label.GetGameObject().GetComponent<engine::UILocalize>()) loc->SetParameter("percent", percent);
     else label.SetText(percent + "%");

@@ -6,7 +6,7 @@
 #include "engine/ui/UILocalize.h"
 #include "game/MessageNames.h"
 #include "game/SceneContract.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayerEconomy.h"
 
 namespace game {
 
@@ -24,18 +24,18 @@ const UpgradeKind SpeedUpContro::KIND{
     .refreshesOnOtherClosed = true,
 };
 
-int SpeedUpContro::CostOf(GamePoorManager& manager) const { return manager.SpeedUpCoser(); }
+int SpeedUpContro::CostOf(PlayerEconomy& manager) const { return manager.SpeedUpCoser(); }
 
-void SpeedUpContro::Upgrade(GamePoorManager& manager, bool needCoser) const { manager.SpeedUp(needCoser); }
+void SpeedUpContro::Upgrade(PlayerEconomy& manager, bool needCoser) const { manager.SpeedUp(needCoser); }
 
-void SpeedUpContro::WriteValue(GamePoorManager& manager, engine::UILabel& label) const {
+void SpeedUpContro::WriteValue(PlayerEconomy& manager, engine::UILabel& label) const {
     if (auto* loc = label.GetGameObject().GetComponent<engine::UILocalize>())
         loc->SetParameter("rate", std::to_string(manager.BulletNumberPerSecond()));
     else
         label.SetText(std::to_string(manager.BulletNumberPerSecond()));
 }
 
-void SpeedUpContro::OnGuideSpeedUpClick() { GuidePurchase(&GamePoorManager::GuideSpeedUp); }
+void SpeedUpContro::OnGuideSpeedUpClick() { GuidePurchase(&PlayerEconomy::GuideSpeedUp); }
 void SpeedUpContro::HidenSpeedUpBtn() { ShowPayButton(false); }
 void SpeedUpContro::ShowSpeedUpBtn() { RestorePayButton(); }
 

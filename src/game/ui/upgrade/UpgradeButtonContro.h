@@ -22,7 +22,7 @@ namespace engine { class Animator; class UIButton; class UILabel; }
 
 namespace game {
 
-class GamePoorManager;
+class PlayerEconomy;
 class PlayerController;
 
 /// Where one member of the family differs from the others.
@@ -94,16 +94,16 @@ protected:
     virtual engine::UIButton* PayButton() const = 0;
     /// Stores the two widgets the subclass names.
     virtual void BindOwnWidgets(engine::UILabel* valueLabel, engine::UIButton* payButton) = 0;
-    virtual int CostOf(GamePoorManager& manager) const = 0;
+    virtual int CostOf(PlayerEconomy& manager) const = 0;
     /// The value label's localised term and its parameters.
-    virtual void WriteValue(GamePoorManager& manager, engine::UILabel& label) const = 0;
+    virtual void WriteValue(PlayerEconomy& manager, engine::UILabel& label) const = 0;
     /// One upgrade step (`needCoser` false: the advertisement paid for it).
-    virtual void Upgrade(GamePoorManager& manager, bool needCoser) const = 0;
+    virtual void Upgrade(PlayerEconomy& manager, bool needCoser) const = 0;
 
     /// The pay button's click, shared by the four named handlers.
     void Purchase();
     /// The tutorial's free purchase, shared by the two named handlers.
-    void GuidePurchase(void (GamePoorManager::*guideUpgrade)());
+    void GuidePurchase(void (PlayerEconomy::*guideUpgrade)());
     void ShowPayButton(bool shown);
     /// The tutorial's way back to the pay button: shown again unless the advertisement
     /// offer stands in its place.
