@@ -6,12 +6,14 @@ set -euo pipefail
 SPLITSTONE_PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcairo2-dev librsvg2-dev
+  libbox2d-dev nlohmann-json3-dev libsqlite3-dev
   libcli11-dev fonts-noto-cjk fonts-noto-core python3-fonttools libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
   clang libclang-rt-dev
   xvfb  # xvfb-run: the window runs of the README's measuring and soak commands
 )
+# The art is drawn by SDL_image. Building with -DSPLITSTONE_SVG=rsvg (librsvg on cairo, a
+# desktop option) needs librsvg2-dev and libcairo2-dev as well; they are not installed here.
 
 splitstone_missing_packages() {
   local missing=() p
