@@ -9,15 +9,6 @@ find_package(nlohmann_json CONFIG REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(CLI11 CONFIG REQUIRED)
 find_package(Threads REQUIRED)
-# librsvg and cairo only for the desktop's optional renderer; SDL_image draws the art otherwise.
-if(SPLITSTONE_SVG STREQUAL "rsvg")
-  find_package(PkgConfig REQUIRED)
-  pkg_check_modules(CAIRO_RSVG IMPORTED_TARGET cairo librsvg-2.0)
-  if(NOT CAIRO_RSVG_FOUND)
-    message(FATAL_ERROR "SPLITSTONE_SVG=rsvg needs librsvg and cairo: apt-get install librsvg2-dev libcairo2-dev, "
-      "or build with the default -DSPLITSTONE_SVG=sdl_image")
-  endif()
-endif()
 # Java interoperation is written on jni.h; Android's NDK has its own, the desktop takes the
 # JDK's (the VM library itself is linked only by the tests that embed a VM).
 if(NOT ANDROID)

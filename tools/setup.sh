@@ -12,8 +12,6 @@ SPLITSTONE_PACKAGES=(
   clang libclang-rt-dev
   xvfb  # xvfb-run: the window runs of the README's measuring and soak commands
 )
-# The art is drawn by SDL_image. Building with -DSPLITSTONE_SVG=rsvg (librsvg on cairo, a
-# desktop option) needs librsvg2-dev and libcairo2-dev as well; they are not installed here.
 
 splitstone_missing_packages() {
   local missing=() p
