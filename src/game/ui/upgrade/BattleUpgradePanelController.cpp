@@ -42,16 +42,16 @@ void BattleUpgradePanelController::Awake() {
     if (!speedUpContro || !damageUpController || !onLineCoinUpContro || !offLineCoinUpContro)
         engine::Log::Warning("upgrade panel: a container is missing; its tab shows nothing");
 
-    if (engine::UIButton* tab = speedUpBtn.Get()) tab->onClick.Add([this] { SpeedUpClick(); });
-    if (engine::UIButton* tab = damageUpBtn.Get()) tab->onClick.Add([this] { DamageUpClick(); });
-    if (engine::UIButton* tab = onLineCoinGainDegreenBtn.Get()) tab->onClick.Add([this] { OnLineCoinGainClick(); });
-    if (engine::UIButton* tab = offLineCoinGainDegreenBtn.Get()) tab->onClick.Add([this] { OffLineCoinGainClick(); });
+    if (engine::UIButton* tab = speedUpBtn.Get()) tab->onClick.Subscribe(this, [this] { SpeedUpClick(); });
+    if (engine::UIButton* tab = damageUpBtn.Get()) tab->onClick.Subscribe(this, [this] { DamageUpClick(); });
+    if (engine::UIButton* tab = onLineCoinGainDegreenBtn.Get()) tab->onClick.Subscribe(this, [this] { OnLineCoinGainClick(); });
+    if (engine::UIButton* tab = offLineCoinGainDegreenBtn.Get()) tab->onClick.Subscribe(this, [this] { OffLineCoinGainClick(); });
 
     lockedHint = UIFind::Get<LockedTabHint>(self, contract::UPGRADE_LOCKED_HINT);
     for (int i = 1; i < 4; ++i)
         if (engine::UIButton* tab = Tab(i))
             if (auto* press = tab->GetGameObject().GetComponent<engine::UIEventTrigger>())
-                press->onClick.Add([this, i] { OnLockedTabClick(i); });
+                press->onClick.Subscribe(this, [this, i] { OnLockedTabClick(i); });
 
     for (int i = 0; i < 4; ++i) {
         if (engine::UITexture* picture = TabPicture(i)) {
