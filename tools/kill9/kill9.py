@@ -47,7 +47,10 @@ REPORTED = ("PLAYER_COIN_NUMBER", "TOTAL_LEVEL_NUMBER", "BULLET_NUMBER_PER_SECON
 
 def read_table(soak):
     """{constant: [stored names]} from the game's table, or (None, reason) when it cannot be read."""
-    out = subprocess.run([soak, "--saved-keys"], capture_output=True, text=True)
+    try:
+        out = subprocess.run([soak, "--saved-keys"], capture_output=True, text=True)
+    except OSError as e:
+        return None, f"{soak} cannot run: {e}"
     if out.returncode != 0:
         return None, f"{soak} --saved-keys failed: {(out.stdout + out.stderr).strip()}"
     table = {}
