@@ -14,7 +14,6 @@
 #include "engine/core/Log.h"
 #include "engine/image/WebRequest.h"
 #include "engine/os/Files.h"
-#include "game/MessageNames.h"
 #include "game/progress/RunFigures.h"
 
 namespace game {
@@ -147,11 +146,8 @@ void GamePoorManager::CheckChangeLevelStoneSkin() {
         }
         currentLevelType = type;
     }
-    // The skin manager dresses the stones; reached by name so a scene without one plays on.
-    // Its ChangeStoneSkin also takes a theme index, so the level-type form has a name of its
-    // own here: a plain 2 would otherwise read as theme 2.
-    if (engine::GameObject* skins = engine::GameObject::Find(contract::SKIN_MANAGER_NAME))
-        skins->SendMessage(msg::CHANGE_STONE_SKIN_FOR_LEVEL_TYPE, static_cast<int>(ELevelType::Brask));
+    // The skin manager dresses the stones; a scene without one plays on undressed.
+    stoneSkinAsked.Raise(ELevelType::Brask);
 }
 
 engine::Routine GamePoorManager::LoadImage(std::string imageName) {

@@ -14,7 +14,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleSceneBuilder.h"
@@ -55,7 +54,6 @@ public:
             {"HidenGuidePanel", Rec("HidenGuidePanel")}, {"ShowFirstUpgradeGuide", Rec("ShowFirstUpgradeGuide")},
             {"ShowSecondUpgreadeGuide", Rec("ShowSecondUpgreadeGuide")}, {"ShowWarningAnim", Rec("ShowWarningAnim")},
             {"PlayNormalSound", Rec("PlayNormalSound")},
-            {game::msg::CHANGE_STONE_SKIN_FOR_LEVEL_TYPE, Rec(game::msg::CHANGE_STONE_SKIN_FOR_LEVEL_TYPE)},
         });
         return map;
     }
