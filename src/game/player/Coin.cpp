@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/player/CoinPools.h"
 #include "game/presentation/effects/ParticleController.h"
 #include "game/progress/EffectPools.h"
 
@@ -52,7 +53,7 @@ void Coin::RecycleThis() {
     recycletimer = 0.0f;
     if (spriteRenderer) spriteRenderer->SetVisible(true);
     isInvincible = true;
-    if (EffectPools* gm = EffectPools::Live()) gm->SaveCoinToPoor(GetGameObject());
+    if (CoinPools* pools = CoinPools::Live()) pools->SaveCoinToPoor(GetGameObject());
     else GetGameObject().SetActive(false);
 }
 

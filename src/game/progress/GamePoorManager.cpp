@@ -45,6 +45,10 @@ PlayerEconomy* PlayerEconomy::Live() { return GamePoorManager::_instance.Get(); 
 OfflineClock* OfflineClock::Live() { return GamePoorManager::_instance.Get(); }
 PlayState* PlayState::Live() { return GamePoorManager::_instance.Get(); }
 EffectPools* EffectPools::Live() { return GamePoorManager::_instance.Get(); }
+engine::GameObject* EffectPools::LiveObject() {
+    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    return manager ? &manager->GetGameObject() : nullptr;
+}
 
 engine::Behaviour& AddGamePoorManager(engine::GameObject& object) { return object.AddComponent<GamePoorManager>(); }
 
@@ -66,7 +70,6 @@ void GamePoorManager::Update() { FollowClock(); }
 void GamePoorManager::OnApplicationPause(bool paused) { PauseClock(paused); }
 
 void GamePoorManager::OnDestroy() {
-    if (RunFigures* run = RunFigures::Find()) run->coinsDropped += coinsDropped;
     // The next scene's manager reads the reference time: the play up to this load is not
     // time away.
     StampOfflineReference();
