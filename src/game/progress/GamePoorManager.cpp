@@ -15,6 +15,7 @@
 #include "game/progress/RunFigures.h"
 #include "game/progress/SavedKeys.h"
 #include "game/progress/SavedValue.h"
+#include "game/progress/UpgradeKinds.h"
 
 namespace game {
 
@@ -29,16 +30,14 @@ void GamePoorManager::Awake() {
     engine::Report::SetContributor("game", [](nlohmann::json& report) {
         GamePoorManager* m = _instance.Get();
         if (!m) return;
-        report["game"] = {
-            {"coins", m->playerCoinNumber},
-            {"levelIndex", m->currentLevelIndex},
-            {"fireRate", m->bulletNumberPerSecond},
-            {"damage", m->bulletDamage},
-            {"speedUpCoser", m->speedUpCoser},
-            {"damageUpCoser", m->damageUpCoser},
-            {"onLineUpCoser", m->onLineUpCoser},
-            {"offLineUpCoser", m->offLineUpCoser},
-        };
+        nlohmann::json& figures = report["game"];
+        figures = {{"coins", m->playerCoinNumber}, {"levelIndex", m->currentLevelIndex}};
+        for (const UpgradeKindDef& kind : UPGRADE_KINDS) {
+            figures[kind.priceName] = m->*kind.price;
+            if (!kind.reportValue) continue;
+            if (kind.wholeValue) figures[kind.reportValue] = m->*kind.wholeValue;
+            else figures[kind.reportValue] = m->*kind.partValue;
+        }
     });
 }
 

@@ -30,6 +30,7 @@ namespace game {
 class Bullet;
 enum class ECoinType : std::int32_t;
 enum class EStoneType : std::int32_t;
+struct UpgradeKindDef;
 
 class GamePoorManager : public engine::Cloneable<GamePoorManager, engine::Behaviour> {
 public:
@@ -239,6 +240,9 @@ public:
     void DamageUp(bool needCoser);
     void OnLineCoinGainUp(bool needCoser);
     void OffLineCoinGainUp(bool needCoser);
+    /// One step of the upgrade kind `kind` (game/progress/UpgradeKinds.h): what the four
+    /// named steps above do, each as its row tells.
+    void Upgrade(const UpgradeKindDef& kind, bool needCoser);
     void GuideSpeedUp();
     void GuideDamageUp();
     bool CanShowAdUpgradebtn();

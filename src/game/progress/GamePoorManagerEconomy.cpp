@@ -12,6 +12,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/progress/SavedKeys.h"
 #include "game/progress/SavedValue.h"
+#include "game/progress/UpgradeKinds.h"
 
 namespace game {
 namespace {
@@ -66,50 +67,39 @@ bool GamePoorManager::CouldPay(int coinCoser) const { return playerCoinNumber >=
 // ---- upgrades ---------------------------------------------------------------------------------
 
 int GamePoorManager::GrowPrice(int price, int stepBelow24) {
-    if (price < 24) return SaturatingAdd(price, stepBelow24);
-    return SaturatingAdd(price, TruncToInt(static_cast<float>(price) * 0.08f));
+    if (price < PRICE_GROWTH_FROM) return SaturatingAdd(price, stepBelow24);
+    return SaturatingAdd(price, TruncToInt(static_cast<float>(price) * PRICE_GROWTH));
 }
 
-void GamePoorManager::SpeedUp(bool needCoser) {
-    SetBulletNumberPerSecond(BulletNumberPerSecond() + 1);
-    if (needCoser) ReduceCoin(speedUpCoser);
-    speedUpCoser = GrowPrice(speedUpCoser, 1);
-    SaveFireSpeed();
-    SaveSpeedUpCoser();
+// The four named steps and every later kind are one algorithm; the row says where each
+// reads, stores and logs.
+void GamePoorManager::Upgrade(const UpgradeKindDef& kind, bool needCoser) {
+    if (kind.partValue) {
+        this->*kind.partValue += kind.step;
+    } else {
+        const int raised = (kind.getWhole ? (this->*kind.getWhole)() : this->*kind.wholeValue) + static_cast<int>(kind.step);
+        if (kind.setWhole) (this->*kind.setWhole)(raised);
+        else this->*kind.wholeValue = raised;
+    }
+    if (kind.savesValueBeforePayment) SaveUpgradeValue(*this, kind);
+    auto paid = [&] { return kind.paidPrice ? (this->*kind.paidPrice)() : this->*kind.price; };
+    if (needCoser) ReduceCoin(paid());
+    this->*kind.price = GrowPrice(paid(), kind.priceStepBelow);
+    if (!kind.savesValueBeforePayment) SaveUpgradeValue(*this, kind);
+    SaveUpgradePrice(*this, kind);
     PlayUpgradeSound();
-    SetMultiDiffcult(1.1f);
-    engine::Log::Info("SpeedUp : bulletNumberPerSecond = ", bulletNumberPerSecond, " speedUpCoser = ", speedUpCoser);
+    SetMultiDiffcult(UPGRADE_MULTI_DIFFCULT);
+    if (!kind.logsStep) return;
+    if (kind.wholeValue)
+        engine::Log::Info(kind.operation, " : ", kind.valueName, " = ", this->*kind.wholeValue, " ", kind.priceName, " = ", this->*kind.price);
+    else
+        engine::Log::Info(kind.operation, " : ", kind.valueName, " = ", this->*kind.partValue, " ", kind.priceName, " = ", this->*kind.price);
 }
 
-void GamePoorManager::DamageUp(bool needCoser) {
-    bulletDamage += 0.1f;
-    if (needCoser) ReduceCoin(DamageUpCoser());
-    damageUpCoser = GrowPrice(DamageUpCoser(), 2);
-    SaveBulletDamage();
-    SaveDamageUpCoser();
-    PlayUpgradeSound();
-    SetMultiDiffcult(1.1f);
-}
-
-void GamePoorManager::OnLineCoinGainUp(bool needCoser) {
-    onLineCoinGainDegreen += 0.1f;
-    SaveOnLineCoinGainDeGreen();
-    if (needCoser) ReduceCoin(onLineUpCoser);
-    onLineUpCoser = GrowPrice(onLineUpCoser, 2);
-    SaveOnLineCoinGainCoser();
-    PlayUpgradeSound();
-    SetMultiDiffcult(1.1f);
-}
-
-void GamePoorManager::OffLineCoinGainUp(bool needCoser) {
-    offLineCoinGainDegreen += 0.1f;
-    SaveOffLineCoinGainDegreen();
-    if (needCoser) ReduceCoin(offLineUpCoser);
-    offLineUpCoser = GrowPrice(offLineUpCoser, 2);
-    SaveOffLineUpCoser();
-    PlayUpgradeSound();
-    SetMultiDiffcult(1.1f);
-}
+void GamePoorManager::SpeedUp(bool needCoser) { Upgrade(SPEED_UP_KIND, needCoser); }
+void GamePoorManager::DamageUp(bool needCoser) { Upgrade(DAMAGE_UP_KIND, needCoser); }
+void GamePoorManager::OnLineCoinGainUp(bool needCoser) { Upgrade(ON_LINE_UP_KIND, needCoser); }
+void GamePoorManager::OffLineCoinGainUp(bool needCoser) { Upgrade(OFF_LINE_UP_KIND, needCoser); }
 
 void GamePoorManager::GuideSpeedUp() {
     SetBulletNumberPerSecond(12);

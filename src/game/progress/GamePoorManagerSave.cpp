@@ -11,6 +11,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/progress/SavedKeys.h"
 #include "game/progress/SavedValue.h"
+#include "game/progress/UpgradeKinds.h"
 
 namespace game {
 
@@ -50,6 +51,8 @@ void GamePoorManager::LoadAll() {
     LoadBossCheckParams();
     LoadBossCheckIndex();
     LoadBossSkinIndex();
+    for (const UpgradeKindDef& kind : UPGRADE_KINDS)
+        if (!kind.namedLoaders) LoadUpgrade(*this, kind);
 }
 
 void GamePoorManager::SaveAll() {
@@ -71,6 +74,11 @@ void GamePoorManager::SaveAll() {
     SaveCarCost();
     SaveStillLevel();
     SaveWinOrDieData();
+    for (const UpgradeKindDef& kind : UPGRADE_KINDS)
+        if (!kind.namedLoaders) {
+            SaveUpgradeValue(*this, kind);
+            SaveUpgradePrice(*this, kind);
+        }
 }
 
 void GamePoorManager::PreLoad() {
