@@ -7,6 +7,7 @@
 #include "engine/ui/UITexture.h"
 #include "game/platform/SimulatedHostActivity.h"
 #include "game/progress/SavedKeys.h"
+#include "game/progress/UpgradeKinds.h"
 #include "game/ui/upgrade/UpgradeButtonContro.h"
 #include "game/ui/UpgradeFixture.h"
 #include "game/battle/BattleManager.h"
@@ -30,7 +31,8 @@ struct Member {
     void (game::BattleUpgradePanelController::*tab)(); ///< shows the container
 };
 
-const Member MEMBERS[4] = {
+// One per row of UPGRADE_KINDS, in its order; a new kind needs its line here.
+const Member MEMBERS[] = {
     {contract::UPGRADE_SPEED_CONTAINER, contract::UPGRADE_SPEED_VALUE, "OnSpeedUpClick", saved::SPEED_UP_COSER.name, "upgrade_speed speedup",
      "3 shots/s", "4 shots/s",
      &game::BattleUpgradePanelController::SpeedUpClick},
@@ -41,6 +43,8 @@ const Member MEMBERS[4] = {
     {contract::UPGRADE_OFFLINE_CONTAINER, contract::UPGRADE_OFFLINE_VALUE, "OnOffLineUpBtnClick", saved::OFF_LINE_UP_COSER.name,
      "upgrade_offline_degeen offlinedegreen", "0%", "10%", &game::BattleUpgradePanelController::OffLineCoinGainClick},
 };
+
+static_assert(std::size(MEMBERS) == game::UPGRADE_KIND_COUNT, "every upgrade kind has its expected case");
 
 std::string In(const Member& m, const std::string& child) {
     return std::string(contract::BATTLE_UPGRADE_PANEL_PATH) + "/" + m.container + "/" + child;
@@ -64,12 +68,12 @@ TEST_F(UpgradeTest, EachUpgradeIsBoughtWithEnoughCoinsAndRefusedWithOneCoinTooFe
         int coins;
         bool bought;
     };
-    for (int member = 0; member < 4; ++member) {
+    for (size_t member = 0; member < std::size(MEMBERS); ++member) {
         for (const Case c : {Case{24, true}, Case{23, false}}) {
             Start();
             const Member& m = MEMBERS[member];
             SCOPED_TRACE(std::string(m.payHandler) + " with " + std::to_string(c.coins) + " coins");
-            manager->speedUpCoser = manager->damageUpCoser = manager->onLineUpCoser = manager->offLineUpCoser = 24;
+            for (const game::UpgradeKindDef& kind : game::UPGRADE_KINDS) manager->*kind.price = 24;
             manager->playerCoinNumber = c.coins;
             Panel().MoveIn();
             EXPECT_EQ(Text(In(m, contract::UPGRADE_PAY_BUTTON)), "24");
@@ -126,7 +130,7 @@ TEST_F(UpgradeTest, TheAdvertisementOfferShowsOnlyOnTheCurrentTabWhenAllowedAndL
         host->loaded = c.loaded;
         host->events.clear();
         Panel().DamageUpClick();
-        for (int i = 0; i < 4; ++i) {
+        for (size_t i = 0; i < std::size(MEMBERS); ++i) {
             const bool offerHere = i == 1 && c.offered;
             EXPECT_EQ(Object(In(MEMBERS[i], contract::UPGRADE_AD_BUTTON))->IsActiveSelf(), offerHere) << MEMBERS[i].container;
             EXPECT_EQ(Object(In(MEMBERS[i], contract::UPGRADE_PAY_BUTTON))->IsActiveSelf(), !offerHere) << MEMBERS[i].container;
@@ -215,7 +219,7 @@ TEST_F(UpgradeTest, TabsOpenOneAfterAnotherAndWearTheHighlightOnlyWhenOpenAndAff
     }
     manager->playerCoinNumber = 0;
     Panel().OnUpgradeHightLightStateUpdate();
-    for (int i = 0; i < 4; ++i) EXPECT_FALSE(lit(i)) << i;
+    for (int i = 0; i < game::UPGRADE_KIND_COUNT; ++i) EXPECT_FALSE(lit(i)) << i;
 }
 
 TEST_F(UpgradeTest, ChoosingATabMovesTheOfferOnlyWhileNoOfferIsAllowed) {
@@ -276,7 +280,7 @@ TEST_F(UpgradeTest, ASavedPanelTypeOutsideOneToFourOpensNoTab) {
     Start(&folder);
     ASSERT_EQ(static_cast<int>(manager->CurrentPanelType()), 7);
     for (const Member& m : MEMBERS) EXPECT_TRUE(Shown(UnderPanel(m.container))) << m.container << " as the scene left it";
-    for (int i = 0; i < 4; ++i) EXPECT_NE(Panel().TabPicture(i)->depth, Panel().targetorder) << i;
+    for (int i = 0; i < game::UPGRADE_KIND_COUNT; ++i) EXPECT_NE(Panel().TabPicture(i)->depth, Panel().targetorder) << i;
 }
 
 TEST_F(UpgradeTest, ValuesReadAsShotsPerSecondAndWholePercentages) {
