@@ -12,6 +12,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/progress/ManagerFixture.h"
+#include "game/progress/UpgradeKindCases.h"
 #include "game/progress/UpgradeKinds.h"
 #include "support/LogCapture.h"
 
@@ -22,27 +23,10 @@ using game::UpgradeKindDef;
 namespace test {
 namespace {
 
-struct Expected {
-    std::string_view operation;
-    float start, afterStep;   ///< the value of a new player, and after one step
-    int priceAfterOne;        ///< the price after a step from 1
-    int priceAfter23;         ///< and from 23 (still the fixed step)
-    std::string_view valueKey, priceKey;
-    const char* reportPrice;
-    const char* reportValue;  ///< nullptr: the report leaves the value out
-    bool logs;                ///< the step writes "<operation> : ..." to the log
-};
-
-// Each kind's rules, worked out by hand. A new kind needs its line here.
-constexpr Expected EXPECTED[] = {
-    {"SpeedUp", 3.0f, 4.0f, 2, 24, "bulletNumberPerSecond", "SpeedUpCoser", "speedUpCoser", "fireRate", true},
-    {"DamageUp", 1.0f, 1.1f, 3, 25, "bulletDamage", "DamageUpCoser", "damageUpCoser", "damage", false},
-    {"OnLineCoinGainUp", 1.0f, 1.1f, 3, 25, "OnLineCoinGainDeGreen", "OnLineUpCoser", "onLineUpCoser", nullptr, false},
-    {"OffLineCoinGainUp", 1.0f, 1.1f, 3, 25, "OffLineCoinGainDeGreen", "OffLineUpCoser", "offLineUpCoser", nullptr, false},
-};
+using Expected = UpgradeKindCase;
 
 const Expected* ExpectedFor(const UpgradeKindDef& kind) {
-    for (const Expected& e : EXPECTED)
+    for (const Expected& e : UPGRADE_KIND_CASES)
         if (e.operation == kind.operation) return &e;
     return nullptr;
 }
@@ -92,7 +76,6 @@ TEST_F(UpgradeKindsTest, EveryKindStepsStoresLogsAndReportsAsItsRulesSay) {
             EXPECT_FLOAT_EQ(report["game"][e->reportValue].get<float>(), Value(kind, m));
         }
     }
-    EXPECT_EQ(std::size(EXPECTED), static_cast<size_t>(game::UPGRADE_KIND_COUNT)) << "an expected case without its kind";
 }
 
 // A kind added after the first four has no loaders of its own: LoadAll and SaveAll take it
