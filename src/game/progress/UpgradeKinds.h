@@ -2,8 +2,10 @@
 // The upgrade kinds, one row each: what the upgrade raises and by how much, its price and
 // how the price grows, the keys both are stored under, the names the exit report gives
 // them, and how the upgrade panel shows it. The economy, the panel and its builder, the
-// soak and the fuzz target all walk this table; a new kind is a new row, its art and its
-// texts (plus the fields that hold its value and price, and whatever plays with it).
+// soak and the fuzz target all walk this table. A new kind is a row here, two keys in
+// SavedKeys.h, the two fields of GamePoorManager the row points at, its line of expected
+// cases in tests/game/progress/UpgradeKindCases.h, its icon and its texts; and whatever
+// in play reads its value.
 //
 // The panel's part of a row (UpgradeLook) is plain names and numbers: keeping it in the
 // same row means a kind is told in one place, and the rules never read it.
@@ -35,8 +37,8 @@ struct UpgradeLook {
     const char* valueKey = "";      ///< how its value reads
     const char* valueParam = "";    ///< the value's parameter in that text
     const char* lockedKey = nullptr; ///< what a tap on the locked tab says; none for a tab always open
-    std::array<int, 3> colour{};     ///< the tab, background, logo and best score (bytes)
-    std::array<int, 3> lineColour{}; ///< the background's line (bytes)
+    std::array<int, 3> color{};     ///< the tab, background, logo and best score (bytes)
+    std::array<int, 3> lineColor{}; ///< the background's line (bytes)
     const char* payHandler = "";    ///< the pay button's named operation
     const char* purchaseEvent = ""; ///< analytics event of a paid upgrade
     const char* purchaseValue = ""; ///< and its value
@@ -106,8 +108,8 @@ inline constexpr UpgradeKindDef UPGRADE_KINDS[] = {
                  .titleKey = "upgrade.speedTitle",
                  .valueKey = "upgrade.speedValue",
                  .valueParam = "rate",
-                 .colour = {95, 195, 255},
-                 .lineColour = {21, 59, 82},
+                 .color = {95, 195, 255},
+                 .lineColor = {21, 59, 82},
                  .payHandler = "OnSpeedUpClick",
                  .purchaseEvent = "upgrade_speed",
                  .purchaseValue = "speedup",
@@ -135,8 +137,8 @@ inline constexpr UpgradeKindDef UPGRADE_KINDS[] = {
                  .valueKey = "upgrade.percentValue",
                  .valueParam = "percent",
                  .lockedKey = "upgrade.lockedDamage",
-                 .colour = {255, 102, 95},
-                 .lineColour = {21, 24, 21},
+                 .color = {255, 102, 95},
+                 .lineColor = {21, 24, 21},
                  .payHandler = "OnDamageUpClick",
                  .purchaseEvent = "upgrade_damage",
                  .purchaseValue = "damageup",
@@ -160,8 +162,8 @@ inline constexpr UpgradeKindDef UPGRADE_KINDS[] = {
                  .valueKey = "upgrade.percentValue",
                  .valueParam = "percent",
                  .lockedKey = "upgrade.lockedOnline",
-                 .colour = {255, 189, 95},
-                 .lineColour = {82, 57, 21},
+                 .color = {255, 189, 95},
+                 .lineColor = {82, 57, 21},
                  .payHandler = "OnLineDegreenUp",
                  .purchaseEvent = "upgrade_online_degeen",
                  .purchaseValue = "onlinedgreenup",
@@ -187,8 +189,8 @@ inline constexpr UpgradeKindDef UPGRADE_KINDS[] = {
                  .valueKey = "upgrade.percentValue",
                  .valueParam = "percent",
                  .lockedKey = "upgrade.lockedOffline",
-                 .colour = {141, 255, 95},
-                 .lineColour = {39, 82, 21},
+                 .color = {141, 255, 95},
+                 .lineColor = {39, 82, 21},
                  .payHandler = "OnOffLineUpBtnClick",
                  .purchaseEvent = "upgrade_offline_degeen",
                  .purchaseValue = "offlinedegreen",
@@ -199,7 +201,7 @@ inline constexpr UpgradeKindDef UPGRADE_KINDS[] = {
 
 inline constexpr int UPGRADE_KIND_COUNT = static_cast<int>(std::size(UPGRADE_KINDS));
 
-/// The rows by the names the rules give the four first kinds.
+/// The rows of the first four kinds, by the names of their steps.
 inline constexpr const UpgradeKindDef& SPEED_UP_KIND = UPGRADE_KINDS[0];
 inline constexpr const UpgradeKindDef& DAMAGE_UP_KIND = UPGRADE_KINDS[1];
 inline constexpr const UpgradeKindDef& ON_LINE_UP_KIND = UPGRADE_KINDS[2];

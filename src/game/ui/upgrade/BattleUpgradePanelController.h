@@ -36,10 +36,10 @@ class SpeedUpContro;
 class UpgradeButtonContro;
 
 /// One channel of the rows' colours, as fractions, by tab index.
-constexpr std::array<float, UPGRADE_KIND_COUNT> UpgradeColourChannel(std::array<int, 3> UpgradeLook::*colour, int channel) {
+constexpr std::array<float, UPGRADE_KIND_COUNT> UpgradeColorChannel(std::array<int, 3> UpgradeLook::*color, int channel) {
     std::array<float, UPGRADE_KIND_COUNT> out{};
     for (int i = 0; i < UPGRADE_KIND_COUNT; ++i)
-        out[static_cast<size_t>(i)] = static_cast<float>((UPGRADE_KINDS[i].look.*colour)[static_cast<size_t>(channel)]) / 255.0f;
+        out[static_cast<size_t>(i)] = static_cast<float>((UPGRADE_KINDS[i].look.*color)[static_cast<size_t>(channel)]) / 255.0f;
     return out;
 }
 
@@ -63,12 +63,12 @@ public:
     engine::Ref<LockedTabHint> lockedHint; ///< says what opens a locked tab when it is tapped
 
     /// Each tab's colours as fractions, by tab index (the rows of UPGRADE_KINDS).
-    static constexpr auto COLOR_R = UpgradeColourChannel(&UpgradeLook::colour, 0);
-    static constexpr auto COLOR_G = UpgradeColourChannel(&UpgradeLook::colour, 1);
-    static constexpr auto COLOR_B = UpgradeColourChannel(&UpgradeLook::colour, 2);
-    static constexpr auto COLOR_L_R = UpgradeColourChannel(&UpgradeLook::lineColour, 0);
-    static constexpr auto COLOR_L_G = UpgradeColourChannel(&UpgradeLook::lineColour, 1);
-    static constexpr auto COLOR_L_B = UpgradeColourChannel(&UpgradeLook::lineColour, 2);
+    static constexpr auto COLOR_R = UpgradeColorChannel(&UpgradeLook::color, 0);
+    static constexpr auto COLOR_G = UpgradeColorChannel(&UpgradeLook::color, 1);
+    static constexpr auto COLOR_B = UpgradeColorChannel(&UpgradeLook::color, 2);
+    static constexpr auto COLOR_L_R = UpgradeColorChannel(&UpgradeLook::lineColor, 0);
+    static constexpr auto COLOR_L_G = UpgradeColorChannel(&UpgradeLook::lineColor, 1);
+    static constexpr auto COLOR_L_B = UpgradeColorChannel(&UpgradeLook::lineColor, 2);
 
     std::array<int, UPGRADE_KIND_COUNT> order{};                       ///< each tab's own depth, taken at set-up
     std::array<engine::UIMaterialPtr, UPGRADE_KIND_COUNT> beginMaterals{}; ///< each tab's own material

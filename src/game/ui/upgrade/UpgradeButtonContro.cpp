@@ -193,7 +193,7 @@ void UpgradeButtonContro::UpdateParentParticle() { GetGameObject().SendMessageUp
 void UpgradeButtonContro::OnAdBtnClick() {
     NativePlantformCallHelper* bridge = NativePlantformCallHelper::_instance.Get();
     if (!bridge || !bridge->isRewardAdLoaded(REWARD_PLACEMENT)) return;
-    // All four buttons share the placement; only the one whose offer was taken may grant it.
+    // Every upgrade button shares the placement; only the one whose offer was taken may grant it.
     pending_.Ask();
     bridge->CallShowRewardAd(REWARD_PLACEMENT);
     bridge->LogEvent("click_upgrade_rw_btn", "click");

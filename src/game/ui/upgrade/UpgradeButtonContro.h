@@ -1,15 +1,15 @@
 #pragma once
-// What the four upgrade buttons of the upgrade panel share. Each sits on its upgrade's
+// What the upgrade buttons of the upgrade panel share, one per upgrade kind. Each sits on its upgrade's
 // container and shows the upgrade's value, a pay button carrying the price, and in its
 // place, when a free upgrade by rewarded advertisement is on offer, an advertisement
 // button. The buttons differ only where their row of UPGRADE_KINDS says so; a kind with no
-// class of its own is this class configured by its row, and the four first kinds are thin
+// class of its own is this class configured by its row, and the first four kinds are thin
 // subclasses that keep their own names for the two widgets and add their named handlers.
 //
 // Lifecycle: Awake finds the widgets, wires the clicks and joins the host's two reward
 // notifications (at set-up rather than at the first frame, because the panel hides three
-// of the four containers before they ever run a frame, and a hidden container must still
-// hear about its advertisement). Start refreshes (three of the four) and joins the
+// of the containers but one before they ever run a frame, and a hidden container must still
+// hear about its advertisement). Start refreshes (where the row says so) and joins the
 // manager's coin notification.
 
 #include <string>

@@ -104,7 +104,7 @@ void BuildUpgrade(engine::Scene& scene, MainSceneRefs& refs) {
     kit::Kit back = panel.Into(bg);
     back.Sprite("Sprite-Line", {0.0f, 84.0f}, "upgrade_line", {.size = {700.0f, 10.0f}, .depth = BG_DEPTH + 1, .slice = {5, 0}});
 
-    // The four first kinds keep their own classes (the tutorial and the tools find them by
+    // The first four kinds keep their own classes (the tutorial and the tools find them by
     // them); a later kind is the shared button configured by its row.
     // The buttons join once every container exists.
     std::vector<engine::GameObject*> boxes;
