@@ -11,7 +11,7 @@
 #include "game/boss/GalleryItemContro.h"
 #include "game/boss/GalleryListController.h"
 #include "game/boss/OpenCameraPanel.h"
-#include "game/presentation/effects/SpinRenderQueueContro.h"
+#include "game/boss/SpinRenderQueueContro.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/ui/kit/Kit.h"
 

@@ -63,18 +63,10 @@ void BossSelectPanel::Awake() {
     if (!closeBtn || !startBtn || !garbegeBtn || !useBossToggle || !galleryListContro)
         engine::Log::Error("boss selection panel: a widget of its contract is missing");
 
-    engine::Ref<BossSelectPanel> me(this);
-    auto wire = [me](void (BossSelectPanel::*op)()) {
-        return [me, op] {
-            if (BossSelectPanel* p = me.Get()) (p->*op)();
-        };
-    };
-    if (auto* b = closeBtn.Get()) b->onClick.Add(wire(&BossSelectPanel::HidenPanel));
-    if (auto* b = startBtn.Get()) b->onClick.Add(wire(&BossSelectPanel::StartBossGame));
-    if (auto* b = garbegeBtn.Get()) b->onClick.Add(wire(&BossSelectPanel::GarbegeClick));
-    if (auto* t = useBossToggle.Get()) t->onChange.Add([me](bool) {
-        if (BossSelectPanel* p = me.Get()) p->OnToggleChange();
-    });
+    if (auto* b = closeBtn.Get()) b->onClick.Subscribe(this, [this] { HidenPanel(); });
+    if (auto* b = startBtn.Get()) b->onClick.Subscribe(this, [this] { StartBossGame(); });
+    if (auto* b = garbegeBtn.Get()) b->onClick.Subscribe(this, [this] { GarbegeClick(); });
+    if (auto* t = useBossToggle.Get()) t->onChange.Subscribe(this, [this](bool) { OnToggleChange(); });
     if (auto* b = startBtn.Get()) {
         b->SetIsEnabled(false);
         b->SetState(engine::EButtonState::Disabled, true);

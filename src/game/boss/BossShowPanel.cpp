@@ -13,8 +13,8 @@
 #include "game/boss/BossSelectPanel.h"
 #include "game/boss/OpenCameraPanel.h"
 #include "game/boss/PhotoFolder.h"
+#include "game/boss/SpinRenderQueueContro.h"
 #include "game/platform/NativePlantformCallHelper.h"
-#include "game/presentation/effects/SpinRenderQueueContro.h"
 #include "game/progress/GamePoorManager.h"
 
 namespace game {
@@ -29,12 +29,7 @@ void BossShowPanel::Awake() {
     spinRenderQueueContro = UIFind::Get<SpinRenderQueueContro>(self, SPIN_FACE_PATH);
     moveTween = self.GetComponent<engine::TweenPosition>();
     if (!hitBossBtn) engine::Log::Error("boss entrance: no ", HIT_BOSS_PATH);
-    if (engine::UIButton* b = hitBossBtn.Get()) {
-        engine::Ref<BossShowPanel> me(this);
-        b->onClick.Add([me] {
-            if (BossShowPanel* p = me.Get()) p->OnHitBossClick();
-        });
-    }
+    if (engine::UIButton* b = hitBossBtn.Get()) b->onClick.Subscribe(this, [this] { OnHitBossClick(); });
 }
 
 void BossShowPanel::Start() {

@@ -19,15 +19,9 @@ void OpenCameraPanel::Awake() {
     openGalleryBtn = UIFind::Get<engine::UIButton>(self, OPEN_GALLERY_PATH);
     closeBtn = UIFind::Get<engine::UIButton>(self, CLOSE_PATH);
     if (!openCameraBtn || !openGalleryBtn || !closeBtn) engine::Log::Error("camera panel: a button of its contract is missing");
-    engine::Ref<OpenCameraPanel> me(this);
-    auto wire = [me](void (OpenCameraPanel::*op)()) {
-        return [me, op] {
-            if (OpenCameraPanel* p = me.Get()) (p->*op)();
-        };
-    };
-    if (auto* b = openCameraBtn.Get()) b->onClick.Add(wire(&OpenCameraPanel::OpenCameraClick));
-    if (auto* b = openGalleryBtn.Get()) b->onClick.Add(wire(&OpenCameraPanel::OpenGalleryClick));
-    if (auto* b = closeBtn.Get()) b->onClick.Add(wire(&OpenCameraPanel::CloseClick));
+    if (auto* b = openCameraBtn.Get()) b->onClick.Subscribe(this, [this] { OpenCameraClick(); });
+    if (auto* b = openGalleryBtn.Get()) b->onClick.Subscribe(this, [this] { OpenGalleryClick(); });
+    if (auto* b = closeBtn.Get()) b->onClick.Subscribe(this, [this] { CloseClick(); });
 }
 
 void OpenCameraPanel::Start() {

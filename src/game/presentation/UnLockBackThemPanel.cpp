@@ -28,8 +28,7 @@ void UnLockBackThemPanel::Awake() {
     if (!battleManager)
         if (GameObject* controller = GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER))
             battleManager = controller->GetComponent<BattleManager>();
-    Ref<UnLockBackThemPanel> self(this);
-    if (UIButton* b = quitBtn.Get()) b->onClick.Add([self] { if (auto* p = self.Get()) p->QuitClick(); });
+    if (UIButton* b = quitBtn.Get()) b->onClick.Subscribe(this, [this] { QuitClick(); });
 }
 
 void UnLockBackThemPanel::ShowPanel(int index) {

@@ -6,7 +6,7 @@
 #include "game/player/PlayerSceneBuilder.h"
 #include "game/presentation/PresentationSceneBuilder.h"
 #include "game/progress/ProgressSceneBuilder.h"
-#include "game/scenes/MainSceneRefs.h"
+#include "game/MainSceneRefs.h"
 #include "game/ui/UiSceneBuilder.h"
 #include "game/ui/guide/GuideSceneBuilder.h"
 #include "game/ui/screens/ScreensSceneBuilder.h"

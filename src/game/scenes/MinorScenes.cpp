@@ -5,7 +5,7 @@
 #include "game/player/AutopilotMenuPlay.h"
 #include "game/player/PlayerAIController.h"
 #include "game/presentation/MinorSceneBuilders.h"
-#include "game/scenes/MainSceneRefs.h"
+#include "game/MainSceneRefs.h"
 
 namespace game {
 

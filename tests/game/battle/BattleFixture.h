@@ -25,7 +25,7 @@
 #include "game/player/BulletsPool.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/progress/ProgressSceneBuilder.h"
-#include "game/scenes/MainSceneRefs.h"
+#include "game/MainSceneRefs.h"
 #include "support/TestApp.h"
 
 namespace test {

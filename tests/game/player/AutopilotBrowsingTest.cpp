@@ -52,12 +52,12 @@ protected:
     void Count(const std::string& button, int& clicks) {
         GameObject* o = At(button);
         ASSERT_NE(o, nullptr) << button;
-        o->GetComponent<UIButton>()->onClick.Add([&clicks] { ++clicks; });
+        o->GetComponent<UIButton>()->onClick.Subscribe(nullptr, [&clicks] { ++clicks; });
     }
     void CountSwipes(const std::string& view, int& swipes) {
         GameObject* o = At(view);
         ASSERT_NE(o, nullptr) << view;
-        o->GetComponent<UIScrollView>()->onDragFinished.Add([&swipes] { ++swipes; });
+        o->GetComponent<UIScrollView>()->onDragFinished.Subscribe(nullptr, [&swipes] { ++swipes; });
     }
 
     game::BattleManager& Battle() { return *Skins().battleManager; }

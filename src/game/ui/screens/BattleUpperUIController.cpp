@@ -33,8 +33,7 @@ void BattleUpperUIController::Awake() {
     scoreContro = UIFind::Get<ScoreContro>(self, SCORE_PATH);
     expContro = UIFind::Get<SliderExpContro>(self, EXP_PATH);
     pauseBtn = UIFind::Get<engine::UIButton>(self, PAUSE_PATH);
-    const engine::Ref<BattleUpperUIController> me(this);
-    if (engine::UIButton* b = pauseBtn.Get()) b->onClick.Add([me] { if (auto* p = me.Get()) p->PauseClick(); });
+    if (engine::UIButton* b = pauseBtn.Get()) b->onClick.Subscribe(this, [this] { PauseClick(); });
 }
 
 void BattleUpperUIController::Start() {

@@ -59,12 +59,9 @@ void DiePanelContro::Awake() {
         noMultiFillContro = UIFind::Get<FillContro>(*plain, COUNTDOWN_RING_PATH);
         noMultiShakeAnimator = UIFind::Get<engine::Animator>(*plain, AGAIN_BUTTON_PATH);
     }
-    const engine::Ref<DiePanelContro> self_(this);
-    auto again = [self_] { if (DiePanelContro* p = self_.Get()) p->OnAgainBtnClick(); };
-    if (engine::UIButton* b = againBtn.Get()) b->onClick.Add(again);
-    if (engine::UIButton* b = againNoMultiBtn.Get()) b->onClick.Add(again);
-    if (engine::UIButton* b = continueBtn.Get())
-        b->onClick.Add([self_] { if (DiePanelContro* p = self_.Get()) p->OnContinueClick(); });
+    if (engine::UIButton* b = againBtn.Get()) b->onClick.Subscribe(this, [this] { OnAgainBtnClick(); });
+    if (engine::UIButton* b = againNoMultiBtn.Get()) b->onClick.Subscribe(this, [this] { OnAgainBtnClick(); });
+    if (engine::UIButton* b = continueBtn.Get()) b->onClick.Subscribe(this, [this] { OnContinueClick(); });
 }
 
 void DiePanelContro::Start() {

@@ -28,16 +28,15 @@ void LanguageSettingPanel::Awake() {
     dialog = UIFind::Object(self, DIALOG_PATH);
     languageSwitch = self.GetComponent<engine::UILanguageSwitch>();
     if (!languageSwitch) languageSwitch = &self.AddComponent<engine::UILanguageSwitch>();
-    const engine::Ref<LanguageSettingPanel> me(this);
     if (engine::GameObject* grid = UIFind::Object(self, GRID_PATH)) {
         for (size_t i = 0; i < LANGUAGES.size(); ++i) {
             buttons[i] = UIFind::Get<engine::UIButton>(*grid, LANGUAGES[i].button);
             const std::string name = LANGUAGES[i].name;
-            if (engine::UIButton* b = buttons[i].Get()) b->onClick.Add([me, name] { if (auto* p = me.Get()) p->ChooseLanguage(name); });
+            if (engine::UIButton* b = buttons[i].Get()) b->onClick.Subscribe(this, [this, name] { ChooseLanguage(name); });
         }
     }
     closeBtn = UIFind::Get<engine::UIButton>(self, CLOSE_PATH);
-    if (engine::UIButton* b = closeBtn.Get()) b->onClick.Add([me] { if (auto* p = me.Get()) p->HidenPanel(); });
+    if (engine::UIButton* b = closeBtn.Get()) b->onClick.Subscribe(this, [this] { HidenPanel(); });
 }
 
 void LanguageSettingPanel::Start() {

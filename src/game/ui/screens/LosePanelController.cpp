@@ -64,9 +64,8 @@ void LosePanelController::Awake() {
     if (const engine::UIButton* b = continueBtn.Get()) continueY_ = b->GetTransform().LocalPosition().y;
     shakeAnimator = UIFind::Get<engine::Animator>(self, GAIN_COIN_PATH);
     moveTween = self.GetComponent<engine::TweenPosition>();
-    const engine::Ref<LosePanelController> me(this);
-    if (engine::UIButton* b = continueBtn.Get()) b->onClick.Add([me] { if (auto* p = me.Get()) p->OnContinue(); });
-    if (engine::UIButton* b = watchAdBtn.Get()) b->onClick.Add([me] { if (auto* p = me.Get()) p->WatchAdClick(); });
+    if (engine::UIButton* b = continueBtn.Get()) b->onClick.Subscribe(this, [this] { OnContinue(); });
+    if (engine::UIButton* b = watchAdBtn.Get()) b->onClick.Subscribe(this, [this] { WatchAdClick(); });
 }
 
 void LosePanelController::Start() {

@@ -42,9 +42,8 @@ void OffLineCoinShowPanel::Awake() {
     moveTween = self.GetComponent<engine::TweenPosition>();
     if (engine::GameObject* input = engine::GameObject::FindWithTag(contract::TAG_INPUT))
         inputBoxCollider = input->GetComponent<engine::BoxCollider2D>();
-    const engine::Ref<OffLineCoinShowPanel> me(this);
-    if (engine::UIButton* b = collectBtn.Get()) b->onClick.Add([me] { if (auto* p = me.Get()) p->OnCollectClick(); });
-    if (engine::UIButton* b = doubleWatchAdBtn.Get()) b->onClick.Add([me] { if (auto* p = me.Get()) p->OnDoubleWatchClick(); });
+    if (engine::UIButton* b = collectBtn.Get()) b->onClick.Subscribe(this, [this] { OnCollectClick(); });
+    if (engine::UIButton* b = doubleWatchAdBtn.Get()) b->onClick.Subscribe(this, [this] { OnDoubleWatchClick(); });
 }
 
 void OffLineCoinShowPanel::Start() {

@@ -34,10 +34,8 @@ void PausePanelContro::Awake() {
     soundBtn = UIFind::Get<engine::UIButton>(self, SOUND_PATH);
     languageBtn = UIFind::Get<engine::UIButton>(self, LANGUAGE_PATH);
     battleManager = screens::FindBattle();
-    const engine::Ref<PausePanelContro> me(this);
-    auto wire = [&me](engine::Ref<engine::UIButton>& button, void (PausePanelContro::*handler)()) {
-        if (engine::UIButton* b = button.Get())
-            b->onClick.Add([me, handler] { if (auto* p = me.Get()) (p->*handler)(); });
+    auto wire = [this](engine::Ref<engine::UIButton>& button, void (PausePanelContro::*handler)()) {
+        if (engine::UIButton* b = button.Get()) b->onClick.Subscribe(this, [this, handler] { (this->*handler)(); });
     };
     wire(reSumeBtn, &PausePanelContro::OnClick);
     wire(vebratingBtn, &PausePanelContro::OnVebratingBtnClick);

@@ -5,10 +5,9 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "game/MessageNames.h"
 #include "game/SceneContract.h"
+#include "game/SoundPlayer.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/BattleScreens.h"
 #include "game/platform/NativePlantformCallHelper.h"
 #include "game/progress/GamePoorManager.h"
 
@@ -24,8 +23,7 @@ BattleManager* FindBattle() {
 }
 
 void PlaySound(const char* name, float volume) {
-    if (engine::GameObject* audio = engine::GameObject::Find(contract::AUDIO_MANAGER_NAME))
-        audio->SendMessage(msg::PLAY_NORMAL_SOUND, std::string(name) + "," + BattleScreens::Args({volume}));
+    if (SoundPlayer* audio = SoundPlayer::Find()) audio->PlayNormalSound(name, volume);
 }
 
 void LogEvent(const std::string& name, const std::string& value) {

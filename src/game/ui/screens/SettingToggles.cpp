@@ -4,8 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIButton.h"
-#include "game/MessageNames.h"
-#include "game/SceneContract.h"
+#include "game/SoundPlayer.h"
 #include "game/platform/NativePlantformCallHelper.h"
 #include "game/progress/GamePoorManager.h"
 #include "game/ui/screens/ScreenCalls.h"
@@ -15,13 +14,6 @@ namespace {
 
 void SetSprite(engine::UIButton* button, const char* sprite) {
     if (button) button->SetNormalSprite(sprite);
-}
-
-void SendToAudio(const char* operation, const char* clip) {
-    engine::GameObject* audio = engine::GameObject::Find(contract::AUDIO_MANAGER_NAME);
-    if (!audio) return;
-    if (clip) audio->SendMessage(operation, std::string(clip));
-    else audio->SendMessage(operation);
 }
 
 } // namespace
@@ -53,11 +45,11 @@ void FlipSound(engine::UIButton* sound) {
     if (manager->SoundOn() == 1) {
         manager->SetSoundOn(0);
         SetSprite(sound, SOUND_OFF_SPRITE);
-        SendToAudio(msg::STOP_BG_SOUND, nullptr);
+        if (SoundPlayer* audio = SoundPlayer::Find()) audio->StopBgSound();
     } else {
         manager->SetSoundOn(1);
         SetSprite(sound, SOUND_ON_SPRITE);
-        SendToAudio(msg::PLAY_BG_SOUND, "bgm");
+        if (SoundPlayer* audio = SoundPlayer::Find()) audio->PlayBgSound("bgm");
     }
 }
 

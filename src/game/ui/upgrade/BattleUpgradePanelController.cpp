@@ -36,7 +36,7 @@ void BattleUpgradePanelController::Awake() {
         containers_[at] = UIFind::Get<UpgradeButtonContro>(self, look.container);
         tabs_[at] = UIFind::Get<engine::UIButton>(self, look.tab);
         if (!containers_[at]) missing = true;
-        if (engine::UIButton* tab = Tab(i)) tab->onClick.Add([this, i] { ChooseTab(i); });
+        if (engine::UIButton* tab = Tab(i)) tab->onClick.Subscribe(this, [this, i] { ChooseTab(i); });
     }
     if (missing) engine::Log::Warning("upgrade panel: a container is missing; its tab shows nothing");
     speedUpContro = UIFind::Get<SpeedUpContro>(self, SPEED_UP_KIND.look.container);
@@ -54,7 +54,7 @@ void BattleUpgradePanelController::Awake() {
     for (int i = 0; i < UPGRADE_KIND_COUNT; ++i)
         if (engine::UIButton* tab = Tab(i); tab && UPGRADE_KINDS[i].look.lockedKey)
             if (auto* press = tab->GetGameObject().GetComponent<engine::UIEventTrigger>())
-                press->onClick.Add([this, i] { OnLockedTabClick(i); });
+                press->onClick.Subscribe(this, [this, i] { OnLockedTabClick(i); });
 
     for (int i = 0; i < UPGRADE_KIND_COUNT; ++i) {
         if (engine::UITexture* picture = TabPicture(i)) {

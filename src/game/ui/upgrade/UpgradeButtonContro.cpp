@@ -53,11 +53,11 @@ void UpgradeButtonContro::Awake() {
     if (pay) {
         shakeAnimator = pay->GetGameObject().GetComponent<engine::Animator>();
         costLabel = pay->GetGameObject().GetComponentInChildren<engine::UILabel>(true);
-        pay->onClick.Add([this] { Purchase(); });
+        pay->onClick.Subscribe(this, [this] { Purchase(); });
     }
     if (engine::UIButton* ad = watchAdUpgradeButton.Get()) {
         watchAdAnimator = ad->GetGameObject().GetComponent<engine::Animator>();
-        ad->onClick.Add([this] { OnAdBtnClick(); });
+        ad->onClick.Subscribe(this, [this] { OnAdBtnClick(); });
     }
     JoinHost();
 }

@@ -10,7 +10,7 @@
 // CurrentPanelType once CanShowAdUpgradebtn() holds and the host has an ad loaded.
 
 #include "engine/core/Scene.h"
-#include "game/scenes/MainSceneRefs.h"
+#include "game/MainSceneRefs.h"
 
 namespace game {
 

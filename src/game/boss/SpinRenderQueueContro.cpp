@@ -1,4 +1,4 @@
-#include "game/presentation/effects/SpinRenderQueueContro.h"
+#include "game/boss/SpinRenderQueueContro.h"
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/TextureRenderer.h"
-#include "game/presentation/effects/SpinRenderQueueContro.h"
+#include "game/boss/SpinRenderQueueContro.h"
 #include "support/TestApp.h"
 
 TEST(SpinRenderQueueControTest, LiftingOneFaceLeavesTheOthersAndTheirTemplate) {
