@@ -72,7 +72,7 @@ struct UpgradeKindDef {
     void (GamePoorManager::*setWhole)(int) = nullptr; ///< saves the value as it sets it
     int (GamePoorManager::*shownPrice)() = nullptr;
     int (GamePoorManager::*paidPrice)() = nullptr;
-    bool savesValueBeforePayment = false;
+    bool savesValueBeforePayment = false;  ///< stores the value before charging (the two coin gains)
     bool logsStep = false;                 ///< writes the new value and price to the log
     bool savesPriceAtLoad = false;         ///< loading stores the price back at once
     /// Loaded by LoadAll's own loaders (the rest are loaded straight from their keys).
