@@ -16,7 +16,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "FuzzGame.h"
 #include "game/player/PlayerAIController.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/OfflineClock.h"
+#include "game/progress/PlayerEconomy.h"
 #include "game/progress/SavedKeys.h"
 #include "game/progress/UpgradeKinds.h"
 
@@ -62,7 +63,7 @@ void WriteKey(FuzzedDataProvider& in, std::string_view key, saved::EType type) {
 }
 
 // What the panels and the battle ask of the manager between and during levels.
-void PlayEconomy(FuzzedDataProvider& in, game::GamePoorManager& m) {
+void PlayEconomy(FuzzedDataProvider& in, game::PlayerEconomy& m, game::OfflineClock& clock) {
     for (int i = 0; i < 4 && in.remaining_bytes() > 0; ++i) {
         switch (in.ConsumeIntegralInRange(0, 6)) {
         case 0: {
@@ -72,10 +73,10 @@ void PlayEconomy(FuzzedDataProvider& in, game::GamePoorManager& m) {
         }
         case 1: m.AddCoin(PickInt(in)); break;
         case 2: m.ReduceCoin(PickInt(in)); break;
-        case 3: (void)game::GamePoorManager::GetNumberToString(PickInt(in)); break;
-        case 4: (void)game::GamePoorManager::OfflineCoinsFor(PickInt(in), PickFloat(in)); break;
+        case 3: (void)game::PlayerEconomy::GetNumberToString(PickInt(in)); break;
+        case 4: (void)game::OfflineClock::OfflineCoinsFor(PickInt(in), PickFloat(in)); break;
         case 5: m.ChangeWinOrDiePointerData(in.ConsumeBool()); m.CheckMultiDiffcult(); break;
-        default: (void)m.GetHurtDamagePerSecond(); (void)m.CanShowAdUpgradebtn(); (void)m.CanShowInstitialAd(); break;
+        default: (void)m.GetHurtDamagePerSecond(); (void)m.CanShowAdUpgradebtn(); (void)clock.CanShowInstitialAd(); break;
         }
     }
 }
@@ -95,9 +96,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int i = 0; i < family.count; ++i) WriteKey(in, family.Name(i), saved::EType::Int);
     fuzz::LoadGameScene(app);
     fuzz::RunFrames(app, in.ConsumeIntegralInRange(1, 90));
-    if (game::GamePoorManager* m = game::GamePoorManager::_instance.Get()) {
-        PlayEconomy(in, *m);
-        m->CheckShowOffline();
+    game::PlayerEconomy* m = game::PlayerEconomy::Live();
+    game::OfflineClock* clock = game::OfflineClock::Live();
+    if (m && clock) {
+        PlayEconomy(in, *m, *clock);
+        clock->CheckShowOffline();
     }
     fuzz::RunFrames(app, 3);
     return 0;

@@ -13,7 +13,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/LevelModel.h"
 #include "game/presentation/CarPoolPanelContro.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayerEconomy.h"
 #include "game/progress/UpgradeKinds.h"
 #include "game/ui/upgrade/UpgradeButtonContro.h"
 
@@ -35,12 +35,12 @@ game::UpgradeButtonContro* FindUpgrade(const char* container) {
 }
 
 // The saved upgrade values the attempt was played with, under their report names.
-nlohmann::json UpgradeFigures(const game::GamePoorManager& manager) {
+nlohmann::json UpgradeFigures(const game::PlayerSave& save) {
     nlohmann::json figures = nlohmann::json::object();
     for (const game::UpgradeKindDef& kind : game::UPGRADE_KINDS) {
         if (!kind.reportValue) continue;
-        if (kind.wholeValue) figures[kind.reportValue] = manager.*kind.wholeValue;
-        else figures[kind.reportValue] = manager.*kind.partValue;
+        if (kind.wholeValue) figures[kind.reportValue] = save.*kind.wholeValue;
+        else figures[kind.reportValue] = save.*kind.partValue;
     }
     return figures;
 }
@@ -62,7 +62,7 @@ void SoakDirector::OnEndFrame() {
         Finish("time");
         return;
     }
-    game::GamePoorManager* manager = game::GamePoorManager::_instance.Get();
+    game::PlayerEconomy* manager = game::PlayerEconomy::Live();
     if (!battle_.Get())
         if (engine::GameObject* b = engine::GameObject::FindWithTag(game::contract::TAG_BATTLE_CONTROLLER)) {
             battle_ = b->GetComponent<game::BattleManager>();
@@ -83,7 +83,7 @@ void SoakDirector::OnEndFrame() {
     }
 }
 
-void SoakDirector::TrackCoins(const game::GamePoorManager& manager) {
+void SoakDirector::TrackCoins(const game::PlayerEconomy& manager) {
     const int coins = manager.playerCoinNumber;
     if (lastCoins_ >= 0) {
         if (coins > lastCoins_) summary_.coinsEarned += coins - lastCoins_;
@@ -92,7 +92,7 @@ void SoakDirector::TrackCoins(const game::GamePoorManager& manager) {
     lastCoins_ = coins;
 }
 
-void SoakDirector::WatchBattle(game::BattleManager& battle, game::GamePoorManager& manager) {
+void SoakDirector::WatchBattle(game::BattleManager& battle, game::PlayerEconomy& manager) {
     const EGameState state = battle.GameState();
     if (state != lastState_) {
         if (state == EGameState::GameBattle && !inLevel_) {
@@ -125,7 +125,7 @@ void SoakDirector::EndLevel(const game::BattleManager& battle, bool won) {
     inLevel_ = false;
     (won ? summary_.levelsWon : summary_.levelsLost) += 1;
     const int total = battle.currentLevelModel ? battle.currentLevelModel->MTotalExp() : 0;
-    const game::GamePoorManager* manager = game::GamePoorManager::_instance.Get();
+    const game::PlayerEconomy* manager = game::PlayerEconomy::Live();
     summary_.levels.push_back({.levelIndex = battle.currentLevelIndex, .won = won, .revivals = levelRevivals_,
                                .frames = summary_.frames - levelStartFrame_,
                                .progress = total > 0 ? static_cast<float>(battle.breakedNumber) / static_cast<float>(total) : 0.0f,
@@ -145,13 +145,13 @@ void SoakDirector::OfferedRevival(game::BattleManager& battle) {
     if (battle.revivalTime < 2) ++summary_.revivalsOffered;
 }
 
-void SoakDirector::Shop(game::GamePoorManager& manager) {
+void SoakDirector::Shop(game::PlayerEconomy& manager) {
     ++gaps_;
     if (BuyCheapestUpgrade(manager)) ++summary_.upgradesBought;
     if (gaps_ % def_.carEveryGaps == 0 && BuyCar(manager)) ++summary_.carsBought;
 }
 
-bool SoakDirector::BuyCheapestUpgrade(game::GamePoorManager& manager) {
+bool SoakDirector::BuyCheapestUpgrade(game::PlayerEconomy& manager) {
     game::UpgradeButtonContro* best = nullptr;
     int bestCost = INT_MAX;
     for (const game::UpgradeKindDef& kind : game::UPGRADE_KINDS) {
@@ -166,7 +166,7 @@ bool SoakDirector::BuyCheapestUpgrade(game::GamePoorManager& manager) {
     return true;
 }
 
-bool SoakDirector::BuyCar(game::GamePoorManager& manager) {
+bool SoakDirector::BuyCar(game::PlayerEconomy& manager) {
     engine::GameObject* ui = engine::GameObject::Find(game::contract::UI_ROOT_NAME);
     auto* pool = ui ? ui->GetComponentInChildren<game::CarPoolPanelContro>(true) : nullptr;
     if (!pool || !manager.CouldPay(manager.CarCost())) return false;

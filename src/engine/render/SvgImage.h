@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
-#include "engine/render/Texture.h"
+#include "engine/image/Texture.h"
 
 typedef struct _RsvgHandle RsvgHandle;
 

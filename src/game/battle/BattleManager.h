@@ -18,7 +18,7 @@
 #include "game/battle/BattleScreens.h"
 #include "game/battle/EGameState.h"
 #include "game/battle/EStoneSizeType.h"
-#include "game/battle/EStoneType.h"
+#include "game/progress/EStoneType.h"
 #include "game/battle/LevelModel.h"
 #include "game/battle/TuningList.h"
 

@@ -21,12 +21,14 @@
 #include "game/presentation/effects/FloorShake.h"
 #include "game/presentation/effects/ParticleController.h"
 #include "game/presentation/effects/ShadonContro.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/EffectPools.h"
+#include "game/progress/GameConstants.h"
+#include "game/progress/StepMover.h"
 
 namespace game {
 namespace {
 
-constexpr float SAFE_HALF_WIDTH = GamePoorManager::SCREEN_SAFE_WIDTH * GamePoorManager::PARAMS_UNIT * GamePoorManager::PARAMS_HALF;
+constexpr float SAFE_HALF_WIDTH = GameConstants::SCREEN_SAFE_WIDTH * GameConstants::PARAMS_UNIT * GameConstants::PARAMS_HALF;
 // The least sideways speed a floor rebound leaves a stone, as a share of the slide's exit speed.
 constexpr float MIN_DRIFT_SHARE = 0.25f;
 
@@ -101,7 +103,7 @@ void Stone::OnUpdate() {
         const float r = currentStoneRadius;
         const float targetX = stoneModel.isFromLeft ? -SAFE_HALF_WIDTH + 1.3f * r : SAFE_HALF_WIDTH - 1.3f * r;
         const engine::Vec3 at = GetTransform().Position();
-        if (GamePoorManager::MoveTo(GetGameObject(), {targetX, at.y}, moothingMoveSpeed, false)) {
+        if (StepMover::MoveTo(GetGameObject(), {targetX, at.y}, moothingMoveSpeed, false)) {
             EnablePhysic();
             willMoveTo = false;
         }
@@ -128,7 +130,7 @@ void Stone::OnCollisionEnter2D(const engine::Collision2D& collision) {
         TakeDamage(damage);
         PlaySound("hit", 1.0f);
     }
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    EffectPools* manager = EffectPools::Live();
     if (engine::Transform* dust = manager ? manager->GetDustEffect() : nullptr) {
         if (collision.ContactCount() > 0) {
             const engine::Vec2 p = collision.GetContact(0).point;
@@ -180,7 +182,7 @@ void Stone::TouchedCar(bool fromMainCollider) {
     if (BattleManager* battle = stoneModel.gameManager.Get()) battle->Lose();
     if (fromMainCollider) {
         if (CameraController* camera = CameraController::_instance.Get()) camera->Shaking(stoneSizeType);
-        if (NativePlantformCallHelper* host = NativePlantformCallHelper::_instance.Get()) host->CallVibrating(GamePoorManager::USE_VIBRATE);
+        if (NativePlantformCallHelper* host = NativePlantformCallHelper::_instance.Get()) host->CallVibrating(GameConstants::USE_VIBRATE);
     }
     ShowFlash();
 }

@@ -15,7 +15,7 @@
 #include "game/boss/PhotoFolder.h"
 #include "game/boss/SpinRenderQueueContro.h"
 #include "game/platform/NativePlantformCallHelper.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayState.h"
 
 namespace game {
 
@@ -67,7 +67,7 @@ void BossShowPanel::Update() {
 
 void BossShowPanel::OnHitBossClick() {
     engine::Log::Info("OnHitBossClick");
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    PlayState* manager = PlayState::Live();
     engine::Scene& scene = GetGameObject().GetScene();
     if (manager && manager->IsFirstBossOpen() != 0) {
         if (engine::GameObject* o = scene.FindByPath(contract::BOSS_SELECT_PANEL_PATH, false))
@@ -83,7 +83,7 @@ void BossShowPanel::OnHitBossClick() {
 }
 
 void BossShowPanel::FlushHitBossState() {
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    PlayState* manager = PlayState::Live();
     const bool shown = manager && manager->CurrentLevelIndex() >= FIRST_BOSS_LEVEL;
     if (engine::UIButton* b = hitBossBtn.Get()) b->GetGameObject().SetActive(shown);
     // The first time the entrance is there for a player who never opened it, a hand points at it.
@@ -141,7 +141,7 @@ engine::UITexture* BossShowPanel::FaceWidget() const {
 }
 
 BossShowPanel::FaceChoice BossShowPanel::CurrentFaceChoice() const {
-    const GamePoorManager* manager = GamePoorManager::_instance.Get();
+    const PlayState* manager = PlayState::Live();
     if (!manager) return {};
     return {.checked = manager->IsCheckedBoss(), .index = manager->CheckBossIndex(),
             .selected = manager->CurrentSelectedBossTexure().get()};
@@ -153,7 +153,7 @@ void BossShowPanel::FlushFace() {
     shownFace_ = CurrentFaceChoice();
     faceShown_ = true;
     const std::uint64_t request = ++faceRequest_;
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    PlayState* manager = PlayState::Live();
     // The face of a boss level under way comes first; then the photo chosen for the fifth
     // levels, which the selection panel also opens on.
     if (manager && manager->CurrentSelectedBossTexure()) {

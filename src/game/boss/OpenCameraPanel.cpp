@@ -7,7 +7,7 @@
 #include "game/MessageNames.h"
 #include "game/boss/PhotoFolder.h"
 #include "game/platform/NativePlantformCallHelper.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayerSave.h"
 
 namespace game {
 
@@ -55,7 +55,7 @@ void OpenCameraPanel::ShowPanel() {
 void OpenCameraPanel::HidenPanel(bool resetFirstBossOpen) {
     GetGameObject().SetActive(false);
     if (!resetFirstBossOpen) return;
-    if (GamePoorManager* manager = GamePoorManager::_instance.Get()) manager->SetIsFirstBossOpen(1);
+    if (PlayerSave* manager = PlayerSave::Live()) manager->SetIsFirstBossOpen(1);
 }
 
 void OpenCameraPanel::OpenCameraClick() {

@@ -10,7 +10,7 @@
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 #include "game/player/AutopilotFinger.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayerEconomy.h"
 
 namespace game {
 namespace {
@@ -62,7 +62,7 @@ bool IsOpen(const Shelf& s) { return Shown(In(s, "Button-Quit")); }
 
 } // namespace
 
-bool AutopilotBrowsing::Due(const BattleManager& bm, GamePoorManager& manager) const {
+bool AutopilotBrowsing::Due(const BattleManager& bm, PlayerEconomy& manager) const {
     if (!MenuWaits(bm)) return false;
     // The level about to be played (a win has counted on already).
     const int level = manager.CurrentLevelIndex();
@@ -70,7 +70,7 @@ bool AutopilotBrowsing::Due(const BattleManager& bm, GamePoorManager& manager) c
 }
 
 bool AutopilotBrowsing::Update(const BattleManager& bm, AutopilotFinger& finger) {
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    PlayerEconomy* manager = PlayerEconomy::Live();
     if (!manager) return false;
     if (!Visiting()) {
         if (!Due(bm, *manager)) return false;
@@ -155,7 +155,7 @@ void AutopilotBrowsing::Step(AutopilotFinger& finger) {
         return;
     }
     case EStep::Choose: {
-        GamePoorManager* manager = GamePoorManager::_instance.Get();
+        PlayerEconomy* manager = PlayerEconomy::Live();
         if (s.sells && !bought_ && manager && manager->CouldPay(manager->CarCost()))
             if (auto at = Pressable(In(s, "Button-Buy"))) {
                 engine::Log::Info("autopilot: buys the ", s.what, " for ", manager->CarCost(), " of its ",

@@ -17,7 +17,7 @@ namespace game {
 
 class AutopilotFinger;
 class BattleManager;
-class GamePoorManager;
+class PlayerEconomy;
 
 class AutopilotBrowsing {
 public:
@@ -43,7 +43,7 @@ private:
     static constexpr int SHELF_COUNT = 2;
     enum class EStep { Open, Swipe, Arrow, Choose, Close, Closing };
 
-    bool Due(const BattleManager& bm, GamePoorManager& manager) const;
+    bool Due(const BattleManager& bm, PlayerEconomy& manager) const;
     void Begin(int level);
     void Go(EStep step);
     void NextShelf();

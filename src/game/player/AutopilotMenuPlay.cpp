@@ -12,7 +12,7 @@
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 #include "game/player/AutopilotFinger.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayerSave.h"
 
 namespace game {
 namespace {
@@ -88,7 +88,7 @@ void AutopilotMenuPlay::OnDestroy() {
 }
 
 bool AutopilotMenuPlay::TakesRevival(const BattleManager& bm) const {
-    const GamePoorManager* manager = GamePoorManager::_instance.Get();
+    const PlayerSave* manager = PlayerSave::Live();
     const int offers = (manager ? manager->CurreltLvDieNumber() : 0) + bm.revivalTime;
     return offers % REVIVAL_EVERY == 0;
 }

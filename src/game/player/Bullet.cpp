@@ -5,14 +5,14 @@
 #include "game/battle/BattleManager.h"
 #include "game/player/BulletManager.h"
 #include "game/player/BulletsPool.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/EffectPools.h"
 
 namespace game {
 
 void Bullet::Update() {
     // The climb speeds up every frame, whatever the frame time: a per-frame rule.
     bulletInfo.moveSpeed += 0.2f;
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    EffectPools* manager = EffectPools::Live();
     const bool lost = bulletInfo.mBulletManager && !bulletInfo.mBulletManager->PlayerIsVailed();
     engine::Transform& t = GetTransform();
     if (lost || t.Position().y >= TOP_LINE_Y) {

@@ -14,7 +14,7 @@
 #include "game/player/Bullet.h"
 #include "game/player/BulletsPool.h"
 #include "game/presentation/effects/ParticleController.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/EffectPools.h"
 
 namespace game {
 namespace {
@@ -55,7 +55,7 @@ engine::Transform* BulletManager::EmitPoint() {
 }
 
 void BulletManager::InitParams(int multipli) {
-    GamePoorManager* gm = GamePoorManager::_instance.Get();
+    EffectPools* gm = EffectPools::Live();
     bulletNumberPerSecond = multipli * (gm ? gm->BulletNumberPerSecond() : 3);
     bulletDamage = gm ? gm->bulletDamage : 1.0f;
     readPos = 0;
@@ -67,7 +67,7 @@ void BulletManager::CaculateBulletList(int m) {
     willEmitBulletInfoList.clear();
     bulletColsList.clear();
     InitParams(m);
-    GamePoorManager* gm = GamePoorManager::_instance.Get();
+    EffectPools* gm = EffectPools::Live();
     const int n = bulletNumberPerSecond;
     const float d = bulletDamage;
     engine::Log::Info("当前的总伤害", (gm ? gm->GetHurtDamagePerSecond() : 0.0f) * static_cast<float>(m), " 速度:",
@@ -153,7 +153,7 @@ void BulletManager::ShowFireEffect() {
         return;
     }
     engine::Transform* emit = EmitPoint();
-    GamePoorManager* gm = GamePoorManager::_instance.Get();
+    EffectPools* gm = EffectPools::Live();
     engine::Transform* effect = gm ? gm->GetFireEffect() : nullptr;
     if (emit && effect) {
         // A child of the emit point, so the flash rides along with the car.
@@ -165,7 +165,7 @@ void BulletManager::ShowFireEffect() {
 
 void BulletManager::ShowMatchEffect() {
     engine::Transform* emit = EmitPoint();
-    GamePoorManager* gm = GamePoorManager::_instance.Get();
+    EffectPools* gm = EffectPools::Live();
     engine::Transform* effect = gm ? gm->GetMatchEffectFromPoor() : nullptr;
     AskAudio(msg::PLAY_FIRE_WORK_SOUND);
     if (emit && effect) ShowEffectAt(*effect, {emit->Position().x, emit->Position().y, 0.0f});

@@ -9,7 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/presentation/effects/ParticleController.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/EffectPools.h"
 
 namespace game {
 
@@ -52,12 +52,12 @@ void Coin::RecycleThis() {
     recycletimer = 0.0f;
     if (spriteRenderer) spriteRenderer->SetVisible(true);
     isInvincible = true;
-    if (GamePoorManager* gm = GamePoorManager::_instance.Get()) gm->SaveCoinToPoor(GetGameObject());
+    if (EffectPools* gm = EffectPools::Live()) gm->SaveCoinToPoor(GetGameObject());
     else GetGameObject().SetActive(false);
 }
 
 void Coin::ShowGainEffect() {
-    GamePoorManager* gm = GamePoorManager::_instance.Get();
+    EffectPools* gm = EffectPools::Live();
     engine::Transform* effect = gm ? gm->GetMoneyEffect() : nullptr;
     if (!effect) return;
     effect->SetPosition(GetTransform().Position());

@@ -20,14 +20,16 @@
 #include "game/player/UserInput.h"
 #include "game/player/Wheel.h"
 #include "game/presentation/effects/ParticleController.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/GameConstants.h"
+#include "game/progress/PlayState.h"
+#include "game/progress/PlayerSave.h"
 #include "game/progress/RunFigures.h"
 
 namespace game {
 namespace {
 
 constexpr float PI = 3.14159265358979f;
-constexpr float FIELD_HALF_WIDTH = GamePoorManager::SCREEN_SAFE_WIDTH * GamePoorManager::PARAMS_UNIT * GamePoorManager::PARAMS_HALF;
+constexpr float FIELD_HALF_WIDTH = GameConstants::SCREEN_SAFE_WIDTH * GameConstants::PARAMS_UNIT * GameConstants::PARAMS_HALF;
 // The part of the car that must stay on the screen: body, cannon and wheels (its ground
 // shadow, outside it, may spill past the edge).
 constexpr const char* CAR_BODY_ROOT = "root";
@@ -88,7 +90,7 @@ float PlayerController::MeasureHalfWidth() const {
 }
 
 void PlayerController::CaculateAnimSpeed() {
-    GamePoorManager* gm = GamePoorManager::_instance.Get();
+    PlayerSave* gm = PlayerSave::Live();
     const int f = gm ? gm->BulletNumberPerSecond() : 3;
     if (f < 16) {
         shootAnimSpeed = 0.7f + 0.1f * static_cast<float>(f - 1);
@@ -193,7 +195,7 @@ void PlayerController::Update() {
         engine::Physics2D::Simulate(step);
         StepInvincibility();
     } else if (state == EGameState::GameStart) {
-        const engine::Vec3 goal = GamePoorManager::isMovingLeft ? leftTarget : rightTarget;
+        const engine::Vec3 goal = PlayState::isMovingLeft ? leftTarget : rightTarget;
         MoothingMovePlayer({goal.x, goal.y}, playerAIMoveSmothing);
     } else {
         if (playerAnimator) {

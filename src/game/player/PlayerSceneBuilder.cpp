@@ -27,7 +27,8 @@
 #include "game/presentation/effects/CameraController.h"
 #include "game/presentation/effects/EffectTemplates.h"
 #include "game/presentation/effects/FloorShake.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/EffectPools.h"
+#include "game/progress/GameConstants.h"
 #include "game/progress/RunFigures.h"
 
 namespace game {
@@ -83,7 +84,7 @@ void SetReport() {
     engine::Report::SetContributor("game.player", [](nlohmann::json& report) {
         nlohmann::json& game = report["game"];
         BulletsPool* bullets = BulletsPool::bulletsPoolInstance.Get();
-        GamePoorManager* manager = GamePoorManager::_instance.Get();
+        EffectPools* manager = EffectPools::Live();
         engine::GameObject* car = engine::GameObject::FindWithTag(contract::TAG_PLAYER);
         PlayerController* pc = car ? car->GetComponent<PlayerController>() : nullptr;
         // The scenes this run has left, plus this one.
@@ -117,7 +118,7 @@ engine::GameObject& BuildBulletTemplate(engine::Scene& scene) {
 }
 
 void BuildPlayer(engine::Scene& scene, MainSceneRefs& refs) {
-    GamePoorManager* manager = refs.gameManager ? refs.gameManager->GetComponent<GamePoorManager>() : nullptr;
+    EffectPools* manager = refs.gameManager ? refs.gameManager->GetComponent<EffectPools>() : nullptr;
     BuildCamera(scene);
 
     // ---- templates and pools ----
@@ -186,7 +187,7 @@ void BuildPlayer(engine::Scene& scene, MainSceneRefs& refs) {
         if (auto* picture = ground->GetComponent<engine::SpriteRenderer>()) {
             const engine::Vec2 size = picture->Size();
             const float top = ground->GetTransform().Position().y + size.y * 0.5f;
-            const float height = std::max(size.y, top - (-GamePoorManager::SCREEN_SAFE_HEIGHT * GamePoorManager::PARAMS_UNIT * 0.5f) + MENU_LIFT);
+            const float height = std::max(size.y, top - (-GameConstants::SCREEN_SAFE_HEIGHT * GameConstants::PARAMS_UNIT * 0.5f) + MENU_LIFT);
             picture->SetSize({size.x, height});
             const engine::Vec3 at = ground->GetTransform().Position();
             ground->GetTransform().SetPosition({at.x, top - height * 0.5f, at.z});

@@ -8,7 +8,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "game/presentation/BackThemItem.h"
 #include "game/presentation/BattleSkinManager.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayerSave.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ constexpr CollectionShape SHAPE{.count = BackThemsPoolContro::backThemNumber,
                                 .framePath = "Sprite-ThemsBg",
                                 .scrollViewPath = BackThemsPoolContro::SCROLL_VIEW_PATH};
 
-bool Unlocked(const GamePoorManager& m, int index) {
+bool Unlocked(const PlayerSave& m, int index) {
     return index >= 0 && index < static_cast<int>(m.themsPool.size()) && m.themsPool[static_cast<size_t>(index)] == 1;
 }
 } // namespace
@@ -37,7 +37,7 @@ void BackThemsPoolContro::Awake() {
 }
 
 void BackThemsPoolContro::FlushThems() {
-    GamePoorManager* m = GamePoorManager::_instance.Get();
+    PlayerSave* m = PlayerSave::Live();
     if (!m) return;
     for (int i = 0; i < static_cast<int>(backThemItems.size()); ++i)
         if (BackThemItem* item = backThemItems[static_cast<size_t>(i)].Get()) Unlocked(*m, i) ? item->UnLock() : item->Lock();
@@ -50,12 +50,12 @@ void BackThemsPoolContro::FlushThems() {
 }
 
 void BackThemsPoolContro::FlushBtnStateShow() {
-    GamePoorManager* m = GamePoorManager::_instance.Get();
+    PlayerSave* m = PlayerSave::Live();
     ShowChoice(m && Unlocked(*m, currentIndex), m ? m->BackThemsIndex() : 0);
 }
 
 void BackThemsPoolContro::UseCurrent() {
-    if (GamePoorManager* m = GamePoorManager::_instance.Get()) m->SetBackThemsIndex(currentIndex);
+    if (PlayerSave* m = PlayerSave::Live()) m->SetBackThemsIndex(currentIndex);
     if (BattleSkinManager* skins = skinManager.Get()) skins->ChangeBackSkin(currentIndex);
 }
 

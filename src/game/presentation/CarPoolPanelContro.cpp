@@ -12,7 +12,7 @@
 #include "game/platform/NativePlantformCallHelper.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/BattleSkinManager.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayerEconomy.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ constexpr CollectionShape SHAPE{.count = CarPoolPanelContro::carNumber,
                                 .framePath = "Sprite-CarBg",
                                 .scrollViewPath = CarPoolPanelContro::SCROLL_VIEW_PATH};
 
-bool Owned(const GamePoorManager& m, int index) {
+bool Owned(const PlayerEconomy& m, int index) {
     return index >= 0 && index < static_cast<int>(m.carPool.size()) && m.carPool[static_cast<size_t>(index)] == 1;
 }
 } // namespace
@@ -52,7 +52,7 @@ void CarPoolPanelContro::Awake() {
 }
 
 void CarPoolPanelContro::FlushCars() {
-    GamePoorManager* m = GamePoorManager::_instance.Get();
+    PlayerEconomy* m = PlayerEconomy::Live();
     if (!m) return;
     for (int i = 0; i < static_cast<int>(animations.size()); ++i)
         if (PartAnimator* a = animations[static_cast<size_t>(i)].Get()) {
@@ -63,24 +63,24 @@ void CarPoolPanelContro::FlushCars() {
 }
 
 void CarPoolPanelContro::FlushBtnStateShow() {
-    GamePoorManager* m = GamePoorManager::_instance.Get();
+    PlayerEconomy* m = PlayerEconomy::Live();
     if (!m) return;
     const bool owned = Owned(*m, currentIndex);
     ShowChoice(owned, m->CarIndex());
     if (UIButton* buy = buyBtn.Get()) buy->GetGameObject().SetActive(!owned);
     if (!owned)
-        if (UILabel* cost = costLabel.Get()) cost->SetText(GamePoorManager::GetNumberToString(m->CarCost()));
+        if (UILabel* cost = costLabel.Get()) cost->SetText(PlayerEconomy::GetNumberToString(m->CarCost()));
 }
 
 void CarPoolPanelContro::UseCurrent() {
-    if (GamePoorManager* m = GamePoorManager::_instance.Get()) {
+    if (PlayerEconomy* m = PlayerEconomy::Live()) {
         m->SetCarIndex(currentIndex);
         if (BattleSkinManager* skins = skinManager.Get()) skins->SpawnNormalCar(m->carIndex);
     }
 }
 
 void CarPoolPanelContro::BuyBtnClick() {
-    GamePoorManager* m = GamePoorManager::_instance.Get();
+    PlayerEconomy* m = PlayerEconomy::Live();
     if (!m) return;
     const int cost = m->CarCost();
     if (m->CouldPay(cost) && currentIndex >= 0 && currentIndex < static_cast<int>(m->carPool.size())) {

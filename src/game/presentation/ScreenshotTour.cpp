@@ -28,7 +28,6 @@
 #include "game/player/AutopilotMenuPlay.h"
 #include "game/player/PlayerAIController.h"
 #include "game/player/PlayerController.h"
-#include "game/progress/GamePoorManager.h"
 #include "game/progress/SavedKeys.h"
 
 namespace game {

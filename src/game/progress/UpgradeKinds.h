@@ -3,7 +3,7 @@
 // how the price grows, the keys both are stored under, the names the exit report gives
 // them, and how the upgrade panel shows it. The economy, the panel and its builder, the
 // soak and the fuzz target all walk this table. A new kind is a row here, two keys in
-// SavedKeys.h, the two fields of GamePoorManager the row points at, its line of expected
+// SavedKeys.h, the two fields of PlayerSave the row points at, its line of expected
 // cases in tests/game/progress/UpgradeKindCases.h, its icon and its texts; and whatever
 // in play reads its value.
 //
@@ -14,7 +14,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "game/progress/GamePoorManager.h"
+#include "game/SceneContract.h"
+#include "game/progress/PlayerSave.h"
 #include "game/progress/GameTypes.h"
 #include "game/progress/SavedKeys.h"
 
@@ -56,22 +57,22 @@ struct UpgradeLook {
 /// (partValue, shown as the percentage above 1); exactly one of the two is set.
 struct UpgradeKindDef {
     const char* operation = "";                     ///< the manager's named step ("SpeedUp")
-    int GamePoorManager::*wholeValue = nullptr;
-    float GamePoorManager::*partValue = nullptr;
+    int PlayerSave::*wholeValue = nullptr;
+    float PlayerSave::*partValue = nullptr;
     const saved::IntKey* wholeKey = nullptr;
     const saved::FloatKey* partKey = nullptr;
     float start = 1.0f; ///< a new player's value; the next tab opens once it is passed
     float step = 0.1f;  ///< added at every upgrade (a single-precision addition)
-    int GamePoorManager::*price = nullptr;
+    int PlayerSave::*price = nullptr;
     const saved::IntKey* priceKey = nullptr;
     int priceStepBelow = 2; ///< price growth below PRICE_GROWTH_FROM
     /// The value and the price through the properties that re-read the store, where the
     /// rules read them so (null: the field). The step charges and grows the price it reads
     /// through paidPrice; the panel shows and tests the one it reads through shownPrice.
-    int (GamePoorManager::*getWhole)() = nullptr;
-    void (GamePoorManager::*setWhole)(int) = nullptr; ///< saves the value as it sets it
-    int (GamePoorManager::*shownPrice)() = nullptr;
-    int (GamePoorManager::*paidPrice)() = nullptr;
+    int (PlayerSave::*getWhole)() = nullptr;
+    void (PlayerSave::*setWhole)(int) = nullptr; ///< saves the value as it sets it
+    int (PlayerSave::*shownPrice)() = nullptr;
+    int (PlayerSave::*paidPrice)() = nullptr;
     bool savesValueBeforePayment = false;  ///< stores the value before charging (the two coin gains)
     bool logsStep = false;                 ///< writes the new value and price to the log
     bool savesPriceAtLoad = false;         ///< loading stores the price back at once
@@ -86,16 +87,16 @@ struct UpgradeKindDef {
 inline constexpr UpgradeKindDef UPGRADE_KINDS[] = {
     {
         .operation = "SpeedUp",
-        .wholeValue = &GamePoorManager::bulletNumberPerSecond,
+        .wholeValue = &PlayerSave::bulletNumberPerSecond,
         .wholeKey = &saved::BULLET_NUMBER_PER_SECOND,
         .start = 3.0f,
         .step = 1.0f,
-        .price = &GamePoorManager::speedUpCoser,
+        .price = &PlayerSave::speedUpCoser,
         .priceKey = &saved::SPEED_UP_COSER,
         .priceStepBelow = 1,
-        .getWhole = &GamePoorManager::BulletNumberPerSecond,
-        .setWhole = &GamePoorManager::SetBulletNumberPerSecond,
-        .shownPrice = &GamePoorManager::SpeedUpCoser,
+        .getWhole = &PlayerSave::BulletNumberPerSecond,
+        .setWhole = &PlayerSave::SetBulletNumberPerSecond,
+        .shownPrice = &PlayerSave::SpeedUpCoser,
         .logsStep = true,
         .namedLoaders = true,
         .valueName = "bulletNumberPerSecond",
@@ -119,12 +120,12 @@ inline constexpr UpgradeKindDef UPGRADE_KINDS[] = {
     },
     {
         .operation = "DamageUp",
-        .partValue = &GamePoorManager::bulletDamage,
+        .partValue = &PlayerSave::bulletDamage,
         .partKey = &saved::BULLET_DAMAGE,
-        .price = &GamePoorManager::damageUpCoser,
+        .price = &PlayerSave::damageUpCoser,
         .priceKey = &saved::DAMAGE_UP_COSER,
-        .shownPrice = &GamePoorManager::DamageUpCoser,
-        .paidPrice = &GamePoorManager::DamageUpCoser,
+        .shownPrice = &PlayerSave::DamageUpCoser,
+        .paidPrice = &PlayerSave::DamageUpCoser,
         .namedLoaders = true,
         .valueName = "bulletDamage",
         .priceName = "damageUpCoser",
@@ -146,9 +147,9 @@ inline constexpr UpgradeKindDef UPGRADE_KINDS[] = {
     },
     {
         .operation = "OnLineCoinGainUp",
-        .partValue = &GamePoorManager::onLineCoinGainDegreen,
+        .partValue = &PlayerSave::onLineCoinGainDegreen,
         .partKey = &saved::ON_LINE_COIN_GAIN_DE_GREEN,
-        .price = &GamePoorManager::onLineUpCoser,
+        .price = &PlayerSave::onLineUpCoser,
         .priceKey = &saved::ON_LINE_UP_COSER,
         .savesValueBeforePayment = true,
         .namedLoaders = true,
@@ -172,9 +173,9 @@ inline constexpr UpgradeKindDef UPGRADE_KINDS[] = {
     },
     {
         .operation = "OffLineCoinGainUp",
-        .partValue = &GamePoorManager::offLineCoinGainDegreen,
+        .partValue = &PlayerSave::offLineCoinGainDegreen,
         .partKey = &saved::OFF_LINE_COIN_GAIN_DE_GREEN,
-        .price = &GamePoorManager::offLineUpCoser,
+        .price = &PlayerSave::offLineUpCoser,
         .priceKey = &saved::OFF_LINE_UP_COSER,
         .savesValueBeforePayment = true,
         .savesPriceAtLoad = true,
@@ -218,21 +219,21 @@ static_assert(UpgradePanelType(0) == ECurrentShpwPanel_Type::SpeedPanel && Upgra
               UpgradePanelType(2) == ECurrentShpwPanel_Type::OnLine && UpgradePanelType(3) == ECurrentShpwPanel_Type::OffLine);
 
 /// The kind's value as the panel reads it.
-inline float UpgradeValue(const UpgradeKindDef& kind, GamePoorManager& m) {
+inline float UpgradeValue(const UpgradeKindDef& kind, PlayerSave& m) {
     if (kind.partValue) return m.*kind.partValue;
     return static_cast<float>(kind.getWhole ? (m.*kind.getWhole)() : m.*kind.wholeValue);
 }
 /// The kind's price as the panel reads it.
-inline int UpgradePrice(const UpgradeKindDef& kind, GamePoorManager& m) { return kind.shownPrice ? (m.*kind.shownPrice)() : m.*kind.price; }
+inline int UpgradePrice(const UpgradeKindDef& kind, PlayerSave& m) { return kind.shownPrice ? (m.*kind.shownPrice)() : m.*kind.price; }
 
 /// Loads a row's value and price straight from its keys (the rows without loaders of
 /// their own), and stores them.
-void LoadUpgrade(GamePoorManager& m, const UpgradeKindDef& kind);
-void SaveUpgradeValue(GamePoorManager& m, const UpgradeKindDef& kind);
-void SaveUpgradePrice(GamePoorManager& m, const UpgradeKindDef& kind);
+void LoadUpgrade(PlayerSave& m, const UpgradeKindDef& kind);
+void SaveUpgradeValue(PlayerSave& m, const UpgradeKindDef& kind);
+void SaveUpgradePrice(PlayerSave& m, const UpgradeKindDef& kind);
 /// Whether the tab of row `index` is open: the first always, each other once the upgrade
 /// before it has been bought.
-inline bool UpgradeTabOpen(int index, GamePoorManager& m) {
+inline bool UpgradeTabOpen(int index, PlayerSave& m) {
     if (index <= 0) return true;
     const UpgradeKindDef& before = UPGRADE_KINDS[index - 1];
     return UpgradeValue(before, m) > before.start;

@@ -5,7 +5,7 @@
 #include "game/platform/PlatformSceneBuilder.h"
 #include "game/player/PlayerSceneBuilder.h"
 #include "game/presentation/PresentationSceneBuilder.h"
-#include "game/progress/ProgressSceneBuilder.h"
+#include "game/scenes/ProgressSceneBuilder.h"
 #include "game/MainSceneRefs.h"
 #include "game/ui/UiSceneBuilder.h"
 #include "game/ui/guide/GuideSceneBuilder.h"

@@ -23,9 +23,10 @@
 #include "game/player/Bullet.h"
 #include "game/player/BulletInfo.h"
 #include "game/player/BulletsPool.h"
-#include "game/progress/GamePoorManager.h"
-#include "game/progress/ProgressSceneBuilder.h"
 #include "game/MainSceneRefs.h"
+#include "game/progress/EffectPools.h"
+#include "game/progress/PlayerEconomy.h"
+#include "game/scenes/ProgressSceneBuilder.h"
 #include "support/TestApp.h"
 
 namespace test {
@@ -103,7 +104,8 @@ protected:
             Record(scene.CreateObject(game::contract::GUIDE_MANAGER_NAME), game::contract::GUIDE_MANAGER_NAME);
             Record(scene.CreateObject(game::contract::SKIN_MANAGER_NAME), game::contract::SKIN_MANAGER_NAME);
             Record(scene.CreateObject(game::contract::AUDIO_MANAGER_NAME), game::contract::AUDIO_MANAGER_NAME);
-            manager = refs.gameManager->GetComponent<game::GamePoorManager>();
+            manager = refs.gameManager->GetComponent<game::EffectPools>();
+            economy = refs.gameManager->GetComponent<game::PlayerEconomy>();
             battle = refs.battleController->GetComponent<game::BattleManager>();
             stones = refs.battleController->GetComponent<game::StoneManager>();
         }, seed);
@@ -172,7 +174,8 @@ protected:
     }
 
     std::unique_ptr<engine::App> app;
-    game::GamePoorManager* manager = nullptr;
+    game::EffectPools* manager = nullptr;
+    game::PlayerEconomy* economy = nullptr; ///< the same manager, seen as its economy
     game::BattleManager* battle = nullptr;
     game::StoneManager* stones = nullptr;
     std::vector<ScreenCall> calls;

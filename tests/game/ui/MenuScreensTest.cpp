@@ -230,8 +230,8 @@ TEST_F(DragCueTest, TheCueStaysAwayWhileTheBossEntrancePointsItsHand) {
 // nor falls through to the field behind and starts the level. A drag on the field still does.
 TEST_F(MainMenuTest, ATapOnAGreyedPriceNeitherBuysNorStartsTheLevel) {
     Start(game::contract::SCENE_MAIN, [] {
-        engine::PlayerPrefs::SetInt("lvIndex", 3);
-        engine::PlayerPrefs::SetInt("PlayerCoinNumber", 0);
+        engine::PlayerPrefs::SetInt(saved::LV_INDEX.name, 3);
+        engine::PlayerPrefs::SetInt(saved::PLAYER_COIN_NUMBER.name, 0);
     });
     test::PlayerHand hand(*app);
     hand.Wait(30);

@@ -13,7 +13,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/platform/HostResultText.h"
 #include "game/platform/NativePlantformCallHelper.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayState.h"
 #include "game/ui/screens/FillContro.h"
 #include "game/ui/screens/ScreenCalls.h"
 
@@ -92,7 +92,7 @@ void DiePanelContro::ShowDiePanel(int revivalTime, bool normalMulti) {
     const bool loaded = bridge && bridge->isRewardAdLoaded(PLACEMENT);
     screens::SetActive(noOfferLabel.Get(), !loaded);
     if (loaded) {
-        GamePoorManager* manager = screens::Manager();
+        PlayState* manager = PlayState::Live();
         const ELevelType kind = manager ? manager->currentLevelType : ELevelType::Normal;
         const bool boost = normalMulti || ((kind == ELevelType::Boss || kind == ELevelType::Brask) && revivalTime <= 0);
         screens::SetActive(againParent.Get(), boost);

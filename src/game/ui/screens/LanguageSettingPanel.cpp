@@ -7,7 +7,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/UILanguageSwitch.h"
 #include "game/MessageNames.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayerSave.h"
 #include "game/ui/screens/ScreenCalls.h"
 
 namespace game {
@@ -45,7 +45,7 @@ void LanguageSettingPanel::Start() {
 }
 
 void LanguageSettingPanel::ResetSetedlanguage() {
-    GamePoorManager* manager = screens::Manager();
+    PlayerSave* manager = PlayerSave::Live();
     engine::UILanguageSwitch* change = languageSwitch.Get();
     if (!manager || !change) return;
     // A first start stores the system's language name, which may be none the game knows:
@@ -59,7 +59,7 @@ void LanguageSettingPanel::ChooseLanguage(const std::string& name) {
         change->language = name;
         change->ApplyLanguage();
     }
-    if (GamePoorManager* manager = screens::Manager()) manager->SetLanguageSetting(name);
+    if (PlayerSave* manager = PlayerSave::Live()) manager->SetLanguageSetting(name);
     engine::Log::Info("language: ", name);
     MarkCurrent();
 }

@@ -9,7 +9,7 @@
 #include "engine/ui/UIFind.h"
 #include "engine/ui/UILabel.h"
 #include "game/MessageNames.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayerSave.h"
 #include "game/ui/screens/LanguageSettingPanel.h"
 #include "game/ui/screens/ScreenCalls.h"
 #include "game/ui/screens/SettingToggles.h"
@@ -79,7 +79,7 @@ void MainUpperUIController::ShowSettingItems() {
 void MainUpperUIController::InitBtnsSprite() { screens::ShowSavedSettings(vebratingBtn.Get(), soundBtn.Get()); }
 
 void MainUpperUIController::FlushCrown() {
-    GamePoorManager* manager = screens::Manager();
+    PlayerSave* manager = PlayerSave::Live();
     const int best = manager ? manager->bestScore : 0;
     if (best <= 0) {
         HidenCrown();

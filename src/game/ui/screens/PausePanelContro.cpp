@@ -9,7 +9,7 @@
 #include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/OfflineClock.h"
 #include "game/ui/screens/LanguageSettingPanel.h"
 #include "game/ui/screens/ScreenCalls.h"
 #include "game/ui/screens/SettingToggles.h"
@@ -72,7 +72,7 @@ void PausePanelContro::ShowHiddenCards() {
 
 void PausePanelContro::OnClick() {
     if (!GetGameObject().IsActiveInHierarchy()) return;
-    if (GamePoorManager* manager = screens::Manager()) manager->CancelPauseGame();
+    if (OfflineClock* manager = OfflineClock::Live()) manager->CancelPauseGame();
     if (!battleManager) battleManager = screens::FindBattle();
     if (BattleManager* battle = battleManager.Get()) battle->SetGameState(resumeState);
     HidenPanel();

@@ -9,13 +9,10 @@
 #include "game/SoundPlayer.h"
 #include "game/battle/BattleManager.h"
 #include "game/platform/NativePlantformCallHelper.h"
-#include "game/progress/GamePoorManager.h"
 
 namespace game::screens {
 
 NativePlantformCallHelper* Bridge() { return NativePlantformCallHelper::_instance.Get(); }
-
-GamePoorManager* Manager() { return GamePoorManager::_instance.Get(); }
 
 BattleManager* FindBattle() {
     engine::GameObject* object = engine::GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER);

@@ -6,7 +6,8 @@
 #include "engine/ui/UIButton.h"
 #include "game/SoundPlayer.h"
 #include "game/platform/NativePlantformCallHelper.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/GameConstants.h"
+#include "game/progress/PlayerSave.h"
 #include "game/ui/screens/ScreenCalls.h"
 
 namespace game::screens {
@@ -19,7 +20,7 @@ void SetSprite(engine::UIButton* button, const char* sprite) {
 } // namespace
 
 void ShowSavedSettings(engine::UIButton* vibration, engine::UIButton* sound) {
-    GamePoorManager* manager = Manager();
+    PlayerSave* manager = PlayerSave::Live();
     const bool vibrate = !manager || manager->UseVebrating() == 1;
     const bool soundOn = !manager || manager->SoundOn() == 1;
     SetSprite(vibration, vibrate ? VIBRATION_ON_SPRITE : VIBRATION_OFF_SPRITE);
@@ -27,7 +28,7 @@ void ShowSavedSettings(engine::UIButton* vibration, engine::UIButton* sound) {
 }
 
 void FlipVibration(engine::UIButton* vibration) {
-    GamePoorManager* manager = Manager();
+    PlayerSave* manager = PlayerSave::Live();
     if (!manager) return;
     if (manager->UseVebrating() == 1) {
         manager->SetUseVebrating(0);
@@ -35,12 +36,12 @@ void FlipVibration(engine::UIButton* vibration) {
     } else {
         manager->SetUseVebrating(1);
         SetSprite(vibration, VIBRATION_ON_SPRITE);
-        if (NativePlantformCallHelper* bridge = Bridge()) bridge->CallVibrating(GamePoorManager::USE_VIBRATE);
+        if (NativePlantformCallHelper* bridge = Bridge()) bridge->CallVibrating(GameConstants::USE_VIBRATE);
     }
 }
 
 void FlipSound(engine::UIButton* sound) {
-    GamePoorManager* manager = Manager();
+    PlayerSave* manager = PlayerSave::Live();
     if (!manager) return;
     if (manager->SoundOn() == 1) {
         manager->SetSoundOn(0);

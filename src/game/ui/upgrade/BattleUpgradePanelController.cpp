@@ -13,7 +13,7 @@
 #include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayerEconomy.h"
 #include "game/ui/upgrade/DamageUpController.h"
 #include "game/ui/upgrade/LockedTabHint.h"
 #include "game/ui/upgrade/OffLineCoinUpContro.h"
@@ -69,7 +69,7 @@ void BattleUpgradePanelController::Start() {
     if (engine::TweenPosition* tween = moveTween.Get()) tween->SetStartToCurrentValue();
     UpdateChildPanel();
     OnGuidCheck();
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    PlayerEconomy* manager = PlayerEconomy::Live();
     const auto type = manager ? manager->CurrentPanelType() : ECurrentShpwPanel_Type{};
     if (const int index = UpgradeKindIndex(type); index >= 0) ChooseTab(index);
     else engine::Log::Info("upgrade panel: no tab for the saved panel type ", static_cast<int>(type), "; none is chosen");
@@ -80,7 +80,7 @@ void BattleUpgradePanelController::Update() {
     // is up (the offline reward, the lose panel's bonus) would leave a button disabled that
     // the player can now afford.
     if (!movedIn_) return;
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    PlayerEconomy* manager = PlayerEconomy::Live();
     if (!manager || manager->playerCoinNumber == seenCoins_) return;
     UpdateChildPanel();
     OnUpgradeHightLightStateUpdate();
@@ -142,7 +142,7 @@ void BattleUpgradePanelController::ChooseTab(int index) {
     SetBestSocreColor(COLOR_R[i], COLOR_G[i], COLOR_B[i]);
     SetLineColor(COLOR_L_R[i], COLOR_L_G[i], COLOR_L_B[i]);
     // While the offer is allowed it stays on the tab that had it when it became allowed.
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    PlayerEconomy* manager = PlayerEconomy::Live();
     if (manager && !manager->CanShowAdUpgradebtn()) manager->SetCurrentPanelType(UpgradePanelType(index));
 }
 
@@ -171,7 +171,7 @@ void BattleUpgradePanelController::InVisibleContianer() {
 void BattleUpgradePanelController::UpdateChildPanel() {
     for (int i = 0; i < UPGRADE_KIND_COUNT; ++i)
         if (UpgradeButtonContro* container = Container(i)) container->UpdatePanel(container->CurrentCost());
-    if (GamePoorManager* manager = GamePoorManager::_instance.Get()) seenCoins_ = manager->playerCoinNumber;
+    if (PlayerEconomy* manager = PlayerEconomy::Live()) seenCoins_ = manager->playerCoinNumber;
 }
 
 // ---- colours -------------------------------------------------------------------------------------
@@ -209,7 +209,7 @@ void BattleUpgradePanelController::FindMenuWidgets() {
 // ---- unlocking and highlights ----------------------------------------------------------------------
 
 void BattleUpgradePanelController::OnGuidCheck() {
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    PlayerEconomy* manager = PlayerEconomy::Live();
     if (!manager) return;
     auto unlock = [](engine::UIButton* tab, bool open) {
         if (!tab) return;
@@ -221,7 +221,7 @@ void BattleUpgradePanelController::OnGuidCheck() {
 }
 
 void BattleUpgradePanelController::OnUpgradeHightLightStateUpdate() {
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    PlayerEconomy* manager = PlayerEconomy::Live();
     if (!manager) return;
     seenCoins_ = manager->playerCoinNumber;
     std::array<int, UPGRADE_KIND_COUNT> costs{};

@@ -1,11 +1,11 @@
 #include "game/ui/upgrade/DamageUpController.h"
 
 #include "game/MessageNames.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayerEconomy.h"
 
 namespace game {
 
-void DamageUpController::OnGuideDamageUpClick() { GuidePurchase(&GamePoorManager::GuideDamageUp); }
+void DamageUpController::OnGuideDamageUpClick() { GuidePurchase(&PlayerEconomy::GuideDamageUp); }
 void DamageUpController::HidenDamageUpBtn() { ShowPayButton(false); }
 void DamageUpController::ShowDamageUpBtn() { RestorePayButton(); }
 

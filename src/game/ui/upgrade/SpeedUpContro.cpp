@@ -1,11 +1,11 @@
 #include "game/ui/upgrade/SpeedUpContro.h"
 
 #include "game/MessageNames.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayerEconomy.h"
 
 namespace game {
 
-void SpeedUpContro::OnGuideSpeedUpClick() { GuidePurchase(&GamePoorManager::GuideSpeedUp); }
+void SpeedUpContro::OnGuideSpeedUpClick() { GuidePurchase(&PlayerEconomy::GuideSpeedUp); }
 void SpeedUpContro::HidenSpeedUpBtn() { ShowPayButton(false); }
 void SpeedUpContro::ShowSpeedUpBtn() { RestorePayButton(); }
 

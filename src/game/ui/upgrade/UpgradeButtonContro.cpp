@@ -14,7 +14,7 @@
 #include "game/platform/HostResultText.h"
 #include "game/platform/NativePlantformCallHelper.h"
 #include "game/player/PlayerController.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayerEconomy.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ int UpgradePercent(float value) {
 UpgradeButtonContro::UpgradeButtonContro(const UpgradeButtonContro& other) : Cloneable(other), kind_(other.kind_) {}
 
 int UpgradeButtonContro::CurrentCost() const {
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    PlayerEconomy* manager = PlayerEconomy::Live();
     return manager ? UpgradePrice(Kind(), *manager) : 0;
 }
 
@@ -64,7 +64,7 @@ void UpgradeButtonContro::Awake() {
 
 void UpgradeButtonContro::Start() {
     if (Kind().look.refreshesAtStart) UpdatePanel(CurrentCost());
-    if (GamePoorManager* manager = GamePoorManager::_instance.Get())
+    if (PlayerEconomy* manager = PlayerEconomy::Live())
         manager->UpdateCoinEvent.Subscribe(this, [this] { UpdatePanel(); });
     JoinHost(); // a bridge set up after this container is joined now
 }
@@ -80,7 +80,7 @@ void UpgradeButtonContro::JoinHost() {
 
 // ---- refresh --------------------------------------------------------------------------------
 
-void UpgradeButtonContro::WriteValue(GamePoorManager& manager, engine::UILabel& label) const {
+void UpgradeButtonContro::WriteValue(PlayerEconomy& manager, engine::UILabel& label) const {
     const UpgradeKindDef& kind = Kind();
     const float value = UpgradeValue(kind, manager);
     // A whole value reads as it is, a factor as its percentage above 1.
@@ -90,15 +90,15 @@ void UpgradeButtonContro::WriteValue(GamePoorManager& manager, engine::UILabel& 
 }
 
 void UpgradeButtonContro::UpdatePanelText(int coser) {
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    PlayerEconomy* manager = PlayerEconomy::Live();
     if (engine::UILabel* value = ValueLabel(); value && manager) WriteValue(*manager, *value);
-    if (engine::UILabel* cost = costLabel.Get()) cost->SetText(GamePoorManager::GetNumberToString(coser));
+    if (engine::UILabel* cost = costLabel.Get()) cost->SetText(PlayerEconomy::GetNumberToString(coser));
 }
 
 void UpgradeButtonContro::UpdatePanel(int coser) {
     const UpgradeLook& kind = Kind().look;
     if (kind.writesTextsFirst) UpdatePanelText(coser);
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    PlayerEconomy* manager = PlayerEconomy::Live();
     NativePlantformCallHelper* bridge = NativePlantformCallHelper::_instance.Get();
     engine::UIButton* ad = watchAdUpgradeButton.Get();
     bool offerStands = false;
@@ -130,7 +130,7 @@ void UpgradeButtonContro::UpdatePanel() {
 void UpgradeButtonContro::ShowPayState(int coser) {
     if (engine::UIButton* ad = watchAdUpgradeButton.Get()) ad->GetGameObject().SetActive(false);
     ShowPayButton(true);
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    PlayerEconomy* manager = PlayerEconomy::Live();
     SetPayLook(manager && manager->CouldPay(coser));
 }
 
@@ -157,7 +157,7 @@ void UpgradeButtonContro::RestorePayButton() {
 
 void UpgradeButtonContro::Purchase() {
     const UpgradeLook& kind = Kind().look;
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    PlayerEconomy* manager = PlayerEconomy::Live();
     if (!manager) return;
     if (manager->CouldPay(UpgradePrice(Kind(), *manager))) {
         manager->Upgrade(Kind(), true);
@@ -172,8 +172,8 @@ void UpgradeButtonContro::Purchase() {
         bridge->LogEvent(kind.purchaseEvent, kind.purchaseValue);
 }
 
-void UpgradeButtonContro::GuidePurchase(void (GamePoorManager::*guideUpgrade)()) {
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+void UpgradeButtonContro::GuidePurchase(void (PlayerEconomy::*guideUpgrade)()) {
+    PlayerEconomy* manager = PlayerEconomy::Live();
     if (!manager) return;
     (manager->*guideUpgrade)();
     UpdatePanel(UpgradePrice(Kind(), *manager));
@@ -213,7 +213,7 @@ void UpgradeButtonContro::WatchAdFinished(const std::string& msg) {
         engine::Log::Debug("upgrade: ", GetGameObject().Name(), " did not offer the finished upgrade advertisement");
         return;
     }
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    PlayerEconomy* manager = PlayerEconomy::Live();
     if (!manager) return;
     Invoke(msg::LATE_SPEED_UPGRADE, 0.5f);
     manager->ClearStillLevel();
@@ -235,7 +235,7 @@ void UpgradeButtonContro::WatchAdClosed(const std::string& msg) {
     if (result.IsFor(REWARD_PLACEMENT)) {
         // A closed advertisement ends its request: a finished message after it pays nothing.
         pending_.Cancel();
-        if (GamePoorManager* manager = GamePoorManager::_instance.Get()) manager->ClearStillLevel();
+        if (PlayerEconomy* manager = PlayerEconomy::Live()) manager->ClearStillLevel();
         if (engine::UIButton* ad = watchAdUpgradeButton.Get()) ad->GetGameObject().SetActive(false);
         ShowPayButton(true);
     } else {

@@ -26,7 +26,7 @@ namespace engine { class Animator; }
 
 namespace game {
 
-class GamePoorManager;
+class PlayerEconomy;
 class PlayerController;
 
 class UpgradeButtonContro : public engine::Cloneable<UpgradeButtonContro, engine::Behaviour> {
@@ -93,14 +93,14 @@ protected:
         upgradeButton = payButton;
     }
     /// The tutorial's free purchase, shared by the two named handlers.
-    void GuidePurchase(void (GamePoorManager::*guideUpgrade)());
+    void GuidePurchase(void (PlayerEconomy::*guideUpgrade)());
     void ShowPayButton(bool shown);
     /// The tutorial's way back to the pay button: shown again unless the advertisement
     /// offer stands in its place.
     void RestorePayButton();
 
 private:
-    void WriteValue(GamePoorManager& manager, engine::UILabel& label) const;
+    void WriteValue(PlayerEconomy& manager, engine::UILabel& label) const;
     void ShowPayState(int coser);
     void SetPayLook(bool affordable);
     void JoinHost();

@@ -1,6 +1,6 @@
 // Offline earnings, full-screen advertisement pacing, pause and the frame-rate target.
 
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/OfflineClock.h"
 
 #include <algorithm>
 #include <charconv>
@@ -16,6 +16,7 @@
 #include "engine/os/Clock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/MessageNames.h"
+#include "game/progress/AudioCalls.h"
 #include "game/progress/SavedKeys.h"
 
 namespace game {
@@ -53,7 +54,7 @@ constexpr float STAMP_SECONDS = 1.0f;
 
 } // namespace
 
-std::int64_t GamePoorManager::NowSeconds() {
+std::int64_t OfflineClock::NowSeconds() {
     const auto now = engine::Clock::Now();
     const std::int64_t unixSeconds = std::chrono::floor<std::chrono::seconds>(now.time_since_epoch()).count();
     // The stored form counts local time, so the zone's offset (daylight saving included)
@@ -65,12 +66,12 @@ std::int64_t GamePoorManager::NowSeconds() {
     return unixSeconds + offset + kSecondsToUnixEpoch;
 }
 
-void GamePoorManager::SaveTime() {
+void OfflineClock::SaveTime() {
     unpaidAwaySeconds_ = 0;
     engine::PlayerPrefs::SetString(saved::QUIT_TIME.name, std::to_string(NowSeconds()));
 }
 
-void GamePoorManager::LoadTime() {
+void OfflineClock::LoadTime() {
     const std::int64_t now = NowSeconds();
     const std::int64_t away = Elapsed(now, ReadClockKey(saved::QUIT_TIME.name, now));
     const std::int64_t minutes = away / 60;
@@ -85,7 +86,7 @@ void GamePoorManager::LoadTime() {
 // into play. While the game runs the reference follows the clock, keeping behind it only the
 // time away not yet paid; an unpaid offer therefore survives a quit, and short times away
 // still add up across starts.
-void GamePoorManager::StampOfflineReference() {
+void OfflineClock::StampOfflineReference() {
     if (inBackground_) return;
     const std::int64_t now = NowSeconds();
     std::int64_t reference = 0;
@@ -93,14 +94,14 @@ void GamePoorManager::StampOfflineReference() {
     engine::PlayerPrefs::SetString(saved::QUIT_TIME.name, std::to_string(reference));
 }
 
-void GamePoorManager::Update() {
+void OfflineClock::FollowClock() {
     stampTimer_ += engine::Time::UnscaledDeltaTime();
     if (stampTimer_ < STAMP_SECONDS) return;
     stampTimer_ = 0.0f;
     StampOfflineReference();
 }
 
-void GamePoorManager::OnApplicationPause(bool paused) {
+void OfflineClock::PauseClock(bool paused) {
     if (paused) {
         StampOfflineReference(); // the time in the background is time away
         inBackground_ = true;
@@ -111,7 +112,7 @@ void GamePoorManager::OnApplicationPause(bool paused) {
     unpaidAwaySeconds_ = std::max<std::int64_t>(0, Elapsed(now, ReadClockKey(saved::QUIT_TIME.name, now)));
 }
 
-int GamePoorManager::OfflineCoinsFor(int minutes, float gain) {
+int OfflineClock::OfflineCoinsFor(int minutes, float gain) {
     if (minutes < 20) return 0;
     const float coins = gain * static_cast<float>(static_cast<std::int64_t>(minutes) * 2);
     const float cap = gain * 240.0f;
@@ -120,19 +121,19 @@ int GamePoorManager::OfflineCoinsFor(int minutes, float gain) {
     return paid >= 2147483648.0f ? std::numeric_limits<int>::max() : static_cast<int>(paid);
 }
 
-void GamePoorManager::CheckShowOffline() {
+void OfflineClock::CheckShowOffline() {
     if (isShowedOffinePanel) return;
     engine::Log::Info("OffLine : durationMinutes = ", durationMinutes, " offLineCoinGainDegreen = ", offLineCoinGainDegreen);
     if (durationMinutes >= 20) {
         const int coins = OfflineCoinsFor(durationMinutes, offLineCoinGainDegreen);
-        if (!offLineCoinShowPanel) offLineCoinShowPanel = engine::GameObject::Find(OFFLINE_PANEL_PATH);
+        if (!offLineCoinShowPanel) offLineCoinShowPanel = engine::GameObject::Find(GameConstants::OFFLINE_PANEL_PATH);
         if (auto* panel = offLineCoinShowPanel.Get()) panel->SendMessage(msg::SHOW_PANEL, coins);
         else engine::Log::Info("OffLine : ", coins, " coins earned, no offline panel in this scene");
     }
     isShowedOffinePanel = true;
 }
 
-bool GamePoorManager::CanShowInstitialAd() {
+bool OfflineClock::CanShowInstitialAd() {
     if (currentPlayCounter <= gapCounter) {
         engine::Log::Info("InstitialAd : currentPlayCounter = ", currentPlayCounter, " gapCounter = ", gapCounter);
         return false;
@@ -148,21 +149,21 @@ bool GamePoorManager::CanShowInstitialAd() {
     return false;
 }
 
-void GamePoorManager::ResetPlayInstitialAdTime() { engine::PlayerPrefs::SetString(saved::GAP_TIMER.name, std::to_string(NowSeconds())); }
+void OfflineClock::ResetPlayInstitialAdTime() { engine::PlayerPrefs::SetString(saved::GAP_TIMER.name, std::to_string(NowSeconds())); }
 
-void GamePoorManager::ClearCurrentPlayCounter() { SetCurrentPlayCounter(0); }
+void OfflineClock::ClearCurrentPlayCounter() { SetCurrentPlayCounter(0); }
 
-void GamePoorManager::PauseGame() {
+void OfflineClock::PauseGame() {
     SendToAudio(msg::STOP_BG_SOUND, nullptr);
     engine::Time::SetTimeScale(0.0f);
 }
 
-void GamePoorManager::CancelPauseGame() {
+void OfflineClock::CancelPauseGame() {
     engine::Time::SetTimeScale(1.0f);
     SendToAudio(msg::PLAY_BG_SOUND, "bgm");
 }
 
-void GamePoorManager::SetGameFrameTarget(int /*targetFrame*/) {
+void OfflineClock::SetGameFrameTarget(int /*targetFrame*/) {
     // The desktop build stands in for the phone, so the phone's target applies here too.
     engine::Time::SetTargetFrameRate(gameFrame);
 }
