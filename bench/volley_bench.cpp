@@ -24,7 +24,7 @@
 #include "game/player/Bullet.h"
 #include "game/player/BulletManager.h"
 #include "game/player/BulletsPool.h"
-#include "game/player/PlayerSceneBuilder.h"
+#include "game/scenes/PlayerSceneBuilder.h"
 #include "game/progress/AddGamePoorManager.h"
 #include "game/progress/EffectPools.h"
 

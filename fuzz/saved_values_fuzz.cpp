@@ -15,7 +15,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "FuzzGame.h"
-#include "game/player/PlayerAIController.h"
+#include "game/battle/PlayerAIController.h"
 #include "game/progress/OfflineClock.h"
 #include "game/progress/PlayerEconomy.h"
 #include "game/progress/SavedKeys.h"

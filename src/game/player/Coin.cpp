@@ -8,7 +8,6 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/presentation/effects/ParticleController.h"
 #include "game/progress/EffectPools.h"
 
 namespace game {
@@ -54,18 +53,6 @@ void Coin::RecycleThis() {
     isInvincible = true;
     if (EffectPools* gm = EffectPools::Live()) gm->SaveCoinToPoor(GetGameObject());
     else GetGameObject().SetActive(false);
-}
-
-void Coin::ShowGainEffect() {
-    EffectPools* gm = EffectPools::Live();
-    engine::Transform* effect = gm ? gm->GetMoneyEffect() : nullptr;
-    if (!effect) return;
-    effect->SetPosition(GetTransform().Position());
-    effect->SetRotation(0.0f);
-    if (auto* particles = effect->GetGameObject().GetComponent<ParticleController>()) {
-        particles->SetParticleImage(particleImage);
-        particles->ShowEffect();
-    }
 }
 
 void Coin::OnCollisionEnter2D(const engine::Collision2D&) {
