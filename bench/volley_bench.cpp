@@ -25,7 +25,7 @@
 #include "game/player/BulletManager.h"
 #include "game/player/BulletsPool.h"
 #include "game/player/CoinPools.h"
-#include "game/player/PlayerSceneBuilder.h"
+#include "game/scenes/PlayerSceneBuilder.h"
 #include "game/progress/AddGamePoorManager.h"
 
 namespace {

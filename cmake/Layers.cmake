@@ -6,7 +6,7 @@
 # layer sees exactly its own root and those of the layers it depends on, and an include
 # that runs upwards (or the engine reaching for the game) stops at "no such file".
 #
-#   splitstone_add_layer(<folder> [SHALLOW] [DEPENDS <layer or target>...] [LOOP <name>]
+#   splitstone_add_layer(<folder> [SHALLOW] [DEPENDS <layer or target>...]
 #                        [LIBS <target>...] [PRIVATE_LIBS <target>...] [SKIP <regex>])
 #
 # <folder> is relative to src/ and names the layer in DEPENDS ("engine/render"). A layer
@@ -14,12 +14,6 @@
 # SHALLOW takes only the files directly in the folder (the game's root headers; its
 # subfolders are layers of their own). LIBS are what the layer's headers need, PRIVATE_LIBS
 # what only its sources do. SKIP drops sources and headers the configuration leaves out.
-#
-# LOOP is for folders that still include each other round a loop: they share one target,
-# splitstone_<name>, until the loop is gone. Each keeps its own line and the layers it
-# ought to depend on, so taking one out is deleting "LOOP <name>" from its line. Once a
-# layer outside the loop depends on it, nothing may join it, because that folder's headers
-# would then see the newcomer above it; so folders leave a loop from its ends.
 #
 # Every layer also gets splitstone_<layer>_headers: each of its headers included once with
 # only the layer's roots, so a header no source of its own folder includes is held to the
@@ -64,7 +58,7 @@ function(_splitstone_layer_link source link)
 endfunction()
 
 function(splitstone_add_layer folder)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "SHALLOW" "LOOP;SKIP" "DEPENDS;LIBS;PRIVATE_LIBS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "SHALLOW" "SKIP" "DEPENDS;LIBS;PRIVATE_LIBS")
   string(REPLACE "/" "_" own ${folder})
   if(arg_SHALLOW)
     string(APPEND own _root)
@@ -98,35 +92,18 @@ function(splitstone_add_layer folder)
     _splitstone_layer_link(${source} ${root}/${folder})
   endif()
 
-  # The target: the layer's own, or the one its loop shares.
-  if(arg_LOOP)
-    set(target splitstone_${arg_LOOP})
-    get_property(sealed GLOBAL PROPERTY SPLITSTONE_LAYER_SEALED_${target})
-    if(sealed)
-      message(FATAL_ERROR "${folder} joins the loop ${arg_LOOP} above ${sealed}, which depends on "
-        "it: a folder leaves a loop from its bottom or its top, never from the middle")
-    endif()
-    if(NOT TARGET ${target})
-      add_library(${target} STATIC)
-      set_property(GLOBAL APPEND PROPERTY SPLITSTONE_LAYER_LIBRARIES ${target})
-      string(REGEX MATCH "^[^/]+" side ${folder})
-      set_property(GLOBAL APPEND PROPERTY SPLITSTONE_LAYERS_${side} ${target})
-    endif()
-    target_sources(${target} PRIVATE ${sources})
+  # The target.
+  set(target splitstone_${own})
+  if(sources)
+    add_library(${target} STATIC ${sources})
     set(scope PUBLIC)
+    set_property(GLOBAL APPEND PROPERTY SPLITSTONE_LAYER_LIBRARIES ${target})
   else()
-    set(target splitstone_${own})
-    if(sources)
-      add_library(${target} STATIC ${sources})
-      set(scope PUBLIC)
-      set_property(GLOBAL APPEND PROPERTY SPLITSTONE_LAYER_LIBRARIES ${target})
-    else()
-      add_library(${target} INTERFACE)
-      set(scope INTERFACE)
-    endif()
-    string(REGEX MATCH "^[^/]+" side ${folder})
-    set_property(GLOBAL APPEND PROPERTY SPLITSTONE_LAYERS_${side} ${target})
+    add_library(${target} INTERFACE)
+    set(scope INTERFACE)
   endif()
+  string(REGEX MATCH "^[^/]+" side ${folder})
+  set_property(GLOBAL APPEND PROPERTY SPLITSTONE_LAYERS_${side} ${target})
   set_property(GLOBAL PROPERTY SPLITSTONE_LAYER_TARGET_${folder} ${target})
   target_include_directories(${target} ${scope} ${root})
 
@@ -138,10 +115,7 @@ function(splitstone_add_layer folder)
       endif()
       set(used ${dependency})
     endif()
-    if(NOT used STREQUAL target)
-      target_link_libraries(${target} ${scope} ${used})
-      set_property(GLOBAL PROPERTY SPLITSTONE_LAYER_SEALED_${used} ${folder})
-    endif()
+    target_link_libraries(${target} ${scope} ${used})
   endforeach()
   if(arg_LIBS)
     target_link_libraries(${target} ${scope} ${arg_LIBS})

@@ -14,7 +14,13 @@ set(SPLITSTONE_LAYER_CASES
   "engine/app      game/MessageNames.h                     refuses"
   "game            engine/physics/CollisionFilter2D.h      finds"
   "game            game/battle/BattleManager.h             refuses"
-  "game/ui         game/scenes/BuildList.h                 refuses")
+  "game/ui         game/scenes/BuildList.h                 refuses"
+  "game/progress   game/player/Coin.h                      refuses"
+  "game/player     game/battle/BattleManager.h             refuses"
+  "game/battle     game/player/Coin.h                      finds"
+  "game/battle     game/ui/screens/WinPanelController.h    refuses"
+  "game/ui         game/boss/BossShowPanel.h               refuses"
+  "game/boss       game/presentation/AudioManager.h        refuses")
 
 foreach(case ${SPLITSTONE_LAYER_CASES})
   string(REGEX REPLACE " +" ";" case "${case}")

@@ -17,7 +17,7 @@
 #include "SoakSummary.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
-#include "game/battle/EGameState.h"
+#include "game/EGameState.h"
 
 namespace game { class BattleManager; class PlayerEconomy; }
 

@@ -23,13 +23,11 @@
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleScreens.h"
+#include "game/battle/StoneEvents.h"
 #include "game/battle/StoneTemplates.h"
 #include "game/platform/NativePlantformCallHelper.h"
 #include "game/player/Coin.h"
 #include "game/player/CoinPools.h"
-#include "game/presentation/effects/CameraController.h"
-#include "game/presentation/effects/ParticleController.h"
-#include "game/presentation/effects/ShadonContro.h"
 #include "game/progress/EffectPools.h"
 #include "game/progress/PlayerEconomy.h"
 
@@ -146,9 +144,12 @@ void Stone::Start() {
     }
 
     if (EffectPools* manager = EffectPools::Live()) {
-        if (engine::Transform* shadow = manager->GetShadowEffect()) {
-            shadonContro = shadow->GetGameObject().GetComponent<ShadonContro>();
-            if (shadonContro) shadonContro->SetScale(stoneSizeType);
+        if (engine::Transform* taken = manager->GetShadowEffect()) {
+            shadow = &taken->GetGameObject();
+            if (StoneEvents* events = Events()) {
+                const engine::Vec3 at = GetTransform().Position();
+                events->shadowCast.Raise({.shadow = *taken, .size = stoneSizeType, .at = {at.x, at.y}});
+            }
         }
     }
     started_ = true;
@@ -237,15 +238,14 @@ void Stone::TakeDamage(int damage) {
     }
 }
 
+StoneEvents* Stone::Events() const {
+    BattleManager* battle = stoneModel.gameManager.Get();
+    return battle ? &battle->stoneEvents : nullptr;
+}
+
 void Stone::ShowHitEffect(engine::Vec3 at, StoneColor32 color) {
-    EffectPools* manager = EffectPools::Live();
-    engine::Transform* effect = manager ? manager->GetHitEffectFromPoor() : nullptr;
-    if (!effect) return;
-    effect->SetPosition(at);
-    if (auto* particles = effect->GetGameObject().GetComponent<ParticleController>()) {
-        particles->SetParticleColor(engine::Color::FromBytes(color.r, color.g, color.b, color.a));
-        particles->ShowEffect();
-    }
+    if (StoneEvents* events = Events())
+        events->hit.Raise({.at = at, .color = engine::Color::FromBytes(color.r, color.g, color.b, color.a)});
 }
 
 // Bullets have no collider (so that a hit is dealt once), so this is the path every hit in
@@ -390,17 +390,12 @@ void Stone::DestoryThis() {
         host->CallVibrating(static_cast<int>(stoneSizeType));
     if (BattleManager* battle = stoneModel.gameManager.Get()) battle->ReMoveStoneFromStoneManager(this);
     EffectPools* manager = EffectPools::Live();
-    if (manager && shadonContro) manager->SaveShadowFeect(shadonContro->GetTransform());
-    shadonContro = nullptr;
-    if (CameraController* camera = CameraController::_instance.Get()) camera->Shaking(stoneSizeType);
+    if (manager && shadow) manager->SaveShadowFeect(shadow->GetTransform());
+    shadow = nullptr;
     PlaySound("stone_explode", 0.6f);
-    if (engine::Transform* effect = manager ? manager->GetExplodeEffectFromPoor() : nullptr) {
-        effect->SetPosition(GetTransform().Position());
-        if (auto* particles = effect->GetGameObject().GetComponent<ParticleController>()) {
-            particles->SetParticleSize(stoneSizeType);
-            particles->ShowEffect();
-        }
-    }
+    // The camera's shake only sets its numbers, so it may follow the sound: the burst's
+    // effect is still taken from its pool right after the sound, as it always was.
+    if (StoneEvents* events = Events()) events->broken.Raise({.at = GetTransform().Position(), .size = stoneSizeType});
     engine::Destroy(GetGameObject());
 }
 

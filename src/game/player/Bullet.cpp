@@ -1,8 +1,8 @@
 #include "game/player/Bullet.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/battle/BattleManager.h"
 #include "game/player/BulletManager.h"
 #include "game/player/BulletsPool.h"
 #include "game/player/CoinPools.h"

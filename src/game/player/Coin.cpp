@@ -9,7 +9,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/player/CoinPools.h"
-#include "game/presentation/effects/ParticleController.h"
 #include "game/progress/EffectPools.h"
 
 namespace game {
@@ -55,18 +54,6 @@ void Coin::RecycleThis() {
     isInvincible = true;
     if (CoinPools* pools = CoinPools::Live()) pools->SaveCoinToPoor(GetGameObject());
     else GetGameObject().SetActive(false);
-}
-
-void Coin::ShowGainEffect() {
-    EffectPools* gm = EffectPools::Live();
-    engine::Transform* effect = gm ? gm->GetMoneyEffect() : nullptr;
-    if (!effect) return;
-    effect->SetPosition(GetTransform().Position());
-    effect->SetRotation(0.0f);
-    if (auto* particles = effect->GetGameObject().GetComponent<ParticleController>()) {
-        particles->SetParticleImage(particleImage);
-        particles->ShowEffect();
-    }
 }
 
 void Coin::OnCollisionEnter2D(const engine::Collision2D&) {

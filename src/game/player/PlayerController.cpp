@@ -14,12 +14,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/MessageNames.h"
 #include "game/SceneContract.h"
-#include "game/battle/BattleManager.h"
+#include "game/player/BattleFlow.h"
 #include "game/player/BulletManager.h"
 #include "game/player/Coin.h"
 #include "game/player/UserInput.h"
 #include "game/player/Wheel.h"
-#include "game/presentation/effects/ParticleController.h"
 #include "game/progress/GameConstants.h"
 #include "game/progress/PlayState.h"
 #include "game/progress/PlayerSave.h"
@@ -65,12 +64,13 @@ void PlayerController::InitComponents() {
                              (rightWheel && &r->GetGameObject() == &rightWheel->GetGameObject());
         if (!onWheel) meshRenderer.push_back(r);
     }
-    upgradeParticle = car.GetComponentInChildren<ParticleController>(true);
     carHalfWidth = MeasureHalfWidth();
     if (engine::GameObject* battle = engine::GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER)) {
         bulletManager = battle->GetComponent<BulletManager>();
-        battleManager = battle->GetComponent<BattleManager>();
+        battleManager = battle->GetComponent<BattleFlow>();
+        events = battle->GetComponent<CarEvents>();
     }
+    if (CarEvents* e = events.Get()) e->dressed.Raise(car);
 }
 
 float PlayerController::MeasureHalfWidth() const {
@@ -170,7 +170,7 @@ void PlayerController::RotateWheels(engine::Vec3 axis, float angle) {
 }
 
 void PlayerController::ShowUpgradeEffect() {
-    if (upgradeParticle) upgradeParticle->ShowEffect();
+    if (CarEvents* e = events.Get()) e->upgraded.Raise(GetGameObject());
 }
 
 bool PlayerController::isDraging() const { return pi && (pi->isTouched || pi->isClickDown); }
@@ -178,7 +178,7 @@ bool PlayerController::isClickDown() const { return pi && pi->isClickDown; }
 bool PlayerController::isClickUp() const { return pi && pi->isClickUp; }
 
 void PlayerController::Update() {
-    BattleManager* bm = battleManager.Get();
+    BattleFlow* bm = battleManager.Get();
     const EGameState state = bm ? bm->GameState() : EGameState::Delay;
     if (InBattleStates(state)) {
         // The autopilot plays with a finger too, so this is the one place the world steps.
@@ -244,8 +244,8 @@ void PlayerController::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!object.CompareTag(contract::TAG_COIN)) return;
     Coin* coin = object.GetComponent<Coin>();
     if (!coin || !object.IsActiveInHierarchy()) return;
-    coin->ShowGainEffect();
-    if (BattleManager* bm = battleManager.Get()) bm->UpdateCoin(coin->GetCoinNumber());
+    if (CarEvents* e = events.Get()) e->coinGained.Raise({.at = coin->GetTransform().Position(), .image = coin->particleImage});
+    if (BattleFlow* bm = battleManager.Get()) bm->UpdateCoin(coin->GetCoinNumber());
     ++coinsPicked;
     coin->RecycleThis();
 }

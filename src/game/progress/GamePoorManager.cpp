@@ -15,6 +15,7 @@
 #include "engine/image/WebRequest.h"
 #include "engine/os/Files.h"
 #include "game/progress/RunFigures.h"
+#include "game/progress/UpgradeKinds.h"
 
 namespace game {
 
@@ -27,16 +28,15 @@ void GamePoorManager::Awake() {
     engine::Report::SetContributor("game", [](nlohmann::json& report) {
         GamePoorManager* m = _instance.Get();
         if (!m) return;
-        report["game"] = {
-            {"coins", m->playerCoinNumber},
-            {"levelIndex", m->currentLevelIndex},
-            {"fireRate", m->bulletNumberPerSecond},
-            {"damage", m->bulletDamage},
-            {"speedUpCoser", m->speedUpCoser},
-            {"damageUpCoser", m->damageUpCoser},
-            {"onLineUpCoser", m->onLineUpCoser},
-            {"offLineUpCoser", m->offLineUpCoser},
-        };
+        const PlayerSave& save = *m;
+        nlohmann::json& figures = report["game"];
+        figures = {{"coins", save.playerCoinNumber}, {"levelIndex", save.currentLevelIndex}};
+        for (const UpgradeKindDef& kind : UPGRADE_KINDS) {
+            figures[kind.priceName] = save.*kind.price;
+            if (!kind.reportValue) continue;
+            if (kind.wholeValue) figures[kind.reportValue] = save.*kind.wholeValue;
+            else figures[kind.reportValue] = save.*kind.partValue;
+        }
     });
 }
 
@@ -126,6 +126,8 @@ void GamePoorManager::LoadAll() {
     LoadBossCheckParams();
     LoadBossCheckIndex();
     LoadBossSkinIndex();
+    for (const UpgradeKindDef& kind : UPGRADE_KINDS)
+        if (!kind.namedLoaders) LoadUpgrade(*this, kind);
 }
 
 void GamePoorManager::PreLoad() {

@@ -11,6 +11,8 @@
 
 namespace game {
 
+struct UpgradeKindDef;
+
 class PlayerEconomy : public virtual PlayerSave {
 public:
     /// The live manager's economy; nullptr once its object is destroyed.
@@ -33,6 +35,9 @@ public:
     void DamageUp(bool needCoser);
     void OnLineCoinGainUp(bool needCoser);
     void OffLineCoinGainUp(bool needCoser);
+    /// One step of the upgrade kind `kind` (game/progress/UpgradeKinds.h): what the four
+    /// named steps above do, each as its row tells.
+    void Upgrade(const UpgradeKindDef& kind, bool needCoser);
     void GuideSpeedUp();
     void GuideDamageUp();
     bool CanShowAdUpgradebtn();

@@ -3,7 +3,7 @@
 #include "game/battle/BattleSceneBuilder.h"
 #include "game/boss/BossSceneBuilder.h"
 #include "game/platform/PlatformSceneBuilder.h"
-#include "game/player/PlayerSceneBuilder.h"
+#include "game/scenes/PlayerSceneBuilder.h"
 #include "game/presentation/PresentationSceneBuilder.h"
 #include "game/scenes/ProgressSceneBuilder.h"
 #include "game/MainSceneRefs.h"

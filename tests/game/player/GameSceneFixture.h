@@ -17,7 +17,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/player/BulletManager.h"
 #include "game/player/BulletsPool.h"
-#include "game/player/PlayerAIController.h"
+#include "game/battle/PlayerAIController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/UserInput.h"
 #include "game/player/CoinPools.h"

@@ -10,7 +10,7 @@
 #include "engine/pool/PoolManager.h"
 #include "game/battle/Stone.h"
 #include "game/battle/StoneManager.h"
-#include "game/player/AutopilotMenuPlay.h"
+#include "game/battle/AutopilotMenuPlay.h"
 #include "game/player/Bullet.h"
 #include "game/player/Coin.h"
 #include "game/presentation/effects/ParticleController.h"

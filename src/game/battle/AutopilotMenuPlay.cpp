@@ -1,4 +1,4 @@
-#include "game/player/AutopilotMenuPlay.h"
+#include "game/battle/AutopilotMenuPlay.h"
 
 #include <optional>
 #include <vector>

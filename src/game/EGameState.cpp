@@ -1,4 +1,4 @@
-#include "game/battle/EGameState.h"
+#include "game/EGameState.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/player/PlayerAIController.h"
+#include "game/battle/PlayerAIController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "game/SceneContract.h"
+#include "game/battle/AutopilotMenuPlay.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/Stone.h"
 #include "game/battle/StoneManager.h"
@@ -151,6 +152,12 @@ bool PlayerAIController::ShelterStones() {
     HoldFingerAt(x);
     engine::Log::Debug("躲避球");
     return true;
+}
+
+void AddAutopilotIfAsked(engine::GameObject& car) {
+    if (!PlayerAIController::requested || car.GetComponent<PlayerAIController>()) return;
+    car.AddComponent<PlayerAIController>();
+    AddAutopilotHands(car);
 }
 
 } // namespace game

@@ -11,6 +11,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+namespace engine { class GameObject; }
+
 namespace game {
 
 class AutopilotFinger;
@@ -53,5 +55,9 @@ private:
     engine::Ref<AutopilotFinger> finger;
     bool holding_ = false;
 };
+
+/// With `--autopilot`, gives `car` the autopilot and its menu play (every car that drives
+/// in a game scene gets this, including one made later for another skin).
+void AddAutopilotIfAsked(engine::GameObject& car);
 
 } // namespace game

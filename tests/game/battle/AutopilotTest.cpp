@@ -25,7 +25,7 @@
 #include "game/scenes/BuildList.h"
 #include "support/TempFolder.h"
 #include "game/player/AutopilotFinger.h"
-#include "game/player/PlayerAIController.h"
+#include "game/battle/PlayerAIController.h"
 #include "game/player/UserInput.h"
 #include "game/player/PlayerController.h"
 #include "game/player/GameSceneFixture.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIScrollView.h"
 #include "game/battle/BattleManager.h"
-#include "game/player/PlayerAIController.h"
+#include "game/battle/PlayerAIController.h"
 #include "game/presentation/CollectionFixture.h"
 #include "game/progress/SavedKeys.h"
 #include "support/LogCapture.h"

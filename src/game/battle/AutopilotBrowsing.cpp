@@ -1,4 +1,4 @@
-#include "game/player/AutopilotBrowsing.h"
+#include "game/battle/AutopilotBrowsing.h"
 
 #include <optional>
 #include <string>

@@ -20,8 +20,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/battle/EGameState.h"
-#include "game/player/AutopilotBrowsing.h"
+#include "game/EGameState.h"
+#include "game/battle/AutopilotBrowsing.h"
 
 namespace engine { class GameObject; }
 

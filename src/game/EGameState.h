@@ -1,6 +1,8 @@
 #pragma once
-// The battle states. Other subsystems compare them numerically (the car fires in 2 to 4,
-// the autopilot plays in 2 to 5), so the values are fixed.
+// The battle states. The battle flow (BattleManager) sets them; the car, its cannon, the
+// screens and the tools read them, so they sit below all of those. Other subsystems
+// compare them numerically (the car fires in 2 to 4, the autopilot plays in 2 to 5), so
+// the values are fixed.
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "game/player/PlayerSceneBuilder.h"
+#include "game/scenes/PlayerSceneBuilder.h"
 
 #include <algorithm>
 
@@ -15,8 +15,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/CollisionLayers.h"
 #include "game/SceneContract.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/PlayerAIController.h"
 #include "game/player/BattleFloorController.h"
 #include "game/player/Bullet.h"
+#include "game/player/CarEvents.h"
 #include "game/player/BulletManager.h"
 #include "game/player/BulletsPool.h"
 #include "game/player/CarBuilder.h"
@@ -25,6 +28,7 @@
 #include "game/player/DeviceFinger.h"
 #include "game/player/PlayerController.h"
 #include "game/player/UserInput.h"
+#include "game/presentation/effects/BattleEffects.h"
 #include "game/presentation/effects/CameraController.h"
 #include "game/presentation/effects/EffectTemplates.h"
 #include "game/presentation/effects/FloorShake.h"
@@ -73,12 +77,25 @@ void AddPool(engine::Scene& scene, engine::GameObject& pools, const std::string&
     o.AddComponent<engine::ObjectPool>(engine::ObjectPoolDef{.name = name, .prefab = prefab, .preload = preload});
 }
 
-void BuildCamera(engine::Scene& scene) {
+CameraController& BuildCamera(engine::Scene& scene) {
     engine::GameObject& camera = scene.CreateObject(contract::MAIN_CAMERA_NAME);
     // The whole field width in view on any phone: a taller screen shows more sky and ground,
     // never less of the sides (where the car and the stones go).
     camera.AddComponent<engine::Camera>().FitToScreen();
-    camera.AddComponent<CameraController>();
+    return camera.AddComponent<CameraController>();
+}
+
+// The effects follow what the battle, the car and the cannon raise; they are joined here,
+// while the scene is built, so no event of the first frame finds them missing.
+void WatchTheBattle(MainSceneRefs& refs, BattleEffects& effects, CameraController& camera, FloorShake& floor) {
+    if (!refs.battleController) return;
+    if (auto* battle = refs.battleController->GetComponent<BattleManager>()) {
+        camera.Watch(battle->stoneEvents);
+        floor.Watch(battle->stoneEvents);
+        effects.Watch(battle->stoneEvents);
+    }
+    if (auto* car = refs.battleController->GetComponent<CarEvents>()) effects.Watch(*car);
+    if (auto* cannon = refs.battleController->GetComponent<BulletManager>()) effects.Watch(cannon->events);
 }
 
 void SetReport() {
@@ -124,7 +141,7 @@ engine::GameObject& BuildBulletTemplate(engine::Scene& scene) {
 void BuildPlayer(engine::Scene& scene, MainSceneRefs& refs) {
     EffectPools* manager = refs.gameManager ? refs.gameManager->GetComponent<EffectPools>() : nullptr;
     CoinPools* coinPools = refs.gameManager ? refs.gameManager->GetComponent<CoinPools>() : nullptr;
-    BuildCamera(scene);
+    CameraController& camera = BuildCamera(scene);
 
     // ---- templates and pools ----
     const BattleEffectTemplates fx = BuildBattleEffectTemplates(scene);
@@ -137,6 +154,7 @@ void BuildPlayer(engine::Scene& scene, MainSceneRefs& refs) {
         &BuildCoinTemplate(scene, ECoinType::E_CoinType_E, "car_coin_e", 1.15f),
     };
     engine::GameObject& pools = scene.CreateObject(contract::POOLS_NAME);
+    BattleEffects& effects = pools.AddComponent<BattleEffects>();
     if (manager) {
         AddPool(scene, pools, manager->hitEffectPoolName, fx.hit, HIT_PRELOAD);
         AddPool(scene, pools, manager->explodeEffectPoolName, fx.explode, EXPLODE_PRELOAD);
@@ -164,7 +182,10 @@ void BuildPlayer(engine::Scene& scene, MainSceneRefs& refs) {
     BulletsPool& pool = bulletPool.AddComponent<BulletsPool>();
     pool.bulletObj = &bulletTemplate;
     pool.pooledAmount = BULLET_PRELOAD;
-    if (refs.battleController) refs.battleController->AddComponent<BulletManager>().bulletTemplate = &bulletTemplate;
+    if (refs.battleController) {
+        refs.battleController->AddComponent<BulletManager>().bulletTemplate = &bulletTemplate;
+        refs.battleController->AddComponent<CarEvents>();
+    }
 
     // ---- the input area: the whole window, in front of every other collider ----
     // Wider than the field, so a finger that slides into the side bars of a wide window
@@ -183,7 +204,7 @@ void BuildPlayer(engine::Scene& scene, MainSceneRefs& refs) {
     floor.GetTransform().SetLocalPosition(FloorShake::REST_POSITION);
     floor.AddComponent<engine::Animator>(FloorAnimatorController());
     floor.AddComponent<BattleFloorController>();
-    floor.AddComponent<FloorShake>();
+    FloorShake& floorShake = floor.AddComponent<FloorShake>();
     engine::GameObject& lift = scene.CreateObject("CarLift", &floor.GetTransform());
     // The ground picture rides with the car: it shakes when a stone lands and rises with
     // the car for the menu, so the car never floats. (The floor's collider stays put.)
@@ -206,6 +227,7 @@ void BuildPlayer(engine::Scene& scene, MainSceneRefs& refs) {
     AddUpgradeSparkle(scene, car);
     AddAutopilotIfAsked(car);
     refs.player = &car;
+    WatchTheBattle(refs, effects, camera, floorShake);
     SetReport();
 }
 
