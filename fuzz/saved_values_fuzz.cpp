@@ -92,8 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PlayerPrefs::DeleteAll();
     // Every key the game reads back, with the type it writes there.
     for (const saved::KeyEntry& k : saved::ALL_KEYS) WriteKey(in, k.name, k.type);
-    for (const saved::IntKeyFamily& family : saved::FAMILIES)
-        for (int i = 0; i < family.count; ++i) WriteKey(in, family.Name(i), saved::EType::Int);
+    for (const saved::FamilyEntry& entry : saved::FAMILIES)
+        for (int i = 0; i < entry.family.count; ++i) WriteKey(in, entry.family.Name(i), saved::EType::Int);
     fuzz::LoadGameScene(app);
     fuzz::RunFrames(app, in.ConsumeIntegralInRange(1, 90));
     game::PlayerEconomy* m = game::PlayerEconomy::Live();

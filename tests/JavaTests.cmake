@@ -5,7 +5,7 @@
 # photo classes of the activity run here too, and the app's manifest and resources are read
 # by the JDK's XML parser, since the Android SDK that would link them is not on this machine.
 
-set(SPLITSTONE_ANDROID_JAVA ${CMAKE_SOURCE_DIR}/android/app/src/main/java/com/splitstone)
+set(SPLITSTONE_ANDROID_JAVA ${PROJECT_SOURCE_DIR}/android/app/src/main/java/com/splitstone)
 set(CMAKE_JAVA_COMPILE_FLAGS --release 17 -Xlint:all -Werror)
 add_jar(splitstone_java_test_classes
   SOURCES
@@ -28,7 +28,7 @@ target_compile_definitions(java_tests PRIVATE
   SPLITSTONE_JAVA_TEST_JAR="${SPLITSTONE_JAVA_TEST_JAR}"
   SPLITSTONE_BINARY="$<TARGET_FILE:splitstone>"
   SPLITSTONE_HELPER_DIR="${CMAKE_CURRENT_BINARY_DIR}"
-  SPLITSTONE_ANDROID_APP_DIR="${CMAKE_SOURCE_DIR}/android/app")
+  SPLITSTONE_ANDROID_APP_DIR="${PROJECT_SOURCE_DIR}/android/app")
 add_dependencies(java_tests splitstone_java_test_classes)
 
 # Under the sanitizers the signal and leak settings the VM needs are the test program's

@@ -13,9 +13,10 @@ half kept). Photos: splitstone_photo_churn adds photos and deletes one with the 
 in a loop; after each kill its check runs the start-up repair and compares the folder with
 its journal. After every kill the tool takes the data folder's lock itself (splitstone.lock,
 as the game does): the kernel must have let the killed game's claim go, and no game may
-start on the folder while the checks read it. Before any run the names it watches are held
-against the game's table of saved keys (splitstone_soak --saved-keys; --check-keys does only
-that). Exit status 0 when every run passed, 2 when a watched name is not one the game stores.
+start on the folder while the checks read it. Before any run the stored names of the keys it
+watches are taken from the game's table of saved keys (splitstone_soak --saved-keys;
+--check-keys does only that). Exit status 0 when every run passed, 2 when a watched key is not
+in the game's table.
 """
 import argparse
 import fcntl
@@ -29,28 +30,55 @@ import sys
 import tempfile
 import time
 
-# Names as the game stores them; check_keys holds them against the game's own table
-# (splitstone_soak --saved-keys) before any run, so a renamed key fails loudly instead of
-# leaving a check that watches nothing.
-GROWING_KEYS = {
-    "battle": ["PlayerCoinNumber", "TotalLevelNumber", "BestScore", "lvIndex"],
-    "purchase": ["bulletNumberPerSecond", "bulletDamage", "OnLineCoinGainDeGreen", "OffLineCoinGainDeGreen",
-                 "OnLineUpCoser", "OffLineUpCoser", "TotalLevelNumber", "CarCost"] + [f"Car{i}" for i in range(13)],
+# The keys watched, by the constants of the game's table (src/game/progress/SavedKeys.h), never
+# by their stored spelling: the stored names come from the game itself at run time
+# (splitstone_soak --saved-keys), so a renamed or removed key fails loudly instead of leaving
+# a check that watches nothing. A numbered family (CAR) stands for all its keys.
+GROWING = {
+    "battle": ["PLAYER_COIN_NUMBER", "TOTAL_LEVEL_NUMBER", "BEST_SCORE", "LV_INDEX"],
+    "purchase": ["BULLET_NUMBER_PER_SECOND", "BULLET_DAMAGE", "ON_LINE_COIN_GAIN_DE_GREEN", "OFF_LINE_COIN_GAIN_DE_GREEN",
+                 "ON_LINE_UP_COSER", "OFF_LINE_UP_COSER", "TOTAL_LEVEL_NUMBER", "CAR_COST", "CAR"],
 }
 # Each coin-gain upgrade beside its own price.
-PAIRED_KEYS = {"OnLineCoinGainDeGreen": "OnLineUpCoser", "OffLineCoinGainDeGreen": "OffLineUpCoser"}
+PAIRED = {"ON_LINE_COIN_GAIN_DE_GREEN": "ON_LINE_UP_COSER", "OFF_LINE_COIN_GAIN_DE_GREEN": "OFF_LINE_UP_COSER"}
 # Shown after each kind's runs.
-REPORTED_KEYS = ("PlayerCoinNumber", "TotalLevelNumber", "bulletNumberPerSecond")
+REPORTED = ("PLAYER_COIN_NUMBER", "TOTAL_LEVEL_NUMBER", "BULLET_NUMBER_PER_SECOND")
 
 
-def check_keys(soak):
-    """The names this tool watches that the game does not store, or a reason it cannot tell."""
-    out = subprocess.run([soak, "--saved-keys"], capture_output=True, text=True)
+def read_table(soak):
+    """{constant: [stored names]} from the game's table, or (None, reason) when it cannot be read."""
+    try:
+        out = subprocess.run([soak, "--saved-keys"], capture_output=True, text=True)
+    except OSError as e:
+        return None, f"{soak} cannot run: {e}"
     if out.returncode != 0:
-        return [f"{soak} --saved-keys failed: {(out.stdout + out.stderr).strip()}"]
-    table = {line.split("\t")[0] for line in out.stdout.splitlines() if line}
-    watched = {k for keys in GROWING_KEYS.values() for k in keys} | set(PAIRED_KEYS) | set(PAIRED_KEYS.values()) | set(REPORTED_KEYS)
-    return [f"kill9 watches {k!r}, which the game does not store" for k in sorted(watched - table)]
+        return None, f"{soak} --saved-keys failed: {(out.stdout + out.stderr).strip()}"
+    table = {}
+    for line in out.stdout.splitlines():
+        fields = line.split("\t")
+        if len(fields) != 3:
+            return None, f"{soak} --saved-keys printed {line!r}, not name, type and constant"
+        name, constant = fields[0], fields[2]
+        table.setdefault(constant.split("[")[0], []).append(name)
+    return table, None
+
+
+def resolve_keys(table):
+    """The watched keys by stored name, and the constants watched that the table does not have."""
+    watched = {c for cs in GROWING.values() for c in cs} | set(PAIRED) | set(PAIRED.values()) | set(REPORTED)
+    unknown = sorted(watched - set(table))
+    if unknown:
+        return None, [f"kill9 watches {c}, which the game's table of saved keys does not have" for c in unknown]
+
+    def names(constants):
+        return [n for c in constants for n in table[c]]
+
+    keys = {
+        "growing": {kind: names(cs) for kind, cs in GROWING.items()},
+        "paired": {table[g][0]: table[p][0] for g, p in PAIRED.items()},
+        "reported": tuple(names(REPORTED)),
+    }
+    return keys, []
 
 
 def read_store(db):
@@ -110,7 +138,7 @@ def release_folder(fd):
         os.close(fd)
 
 
-def run_store_case(kind, cmd, data, rng, problems):
+def run_store_case(kind, cmd, data, rng, problems, keys):
     db = os.path.join(data, "prefs.db")
     proc = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(rng.uniform(0.4, 3.0))
@@ -123,12 +151,12 @@ def run_store_case(kind, cmd, data, rng, problems):
     release_folder(lock)
     if verdict != "ok":
         problems.append(f"{kind}: integrity_check said {verdict!r}")
-    for key in GROWING_KEYS[kind]:
+    for key in keys["growing"][kind]:
         b, a = as_number(before.get(key)), as_number(after.get(key))
         if b is not None and (a is None or a + 1e-4 < b):
             problems.append(f"{kind}: {key} was {b} before the kill and {a} after")
     if kind == "purchase":
-        for gain, price in PAIRED_KEYS.items():
+        for gain, price in keys["paired"].items():
             if gain in after and price in after and not gain_price_ok(after[gain], after[price]):
                 problems.append(f"purchase: {gain} = {after[gain]} beside {price} = {after[price]}")
     return before, after
@@ -141,13 +169,14 @@ def main():
     ap.add_argument("--only", choices=["battle", "purchase", "photo"])
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--json")
-    ap.add_argument("--check-keys", action="store_true", help="only check the watched names against the game's table")
+    ap.add_argument("--check-keys", action="store_true", help="only check that the game's table has every watched key")
     args = ap.parse_args()
     rng = random.Random(args.seed)
     game = os.path.join(args.build, "splitstone")
     soak = os.path.join(args.build, "tools/soak/splitstone_soak")
     churn = os.path.join(args.build, "tools/kill9/splitstone_photo_churn")
-    unknown = check_keys(soak)
+    table, failure = read_table(soak)
+    keys, unknown = resolve_keys(table) if table is not None else (None, [failure])
     for p in unknown:
         print(p, file=sys.stderr)
     if unknown or args.check_keys:
@@ -164,11 +193,11 @@ def main():
                 if kind == "battle":
                     cmd = [game, "--headless", "--autopilot", "--host", "simulated", "--scene", "main",
                            "--data-dir", data, "--seed", str(run + 1), "--log-level", "error"]
-                    before, after = run_store_case(kind, cmd, data, rng, problems)
+                    before, after = run_store_case(kind, cmd, data, rng, problems, keys)
                 elif kind == "purchase":
                     cmd = [soak, "--levels", "100000", "--seed", str(run + 1), "--data-dir", data,
                            "--summary", os.path.join(data, "soak.json"), "--log-level", "error"]
-                    before, after = run_store_case(kind, cmd, data, rng, problems)
+                    before, after = run_store_case(kind, cmd, data, rng, problems, keys)
                 else:
                     proc = subprocess.Popen([churn, "work", data])
                     time.sleep(rng.uniform(0.05, 0.6))
@@ -181,7 +210,7 @@ def main():
                     before, after = {}, {"check": out.stdout.strip()}
                 checked += 1
             results[kind] = {"runs": checked, "failures": len(problems), "problems": problems[:20],
-                             "last": {k: after.get(k) for k in REPORTED_KEYS + ("check",) if k in after}}
+                             "last": {k: after.get(k) for k in keys["reported"] + ("check",) if k in after}}
             print(f"{kind}: {checked} kills, {len(problems)} problems {results[kind]['last']}")
             for p in problems[:5]:
                 print("   ", p)

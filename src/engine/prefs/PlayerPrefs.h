@@ -1,5 +1,5 @@
 #pragma once
-/// The preference calls game code makes: PlayerPrefs::GetInt("lvIndex", 1). They go to the
+/// The preference calls game code makes: PlayerPrefs::GetInt("level", 1). They go to the
 /// store the app attached, or to a private in-memory one so game code runs without set-up.
 
 #include <string>

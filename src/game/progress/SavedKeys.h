@@ -116,36 +116,55 @@ inline constexpr IntKey CHECK_BOSS_INDEX{.name = "checkBossIndex", .fallback = 0
 inline constexpr StringKey QUIT_TIME{.name = "QuitTime"};
 inline constexpr StringKey GAP_TIMER{.name = "GapTimer"};
 
-/// A key's name and type, for code that walks every key (the fuzz target, the tools).
+/// A key's name and type, for code that walks every key (the fuzz target, the tools), and
+/// the constant that holds it here, which tools outside C++ name the key by.
 struct KeyEntry {
     std::string_view name;
     EType type;
+    std::string_view constant;
 };
 
-constexpr KeyEntry Entry(const IntKey& key) { return {key.name, EType::Int}; }
-constexpr KeyEntry Entry(const FloatKey& key) { return {key.name, EType::Float}; }
-constexpr KeyEntry Entry(const StringKey& key) { return {key.name, EType::String}; }
+constexpr KeyEntry Entry(const IntKey& key, std::string_view constant) { return {key.name, EType::Int, constant}; }
+constexpr KeyEntry Entry(const FloatKey& key, std::string_view constant) { return {key.name, EType::Float, constant}; }
+constexpr KeyEntry Entry(const StringKey& key, std::string_view constant) { return {key.name, EType::String, constant}; }
+
+/// A family of numbered keys and the constant that holds it here.
+struct FamilyEntry {
+    IntKeyFamily family;
+    std::string_view constant;
+};
+
+constexpr FamilyEntry Entry(const IntKeyFamily& family, std::string_view constant) { return {family, constant}; }
+
+// The constant's name is spelled by the preprocessor, so it cannot drift from the constant.
+#define SPLITSTONE_SAVED_ENTRY(key) Entry(key, #key)
 
 /// Every single key above, in the order of the table; the numbered ones are in FAMILIES.
 inline constexpr KeyEntry ALL_KEYS[] = {
-    Entry(PLAYER_COIN_NUMBER), Entry(BEST_SCORE),
-    Entry(LV_INDEX), Entry(CURRENT_LV_DIE_NUMNER), Entry(TOTAL_LEVEL_NUMBER), Entry(STILL_LEVEL),
-    Entry(CURRENT_PLAY_COUNT), Entry(DIE_OR_WIN_DATA), Entry(LEVEL_TEMP_HURT), Entry(MULTI_DIFFCULT),
-    Entry(REDUCE_DIFFCULTY_HP_PARAM), Entry(REDUCE_DIFFCULTY_EXP_MIN), Entry(REDUCE_DIFFCULTY_EXP_MAX),
-    Entry(BULLET_NUMBER_PER_SECOND), Entry(BULLET_DAMAGE), Entry(ON_LINE_COIN_GAIN_DE_GREEN),
-    Entry(OFF_LINE_COIN_GAIN_DE_GREEN), Entry(SPEED_UP_COSER), Entry(DAMAGE_UP_COSER), Entry(ON_LINE_UP_COSER),
-    Entry(OFF_LINE_UP_COSER), Entry(CURRENT_PANEL_TYPE),
-    Entry(SOUND_ON), Entry(VEBRATING_STATE), Entry(LANGUAGE),
-    Entry(CAR_INDEX), Entry(BACK_THEMS_INDEX), Entry(CAR_COST), Entry(UN_LOCAKED_THEM_INDEX), Entry(BOSS_SELECT_INDEX),
-    Entry(FIRST_BOSS_OPEN), Entry(READY_PHOTO_TIMES), Entry(CHECK_STATE), Entry(CHECK_BOSS_INDEX),
-    Entry(QUIT_TIME), Entry(GAP_TIMER),
+    SPLITSTONE_SAVED_ENTRY(PLAYER_COIN_NUMBER), SPLITSTONE_SAVED_ENTRY(BEST_SCORE),
+    SPLITSTONE_SAVED_ENTRY(LV_INDEX), SPLITSTONE_SAVED_ENTRY(CURRENT_LV_DIE_NUMNER), SPLITSTONE_SAVED_ENTRY(TOTAL_LEVEL_NUMBER),
+    SPLITSTONE_SAVED_ENTRY(STILL_LEVEL), SPLITSTONE_SAVED_ENTRY(CURRENT_PLAY_COUNT), SPLITSTONE_SAVED_ENTRY(DIE_OR_WIN_DATA),
+    SPLITSTONE_SAVED_ENTRY(LEVEL_TEMP_HURT), SPLITSTONE_SAVED_ENTRY(MULTI_DIFFCULT), SPLITSTONE_SAVED_ENTRY(REDUCE_DIFFCULTY_HP_PARAM),
+    SPLITSTONE_SAVED_ENTRY(REDUCE_DIFFCULTY_EXP_MIN), SPLITSTONE_SAVED_ENTRY(REDUCE_DIFFCULTY_EXP_MAX),
+    SPLITSTONE_SAVED_ENTRY(BULLET_NUMBER_PER_SECOND), SPLITSTONE_SAVED_ENTRY(BULLET_DAMAGE), SPLITSTONE_SAVED_ENTRY(ON_LINE_COIN_GAIN_DE_GREEN),
+    SPLITSTONE_SAVED_ENTRY(OFF_LINE_COIN_GAIN_DE_GREEN), SPLITSTONE_SAVED_ENTRY(SPEED_UP_COSER), SPLITSTONE_SAVED_ENTRY(DAMAGE_UP_COSER),
+    SPLITSTONE_SAVED_ENTRY(ON_LINE_UP_COSER), SPLITSTONE_SAVED_ENTRY(OFF_LINE_UP_COSER), SPLITSTONE_SAVED_ENTRY(CURRENT_PANEL_TYPE),
+    SPLITSTONE_SAVED_ENTRY(SOUND_ON), SPLITSTONE_SAVED_ENTRY(VEBRATING_STATE), SPLITSTONE_SAVED_ENTRY(LANGUAGE),
+    SPLITSTONE_SAVED_ENTRY(CAR_INDEX), SPLITSTONE_SAVED_ENTRY(BACK_THEMS_INDEX), SPLITSTONE_SAVED_ENTRY(CAR_COST),
+    SPLITSTONE_SAVED_ENTRY(UN_LOCAKED_THEM_INDEX), SPLITSTONE_SAVED_ENTRY(BOSS_SELECT_INDEX),
+    SPLITSTONE_SAVED_ENTRY(FIRST_BOSS_OPEN), SPLITSTONE_SAVED_ENTRY(READY_PHOTO_TIMES), SPLITSTONE_SAVED_ENTRY(CHECK_STATE),
+    SPLITSTONE_SAVED_ENTRY(CHECK_BOSS_INDEX),
+    SPLITSTONE_SAVED_ENTRY(QUIT_TIME), SPLITSTONE_SAVED_ENTRY(GAP_TIMER),
 };
 
 /// The numbered keys above.
-inline constexpr IntKeyFamily FAMILIES[] = {CAR, THEM};
+inline constexpr FamilyEntry FAMILIES[] = {SPLITSTONE_SAVED_ENTRY(CAR), SPLITSTONE_SAVED_ENTRY(THEM)};
 
-/// One line per stored name, "name<TAB>int|float|string", the numbered keys spelled out: the
-/// form tools outside C++ (tools/kill9) check their own key lists against.
+#undef SPLITSTONE_SAVED_ENTRY
+
+/// One line per stored name, "name<TAB>int|float|string<TAB>constant", the numbered keys
+/// spelled out with "CONSTANT[index]": the form tools outside C++ (tools/kill9) take their
+/// stored names from.
 std::string TableText();
 
 } // namespace game::saved

@@ -21,7 +21,7 @@ TEST(AppSceneSwitchPrefs, TheNewSceneReadsAValueSetJustBeforeAndTheFileGetsItWit
     def.headless = true;
     def.dataDir = dir.Path().string();
     def.scenes.push_back({"first", [](Scene&) {}});
-    def.scenes.push_back({"next", [&](Scene&) { readByNext = PlayerPrefs::GetInt("PlayerCoinNumber", -2); }});
+    def.scenes.push_back({"next", [&](Scene&) { readByNext = PlayerPrefs::GetInt("coinCount", -2); }});
     App app(std::move(def));
     ASSERT_TRUE(app.Ok());
     app.RunFrame();
@@ -32,7 +32,7 @@ TEST(AppSceneSwitchPrefs, TheNewSceneReadsAValueSetJustBeforeAndTheFileGetsItWit
     ASSERT_EQ(sqlite3_open((dir / "prefs.db").c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 
-    PlayerPrefs::SetInt("PlayerCoinNumber", 1234);
+    PlayerPrefs::SetInt("coinCount", 1234);
     ASSERT_TRUE(app.GetEngine().RequestLoad("next"));
     app.RunFrame();
     EXPECT_EQ(app.GetEngine().ActiveScene().Name(), "next");
@@ -45,5 +45,5 @@ TEST(AppSceneSwitchPrefs, TheNewSceneReadsAValueSetJustBeforeAndTheFileGetsItWit
     ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
     EXPECT_TRUE(app.Prefs().Flush());
-    EXPECT_EQ(test::QueryText(dir / "prefs.db", "SELECT value FROM prefs WHERE key = 'PlayerCoinNumber'"), "1234");
+    EXPECT_EQ(test::QueryText(dir / "prefs.db", "SELECT value FROM prefs WHERE key = 'coinCount'"), "1234");
 }

@@ -21,16 +21,16 @@ TEST(PlayerPrefs, WorksWithoutSetUpAndForwardsToTheAttachedStore) {
     DetachAtExit detach;
     PlayerPrefs::DeleteAll();
     EXPECT_FALSE(PlayerPrefs::Store().IsPersistent());
-    EXPECT_EQ(PlayerPrefs::GetInt("lvIndex", 1), 1);
-    PlayerPrefs::SetInt("lvIndex", 4);
-    EXPECT_EQ(PlayerPrefs::GetInt("lvIndex", 1), 4);
+    EXPECT_EQ(PlayerPrefs::GetInt("level", 1), 1);
+    PlayerPrefs::SetInt("level", 4);
+    EXPECT_EQ(PlayerPrefs::GetInt("level", 1), 4);
     EXPECT_TRUE(PlayerPrefs::Save());
 
     test::TempFolder dir;
     auto store = test::OpenStore(dir.Path());
     PlayerPrefs::Attach(store.get());
     EXPECT_EQ(&PlayerPrefs::Store(), store.get());
-    EXPECT_FALSE(PlayerPrefs::HasKey("lvIndex")) << "the private store must not leak into the attached one";
+    EXPECT_FALSE(PlayerPrefs::HasKey("level")) << "the private store must not leak into the attached one";
     PlayerPrefs::SetString("playerName", "石头");
     PlayerPrefs::SetFloat("musicVolume", 0.6f);
     PlayerPrefs::SetInt("coins", 250);
@@ -42,6 +42,6 @@ TEST(PlayerPrefs, WorksWithoutSetUpAndForwardsToTheAttachedStore) {
     EXPECT_EQ(store->GetFloat("musicVolume", 0.0f), 0.6f);
 
     PlayerPrefs::Attach(nullptr);
-    EXPECT_EQ(PlayerPrefs::GetInt("lvIndex", 1), 4);
+    EXPECT_EQ(PlayerPrefs::GetInt("level", 1), 4);
     EXPECT_FALSE(PlayerPrefs::HasKey("playerName"));
 }

@@ -18,6 +18,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 using engine::ELogLevel;
 namespace fs = std::filesystem;
@@ -54,15 +55,16 @@ TEST(PrefsIntegrity, AKeyWhoseTableCopyIsDamagedIsSalvagedWithItsValue) {
     test::TempFolder dir;
     {
         auto store = test::OpenStore(dir.Path());
-        store->SetInt("PlayerCoinNumber", 500);
-        store->SetInt("lvIndex", 7);
+        store->SetInt("coinCount", 500);
+        store->SetInt("level", 7);
     }
     // Flip the last letter of the key where the table keeps it, not where its index does.
     const int tablePage = std::stoi(test::QueryText(dir / "prefs.db", "SELECT rootpage FROM sqlite_schema WHERE name = 'prefs'"));
     std::string bytes = ReadFile(dir / "prefs.db");
-    const std::size_t at = bytes.find("PlayerCoinNumber", static_cast<std::size_t>(tablePage - 1) * 4096);
+    const std::string_view key = "coinCount";
+    const std::size_t at = bytes.find(key, static_cast<std::size_t>(tablePage - 1) * 4096);
     ASSERT_LT(at, static_cast<std::size_t>(tablePage) * 4096);
-    bytes[at + 15] = 's';
+    bytes[at + key.size() - 1] = 's';
     std::ofstream(dir / "prefs.db", std::ios::binary | std::ios::trunc) << bytes;
     // The quick check cannot see this; every save of the key would land in the misnamed row.
     ASSERT_EQ(test::QueryText(dir / "prefs.db", "PRAGMA quick_check"), "ok");
@@ -71,17 +73,17 @@ TEST(PrefsIntegrity, AKeyWhoseTableCopyIsDamagedIsSalvagedWithItsValue) {
         test::LogCapture log;
         auto store = test::OpenStore(dir.Path());
         EXPECT_TRUE(store->IsPersistent());
-        EXPECT_EQ(store->GetInt("PlayerCoinNumber", 10), 500);
-        EXPECT_EQ(store->GetInt("lvIndex", 1), 7);
+        EXPECT_EQ(store->GetInt("coinCount", 10), 500);
+        EXPECT_EQ(store->GetInt("level", 1), 7);
         EXPECT_EQ(log.Count(ELogLevel::Error, "is damaged"), 1) << log.Dump();
         EXPECT_EQ(log.Count(ELogLevel::Error, "recovered 3 values"), 1) << log.Dump(); // both spellings of the key
         EXPECT_EQ(log.Count(ELogLevel::Warning, "under two keys"), 1) << log.Dump();
-        store->SetInt("PlayerCoinNumber", 600);
+        store->SetInt("coinCount", 600);
     }
     EXPECT_EQ(CorruptCopies(dir.Path()), 1);
     test::LogCapture log;
     auto store = test::OpenStore(dir.Path());
-    EXPECT_EQ(store->GetInt("PlayerCoinNumber", 10), 600) << "saves reach the key again";
+    EXPECT_EQ(store->GetInt("coinCount", 10), 600) << "saves reach the key again";
     EXPECT_EQ(log.Count(ELogLevel::Error), 0) << log.Dump();
 }
 
@@ -89,12 +91,12 @@ TEST(PrefsIntegrity, AFileOfTheWrongShapeIsMovedAsideOnceWithItsRowsKept) {
     const struct {
         const char* name;
         const char* sql;
-        int lvIndex; // what the fresh store holds afterwards (1: nothing could be kept)
+        int level; // what the fresh store holds afterwards (1: nothing could be kept)
     } cases[] = {
-        {"no primary key", "CREATE TABLE prefs(key TEXT, value); INSERT INTO prefs VALUES('lvIndex', 4);", 4},
-        {"a view", "CREATE VIEW prefs AS SELECT 'lvIndex' AS key, 5 AS value;", 1},
+        {"no primary key", "CREATE TABLE prefs(key TEXT, value); INSERT INTO prefs VALUES('level', 4);", 4},
+        {"a view", "CREATE VIEW prefs AS SELECT 'level' AS key, 5 AS value;", 1},
         {"a trigger that eats saves",
-         "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('lvIndex', 6);"
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('level', 6);"
          "CREATE TRIGGER eat AFTER UPDATE ON prefs BEGIN DELETE FROM prefs; END;",
          6},
         {"a key of another type", "CREATE TABLE prefs(key INTEGER PRIMARY KEY, value); INSERT INTO prefs VALUES(1, 8);", 1},
@@ -107,16 +109,16 @@ TEST(PrefsIntegrity, AFileOfTheWrongShapeIsMovedAsideOnceWithItsRowsKept) {
             test::LogCapture log;
             auto store = test::OpenStore(dir.Path());
             EXPECT_TRUE(store->IsPersistent());
-            EXPECT_EQ(store->GetInt("lvIndex", 1), c.lvIndex);
+            EXPECT_EQ(store->GetInt("level", 1), c.level);
             EXPECT_EQ(log.Count(ELogLevel::Error), 1) << log.Dump();
             EXPECT_EQ(log.Count(ELogLevel::Error, "is damaged"), 1) << log.Dump();
-            store->SetInt("lvIndex", 9);
+            store->SetInt("level", 9);
         }
         EXPECT_EQ(CorruptCopies(dir.Path()), 1);
         // The next start finds a sound store: the damage is handled once, not on every launch.
         test::LogCapture log;
         auto store = test::OpenStore(dir.Path());
-        EXPECT_EQ(store->GetInt("lvIndex", 1), 9);
+        EXPECT_EQ(store->GetInt("level", 1), 9);
         EXPECT_EQ(log.Count(ELogLevel::Error), 0) << log.Dump();
         EXPECT_EQ(CorruptCopies(dir.Path()), 1);
     }
@@ -161,7 +163,7 @@ TEST(PrefsIntegrity, AFileThatRefusesWritesIsReadButNotPersistent) {
         test::TempFolder dir;
         {
             auto store = test::OpenStore(dir.Path());
-            store->SetInt("PlayerCoinNumber", 70);
+            store->SetInt("coinCount", 70);
         }
         if (!c.protect(dir / "prefs.db", true)) continue;
         ++ran;
@@ -169,16 +171,16 @@ TEST(PrefsIntegrity, AFileThatRefusesWritesIsReadButNotPersistent) {
             test::LogCapture log;
             auto store = test::OpenStore(dir.Path());
             EXPECT_FALSE(store->IsPersistent());
-            EXPECT_EQ(store->GetInt("PlayerCoinNumber", 10), 70) << "the player's values still load";
-            store->SetInt("PlayerCoinNumber", 71);
-            EXPECT_EQ(store->GetInt("PlayerCoinNumber", 10), 71);
+            EXPECT_EQ(store->GetInt("coinCount", 10), 70) << "the player's values still load";
+            store->SetInt("coinCount", 71);
+            EXPECT_EQ(store->GetInt("coinCount", 10), 71);
             store->Flush();
             EXPECT_EQ(log.Count(ELogLevel::Error), 1) << log.Dump();
             EXPECT_EQ(log.Count(ELogLevel::Error, "cannot be written"), 1) << log.Dump();
         }
         EXPECT_EQ(CorruptCopies(dir.Path()), 0) << "a write-protected file is not a damaged one";
         c.protect(dir / "prefs.db", false);
-        EXPECT_EQ(test::OpenStore(dir.Path())->GetInt("PlayerCoinNumber", 10), 70);
+        EXPECT_EQ(test::OpenStore(dir.Path())->GetInt("coinCount", 10), 70);
     }
     if (ran == 0) GTEST_SKIP() << "neither protection can be set here";
 }

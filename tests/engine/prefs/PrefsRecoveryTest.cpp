@@ -124,8 +124,8 @@ TEST(PrefsRecovery, UnusableFolderGivesOneErrorAndAMemoryStore) {
             EXPECT_FALSE(store->IsPersistent());
             EXPECT_EQ(log.Count(ELogLevel::Error), 1) << log.Dump();
             EXPECT_EQ(log.Count(ELogLevel::Error, "will not be saved"), 1) << log.Dump();
-            store->SetInt("lvIndex", 3);
-            EXPECT_EQ(store->GetInt("lvIndex", 1), 3);
+            store->SetInt("level", 3);
+            EXPECT_EQ(store->GetInt("level", 1), 3);
             EXPECT_TRUE(store->Flush());
         }
         EXPECT_EQ(log.Count(ELogLevel::Error), 1) << "closing must add nothing\n" << log.Dump();

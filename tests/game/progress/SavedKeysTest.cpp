@@ -20,15 +20,19 @@ TEST(SavedKeysTest, EveryStoredNameBelongsToOneValueAndThePrintedTableListsEachO
     // Two entries under one name would have two values overwrite each other in every save.
     std::set<std::string> names;
     for (const saved::KeyEntry& key : saved::ALL_KEYS) EXPECT_TRUE(names.emplace(key.name).second) << key.name;
-    for (const saved::IntKeyFamily& family : saved::FAMILIES)
-        for (int i = 0; i < family.count; ++i) EXPECT_TRUE(names.emplace(family.Name(i)).second) << family.Name(i);
+    for (const saved::FamilyEntry& entry : saved::FAMILIES)
+        for (int i = 0; i < entry.family.count; ++i) EXPECT_TRUE(names.emplace(entry.family.Name(i)).second) << entry.family.Name(i);
 
-    std::set<std::string> printed;
+    // Tools outside C++ find a stored name by its constant, the third column.
+    std::set<std::string> printed, constants;
     std::istringstream lines(saved::TableText());
     for (std::string line; std::getline(lines, line);) {
         const std::string name = line.substr(0, line.find('\t'));
         EXPECT_TRUE(printed.insert(name).second) << line;
         EXPECT_TRUE(names.count(name)) << line;
+        const std::size_t third = line.find('\t', name.size() + 1);
+        ASSERT_NE(third, std::string::npos) << line;
+        EXPECT_TRUE(constants.insert(line.substr(third + 1)).second) << line;
     }
     EXPECT_EQ(printed.size(), names.size());
 }
@@ -62,8 +66,8 @@ TEST(SavedKeysTest, DefaultsLieInsideTheRangeTheirLoadKeeps) {
 }
 
 TEST(SavedKeysTest, TheKillNineToolWatchesOnlyNamesTheGameStores) {
-    // kill9 is Python and keeps its own list; a name there that the game does not store
-    // would be a check that never sees a value and so never fails.
+    // kill9 is Python and names the keys it watches by the table's constants; one the table
+    // lacks would be a check that never sees a value and so never fails.
     const std::filesystem::path python = "/usr/bin/python3";
     if (!std::filesystem::exists(python)) GTEST_SKIP() << "no python3 to run tools/kill9";
     const std::filesystem::path build = std::filesystem::path(SPLITSTONE_SOAK_BINARY).parent_path().parent_path().parent_path();

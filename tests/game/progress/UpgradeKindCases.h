@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/SceneContract.h"
+#include "game/progress/SavedKeys.h"
 #include "game/progress/UpgradeKinds.h"
 
 namespace test {
@@ -32,16 +33,16 @@ struct UpgradeKindCase {
 
 
 inline constexpr UpgradeKindCase UPGRADE_KIND_CASES[] = {
-    {"SpeedUp", 3.0f, 4.0f, 2, 24, "bulletNumberPerSecond", "SpeedUpCoser", "speedUpCoser", "fireRate", true,
+    {"SpeedUp", 3.0f, 4.0f, 2, 24, game::saved::BULLET_NUMBER_PER_SECOND.name, game::saved::SPEED_UP_COSER.name, "speedUpCoser", "fireRate", true,
      game::contract::UPGRADE_TAB_SPEED, game::contract::UPGRADE_SPEED_CONTAINER, game::contract::UPGRADE_SPEED_VALUE, "OnSpeedUpClick",
      "upgrade_speed speedup", "3 shots/s", "4 shots/s"},
-    {"DamageUp", 1.0f, 1.1f, 3, 25, "bulletDamage", "DamageUpCoser", "damageUpCoser", "damage", false,
+    {"DamageUp", 1.0f, 1.1f, 3, 25, game::saved::BULLET_DAMAGE.name, game::saved::DAMAGE_UP_COSER.name, "damageUpCoser", "damage", false,
      game::contract::UPGRADE_TAB_FIRE, game::contract::UPGRADE_DAMAGE_CONTAINER, game::contract::UPGRADE_DAMAGE_VALUE, "OnDamageUpClick",
      "upgrade_damage damageup", "0%", "10%"},
-    {"OnLineCoinGainUp", 1.0f, 1.1f, 3, 25, "OnLineCoinGainDeGreen", "OnLineUpCoser", "onLineUpCoser", nullptr, false,
+    {"OnLineCoinGainUp", 1.0f, 1.1f, 3, 25, game::saved::ON_LINE_COIN_GAIN_DE_GREEN.name, game::saved::ON_LINE_UP_COSER.name, "onLineUpCoser", nullptr, false,
      game::contract::UPGRADE_TAB_ONLINE, game::contract::UPGRADE_ONLINE_CONTAINER, game::contract::UPGRADE_ONLINE_VALUE, "OnLineDegreenUp",
      "upgrade_online_degeen onlinedgreenup", "0%", "10%"},
-    {"OffLineCoinGainUp", 1.0f, 1.1f, 3, 25, "OffLineCoinGainDeGreen", "OffLineUpCoser", "offLineUpCoser", nullptr, false,
+    {"OffLineCoinGainUp", 1.0f, 1.1f, 3, 25, game::saved::OFF_LINE_COIN_GAIN_DE_GREEN.name, game::saved::OFF_LINE_UP_COSER.name, "offLineUpCoser", nullptr, false,
      game::contract::UPGRADE_TAB_OFFLINE, game::contract::UPGRADE_OFFLINE_CONTAINER, game::contract::UPGRADE_OFFLINE_VALUE, "OnOffLineUpBtnClick",
      "upgrade_offline_degeen offlinedegreen", "0%", "10%"},
 };
