@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/prefs/SqliteQuery.h"
+#include "game/progress/SavedKeys.h"
 #include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 
@@ -34,10 +35,10 @@ TEST(SystemLanguageTest, ATurkishSystemStartsInTurkishAndStoresTheTablesName) {
     test::TempFolder folder;
     const std::filesystem::path db = folder / "data" / "prefs.db";
     EXPECT_EQ(ErrorsOfARun(folder.Path(), "tr_TR.UTF-8"), 0);
-    EXPECT_EQ(test::QueryText(db, "SELECT value FROM prefs WHERE key = 'Language'"), "Türkçe");
+    EXPECT_EQ(test::QueryText(db, "SELECT value FROM prefs WHERE key = '" + std::string(game::saved::LANGUAGE.name) + "'"), "Türkçe");
 
     // A store from before keeps the locale's English name; it is read and stored anew.
-    EXPECT_EQ(test::QueryText(db, "UPDATE prefs SET value = 'Turkish' WHERE key = 'Language' RETURNING value"), "Turkish");
+    EXPECT_EQ(test::QueryText(db, "UPDATE prefs SET value = 'Turkish' WHERE key = '" + std::string(game::saved::LANGUAGE.name) + "' RETURNING value"), "Turkish");
     EXPECT_EQ(ErrorsOfARun(folder.Path(), "en_US.UTF-8"), 0);
-    EXPECT_EQ(test::QueryText(db, "SELECT value FROM prefs WHERE key = 'Language'"), "Türkçe");
+    EXPECT_EQ(test::QueryText(db, "SELECT value FROM prefs WHERE key = '" + std::string(game::saved::LANGUAGE.name) + "'"), "Türkçe");
 }
