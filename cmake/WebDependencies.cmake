@@ -4,12 +4,18 @@ set(SPLITSTONE_WEB_DEPS "" CACHE PATH "Prefix of the libraries built for the web
 if(NOT SPLITSTONE_WEB_DEPS OR NOT EXISTS "${SPLITSTONE_WEB_DEPS}/include/SDL2/SDL.h")
   message(FATAL_ERROR "SPLITSTONE_WEB_DEPS ('${SPLITSTONE_WEB_DEPS}') holds no web libraries: build with tools/web/build.sh")
 endif()
-list(APPEND CMAKE_FIND_ROOT_PATH ${SPLITSTONE_WEB_DEPS})
+# First: emscripten's own folder holds a package of its SDL2 "port", which downloads SDL.
+list(PREPEND CMAKE_FIND_ROOT_PATH ${SPLITSTONE_WEB_DEPS})
 list(APPEND CMAKE_PREFIX_PATH ${SPLITSTONE_WEB_DEPS})
 
 find_package(SDL2 CONFIG REQUIRED)
 find_package(SDL2_ttf CONFIG REQUIRED)
 find_package(SDL2_mixer CONFIG REQUIRED)
+# SDL2_image's package asks for libjpeg and libpng even when stb_image reads both (as
+# here); targets of those names stop it looking.
+foreach(stand_in JPEG::JPEG PNG::PNG)
+  add_library(${stand_in} INTERFACE IMPORTED)
+endforeach()
 find_package(SDL2_image CONFIG REQUIRED)
 find_package(box2d CONFIG REQUIRED)
 find_package(freetype CONFIG REQUIRED)
@@ -38,3 +44,7 @@ add_library(Threads::Threads INTERFACE IMPORTED)
 # The command line and the asset reader throw and catch.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# emscripten 3.1.6's C++ library lacks <coroutine> by that name, from_chars for floating
+# point, std::bit_cast and std::atomic<std::shared_ptr>: cmake/web-compat/ fills them in, ahead of the library's headers.
+include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/web-compat)
+add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-deprecated-experimental-coroutine>)

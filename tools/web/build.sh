@@ -47,24 +47,25 @@ dep() {
 }
 
 # SDL's emscripten back end: canvas video, Web Audio, pointer and touch events; no threads.
-dep sdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF
-dep freetype freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-dep sdl2_ttf libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
-# Pictures through stb_image and the built-in PNG/JPEG writers; SVG through nanosvg.
-dep sdl2_image libsdl2-image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
-  -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF \
-  -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
-# The game's sounds are WAV files it makes itself: no music decoder is built.
-dep sdl2_mixer libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
-  -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
-  -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON
-dep box2d box2d -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
+sdl_and_friends() {
+  dep sdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF
+  wait_for freetype
+  dep sdl2_ttf libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+  # Pictures through stb_image and the built-in PNG/JPEG writers; SVG through nanosvg.
+  dep sdl2_image libsdl2-image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
+    -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF \
+    -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
+  # The game's sounds are WAV files it makes itself: no music decoder is built.
+  dep sdl2_mixer libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
+    -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
+    -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON
+}
 
 # SQLite: its one-file source made by its own makefile on this machine, compiled by emcc.
 # No threads in the page, and one connection that keeps the file to itself, so the log
 # needs no shared memory.
-if [ ! -f "$deps/build/sqlite.done" ]; then
+sqlite() {
+  [ -f "$deps/build/sqlite.done" ] && return 0
   echo "web deps: building sqlite"
   rm -rf "$deps/build/sqlite"
   mkdir -p "$deps/build/sqlite" "$prefix/include" "$prefix/lib"
@@ -75,7 +76,29 @@ if [ ! -f "$deps/build/sqlite.done" ]; then
   emar rcs "$prefix/lib/libsqlite3.a" "$deps/build/sqlite/sqlite3.o"
   cp "$deps/build/sqlite/sqlite3.h" "$deps/build/sqlite/sqlite3ext.h" "$prefix/include/"
   touch "$deps/build/sqlite.done"
-fi
+}
+
+# wait_for NAME: until another branch of the build has made NAME (or given up on it).
+wait_for() {
+  while [ ! -f "$deps/build/$1.done" ]; do
+    [ -f "$deps/build/$1.failed" ] && exit 1
+    sleep 1
+  done
+}
+
+# Most of a library's build is its configure step, one emcc run per check: the libraries
+# that do not need SDL are built beside it.
+rm -f "$deps"/build/*.failed
+pids=()
+for branch in sdl_and_friends "dep freetype freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON" \
+              "dep box2d box2d -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF" sqlite; do
+  name=${branch#dep }; name=${name%% *}
+  ( $branch || { touch "$deps/build/$name.failed"; exit 1; } ) &
+  pids+=($!)
+done
+failed=0
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+[ "$failed" -eq 0 ] || { echo "web deps: a library did not build (logs in $deps/build/)" >&2; exit 1; }
 
 # Header-only libraries from Debian's -dev packages, copied so the host's /usr/include
 # never reaches emcc.

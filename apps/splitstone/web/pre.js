@@ -32,6 +32,9 @@
     });
   };
 
+  // True when no copy to IndexedDB is under way or asked for (the browser test waits on it).
+  Module.splitstoneIdle = function () { return !persisting && !again; };
+
   // The saved store comes back from IndexedDB before the game opens it.
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
