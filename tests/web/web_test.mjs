@@ -70,13 +70,19 @@ const browser = await chromium.launch({
          '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'],
 });
 let code = 1;
+// Everything the page printed, kept in OUT_DIR/console.txt.
+const consoleLines = [];
 try {
   // Portrait, the shape of the phone the game is laid out for.
   const context = await browser.newContext({ viewport: { width: 405, height: 720 } });
   const page = await context.newPage();
   const pageErrors = [];
-  page.on('pageerror', (e) => pageErrors.push(String(e)));
-  page.on('console', (m) => { if (m.type() === 'error') pageErrors.push(m.text()); });
+  page.on('pageerror', (e) => { pageErrors.push(String(e)); consoleLines.push(`[pageerror] ${e}`); });
+  page.on('crash', () => consoleLines.push('[crash] the page crashed'));
+  page.on('console', (m) => {
+    consoleLines.push(`[${m.type()}] ${m.text()}`);
+    if (m.type() === 'error') pageErrors.push(m.text());
+  });
 
   // The battle's picture, taken while the autopilot plays.
   const shoot = async () => {
@@ -97,18 +103,27 @@ try {
   check(first.report.prefsPersistent === true, 'the store is saved to a file');
 
   // A new page load: the store comes back from IndexedDB.
-  const second = await run(page, base, 'host=simulated&frames=30&seed=2&report', 120000);
+  const second = await run(page, base, 'scene=main&host=simulated&frames=5&seed=2&report', 120000);
   await writeFile(path.join(outDir, 'report-reload.json'), JSON.stringify(second.report, null, 2));
   const again = second.report.game || {};
   console.log(`reload: coins ${again.coins}, level ${again.levelIndex}, load ${Math.round(second.loadMs)} ms`);
   check(again.coins === game.coins, `the coins survive the reload (${game.coins} before, ${again.coins} after)`);
   check(again.levelIndex === game.levelIndex, `the level survives the reload (${game.levelIndex} before, ${again.levelIndex} after)`);
   check(second.report.errors === 0, `the reloaded run logs no error (got ${second.report.errors})`);
+  // A browser profile of its own has no store: its coins are what a new player starts with,
+  // so the coins above came back from the store, not from the defaults.
+  const fresh = await browser.newContext({ viewport: { width: 405, height: 720 } });
+  const newPlayer = await run(await fresh.newPage(), base, 'scene=main&host=simulated&frames=5&seed=2&report', 120000);
+  await fresh.close();
+  const startCoins = (newPlayer.report.game || {}).coins;
+  check(game.coins !== startCoins, `the autopilot's run changed the coins (a new player has ${startCoins})`);
   check(pageErrors.length === 0, `the page reports no script error${pageErrors.length ? ': ' + pageErrors.join(' | ') : ''}`);
   code = failures.length ? 1 : 0;
 } catch (e) {
   console.error(`web test: ${e.stack || e}`);
+  console.error('last lines the page printed:\n' + consoleLines.slice(-20).join('\n'));
 } finally {
+  await writeFile(path.join(outDir, 'console.txt'), consoleLines.join('\n') + '\n');
   await browser.close();
   server.close();
 }

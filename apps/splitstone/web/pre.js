@@ -4,6 +4,7 @@
   'use strict';
   var DATA = '/data';
   var REPORT = '/splitstone-report.json';
+  var ENOENT = 44; // emscripten's number for "no such file"
   var params = new URLSearchParams(window.location.search);
 
   // ?autopilot&host=simulated&frames=3000&seed=1&report: the desktop's options by name; a
@@ -26,8 +27,11 @@
     persisting = true;
     FS.syncfs(false, function (err) {
       persisting = false;
-      if (err) console.error('splitstone: cannot keep the data folder in IndexedDB: ' + err);
-      Module.splitstoneSaved = (Module.splitstoneSaved || 0) + 1;
+      // A file removed while the copy ran (SQLite's log at closing) is no fault: the copy
+      // is made again from what is there now.
+      if (err && err.errno === ENOENT) again = true;
+      else if (err) console.error('splitstone: cannot keep the data folder in IndexedDB: ' + err + ' (errno ' + err.errno + ')');
+      else Module.splitstoneSaved = (Module.splitstoneSaved || 0) + 1;
       if (again) { again = false; Module.splitstonePersist(); }
     });
   };
