@@ -67,7 +67,7 @@ const browser = await chromium.launch({
   executablePath: findChromium(),
   headless: true,
   args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-         '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'],
+         '--disable-component-update', '--disable-sync'],
 });
 let code = 1;
 // Everything the page printed, kept in OUT_DIR/console.txt.
@@ -84,10 +84,12 @@ try {
     if (m.type() === 'error') pageErrors.push(m.text());
   });
 
-  // The battle's picture, taken while the autopilot plays.
+  // Pictures of the battle, taken while the autopilot plays.
   const shoot = async () => {
-    await page.waitForTimeout(Number(process.env.SPLITSTONE_WEB_SHOT_MS || 20000));
-    await page.screenshot({ path: path.join(outDir, 'battle.png') });
+    for (const n of [1, 2, 3]) {
+      await page.waitForTimeout(Number(process.env.SPLITSTONE_WEB_SHOT_MS || 10000));
+      await page.screenshot({ path: path.join(outDir, `battle-${n}.png`) });
+    }
   };
   const first = await run(page, base, `autopilot&host=simulated&frames=${FRAMES}&seed=1&report`, 600000, shoot);
   await writeFile(path.join(outDir, 'report-autopilot.json'), JSON.stringify(first.report, null, 2));
@@ -114,9 +116,22 @@ try {
   // so the coins above came back from the store, not from the defaults.
   const fresh = await browser.newContext({ viewport: { width: 405, height: 720 } });
   const newPlayer = await run(await fresh.newPage(), base, 'scene=main&host=simulated&frames=5&seed=2&report', 120000);
-  await fresh.close();
   const startCoins = (newPlayer.report.game || {}).coins;
   check(game.coins !== startCoins, `the autopilot's run changed the coins (a new player has ${startCoins})`);
+
+  // Sound plays once the player has touched the page. (Headless Chromium lets sound start
+  // without a touch, so the wait before it is not seen here: SDL asks emscripten to resume
+  // its audio at the first tap or key, see apps/splitstone/web/pre.js.)
+  const listener = await fresh.newPage();
+  let before = null, after = null;
+  await run(listener, base, 'scene=main&host=simulated&frames=120&seed=3&report', 120000, async () => {
+    before = await listener.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    await listener.mouse.click(200, 500);
+    await listener.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, { timeout: 5000 }).catch(() => {});
+    after = await listener.evaluate(() => Module.SDL2.audioContext.state);
+  });
+  check(typeof before === 'string' && after === 'running', `the sound device plays after a tap (${before}, then ${after})`);
+  await fresh.close();
   check(pageErrors.length === 0, `the page reports no script error${pageErrors.length ? ': ' + pageErrors.join(' | ') : ''}`);
   code = failures.length ? 1 : 0;
 } catch (e) {

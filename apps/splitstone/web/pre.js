@@ -1,5 +1,6 @@
 // The page's side of the game: the command line from the address's parameters, the data
-// folder kept in IndexedDB, sound after the first tap, and the exit report on the page.
+// folder kept in IndexedDB, and the exit report on the page. (Sound starts at the first
+// tap or key through SDL's own call to emscripten's autoResumeAudioContext.)
 (function () {
   'use strict';
   var DATA = '/data';
@@ -56,20 +57,6 @@
     if (document.visibilityState === 'hidden') Module.splitstonePersist();
   });
   window.addEventListener('pagehide', function () { Module.splitstonePersist(); });
-
-  // Browsers start sound suspended until the player touches the page.
-  function resumeAudio() {
-    var ctx = Module.SDL2 && Module.SDL2.audioContext;
-    if (ctx && ctx.state === 'suspended') ctx.resume();
-    if (ctx && ctx.state !== 'suspended') {
-      ['pointerdown', 'touchstart', 'keydown'].forEach(function (type) {
-        document.removeEventListener(type, resumeAudio, true);
-      });
-    }
-  }
-  ['pointerdown', 'touchstart', 'keydown'].forEach(function (type) {
-    document.addEventListener(type, resumeAudio, true);
-  });
 
   // Called by the game when its run has ended (apps/splitstone/BrowserLoop.cpp).
   Module.splitstoneFinished = function (code) {
