@@ -132,6 +132,18 @@ try {
   });
   check(typeof before === 'string' && after === 'running', `the sound device plays after a tap (${before}, then ${after})`);
   await fresh.close();
+  // A reload in the middle of the first level, with no quit path run: what the autopilot
+  // had picked up by then was committed and copied to IndexedDB as it went.
+  const interrupted = await browser.newContext({ viewport: { width: 405, height: 720 } });
+  const midLevel = await interrupted.newPage();
+  await midLevel.goto(`${base}/splitstone.html?autopilot&host=simulated&seed=1`);
+  await midLevel.waitForFunction(() => typeof Module !== 'undefined' && Module.splitstoneStarted, null, { timeout: 60000 });
+  await midLevel.waitForTimeout(Number(process.env.SPLITSTONE_WEB_MIDLEVEL_MS || 12000));
+  const afterCut = await run(midLevel, base, 'scene=main&host=simulated&frames=5&seed=2&report', 120000);
+  await interrupted.close();
+  const cutGame = afterCut.report.game || {};
+  console.log(`reload in the middle of a level: coins ${cutGame.coins}, level ${cutGame.levelIndex}`);
+  check(cutGame.coins > startCoins, `coins picked up before a reload in the middle of a level are kept (${cutGame.coins}, a new player has ${startCoins})`);
   check(pageErrors.length === 0, `the page reports no script error${pageErrors.length ? ': ' + pageErrors.join(' | ') : ''}`);
   code = failures.length ? 1 : 0;
 } catch (e) {
