@@ -47,7 +47,7 @@
 #include "game/player/BulletsPool.h"
 #include "game/player/Coin.h"
 #include "game/player/PlayerController.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/EffectPools.h"
 #include "game/scenes/MainScene.h"
 
 namespace {
@@ -84,7 +84,7 @@ struct BusyBattle {
     std::unique_ptr<engine::App> app;
     game::BattleManager* battle = nullptr;
     game::BulletsPool* pool = nullptr;
-    game::GamePoorManager* manager = nullptr;
+    game::EffectPools* manager = nullptr;
     std::vector<b2Vec2> starts = BulletStarts();
     size_t nextStart = 0;
     std::vector<game::Coin*> coins;
@@ -98,7 +98,7 @@ struct BusyBattle {
         app = std::make_unique<engine::App>(std::move(def));
         app->RunFrame();
         battle = engine::GameObject::FindWithTag(game::contract::TAG_BATTLE_CONTROLLER)->GetComponent<game::BattleManager>();
-        manager = game::GamePoorManager::_instance.Get();
+        manager = game::EffectPools::Live();
         pool = game::BulletsPool::bulletsPoolInstance.Get();
         pool->lockPoolSize = false; // room for all ten volleys
         // A battle that neither spawns nor ends: the field is filled below, and the car

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
+#include "game/progress/SavedKeys.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -94,21 +95,22 @@ BENCHMARK(BM_GetInt);
 // A store shaped like a player's save: about 110 keys, some 12 KB on disk.
 void FillLikeASave(const BenchFolder& folder) {
     auto store = OpenStore(folder);
-    for (int i = 0; i < 13; ++i) store->SetInt("Car" + std::to_string(i), i % 2);
-    for (int i = 0; i < 14; ++i) store->SetInt("Them" + std::to_string(i), i % 3 == 0);
+    for (int i = 0; i < game::saved::CAR.count; ++i) store->SetInt(game::saved::CAR.Name(i), i % 2);
+    for (int i = 0; i < game::saved::THEM.count; ++i) store->SetInt(game::saved::THEM.Name(i), i % 3 == 0);
     for (const auto& key : Keys(80)) store->SetFloat(key, 1.1f);
-    store->SetString("DieOrWinData", "00100010000100010000");
-    store->SetString("Language", "English");
+    store->SetString(game::saved::DIE_OR_WIN_DATA.name, game::saved::DIE_OR_WIN_DATA.fallback);
+    store->SetString(game::saved::LANGUAGE.name, "English");
 }
 
 // Start-up cost of the store: open (with the full integrity and schema check), load, close.
 void BM_OpenSaveSizedStore(benchmark::State& state) {
     BenchFolder folder;
     FillLikeASave(folder);
+    const std::string firstCar = game::saved::CAR.Name(0);
     for (auto _ : state) {
         auto store = OpenStore(folder);
         if (!store->IsPersistent()) state.SkipWithError("store is not persistent");
-        benchmark::DoNotOptimize(store->GetInt("Car0", 0));
+        benchmark::DoNotOptimize(store->GetInt(firstCar, 0));
     }
 }
 BENCHMARK(BM_OpenSaveSizedStore)->Unit(benchmark::kMicrosecond);

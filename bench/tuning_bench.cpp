@@ -11,14 +11,16 @@
 #include "engine/json/GuardedJson.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/RemoteHelper.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/AddGamePoorManager.h"
+#include "game/progress/GameConstants.h"
+#include "game/progress/PlayerSave.h"
 
 namespace {
 
 struct TuningScene {
     std::unique_ptr<engine::App> app;
     game::BattleManager* battle = nullptr;
-    game::GamePoorManager* manager = nullptr;
+    game::PlayerSave* manager = nullptr;
 
     TuningScene() {
         engine::Log::SetLevel(engine::ELogLevel::Off);
@@ -28,8 +30,9 @@ struct TuningScene {
         def.logLevel = engine::ELogLevel::Off;
         def.scenes.push_back({"bench", [this](engine::Scene& s) {
             auto& controller = s.CreateObject("GameManager");
-            controller.SetTag(game::GamePoorManager::TAG_GAME_CONTROLLER);
-            manager = &controller.AddComponent<game::GamePoorManager>();
+            controller.SetTag(game::GameConstants::TAG_GAME_CONTROLLER);
+            game::AddGamePoorManager(controller);
+            manager = controller.GetComponent<game::PlayerSave>();
             controller.AddComponent<game::RemoteHelper>();
             battle = &s.CreateObject("BattleController").AddComponent<game::BattleManager>();
         }});

@@ -24,8 +24,9 @@
 #include "game/player/Bullet.h"
 #include "game/player/BulletManager.h"
 #include "game/player/BulletsPool.h"
-#include "game/player/PlayerSceneBuilder.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/scenes/PlayerSceneBuilder.h"
+#include "game/progress/AddGamePoorManager.h"
+#include "game/progress/EffectPools.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ std::unique_ptr<engine::App> VolleyApp(bool withWorld) {
     def.useDataFolder = false;
     def.logLevel = engine::ELogLevel::Warning;
     def.scenes.push_back({"volley", [withWorld](engine::Scene& s) {
-        s.CreateObject(game::contract::GAME_MANAGER_NAME).AddComponent<game::GamePoorManager>();
+        game::AddGamePoorManager(s.CreateObject(game::contract::GAME_MANAGER_NAME));
         engine::GameObject* bullet = nullptr;
         if (withWorld) {
             bullet = &game::BuildBulletTemplate(s);
@@ -69,7 +70,7 @@ void VolleyCycles(benchmark::State& state, bool withWorld) {
     game::BulletManager& manager =
         *engine::GameObject::Find(game::contract::BATTLE_CONTROLLER_NAME)->GetComponent<game::BulletManager>();
     game::BulletsPool& pool = *game::BulletsPool::bulletsPoolInstance.Get();
-    game::GamePoorManager& gm = *game::GamePoorManager::_instance.Get();
+    game::EffectPools& gm = *game::EffectPools::Live();
     std::vector<game::Bullet*> flying;
     flying.reserve(VOLLEY);
     long frames = 0;

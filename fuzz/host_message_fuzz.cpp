@@ -22,7 +22,7 @@
 #include "game/platform/HostMessageQueue.h"
 #include "game/platform/NativePlantformCallHelper.h"
 #include "game/platform/NoneHostActivity.h"
-#include "game/player/PlayerAIController.h"
+#include "game/battle/PlayerAIController.h"
 
 extern "C" const char* __lsan_default_suppressions() { return "leak:libSDL2-2.0.so\n"; }
 

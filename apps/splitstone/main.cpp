@@ -22,7 +22,7 @@
 #include "engine/ui/Localization.h"
 #include "game/platform/HostActivity.h"
 #include "game/platform/SimulatedHostActivity.h"
-#include "game/player/PlayerAIController.h"
+#include "game/battle/PlayerAIController.h"
 #include "game/presentation/ScreenshotTour.h"
 #include "game/scenes/BuildList.h"
 

@@ -25,7 +25,7 @@ inline constexpr const char* CHANGE_BACK_SKIN = "ChangeBackSkin";
 /// The random stone skin of a level kind; ChangeStoneSkin's index form would read it as a theme.
 inline constexpr const char* CHANGE_STONE_SKIN_FOR_LEVEL_TYPE = "ChangeStoneSkinForLevelType";
 
-// ---- panels and headers: the battle's screen calls and the menu's ------------------------------
+// ---- panels and headers: the battle's screen calls -----------------------------------------------
 inline constexpr const char* SHOW_PANEL = "ShowPanel";
 inline constexpr const char* HIDEN_PANEL = "HidenPanel";
 inline constexpr const char* UPDATE_PANEL = "UpdatePanel";

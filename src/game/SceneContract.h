@@ -81,7 +81,7 @@ inline constexpr const char* PAUSE_PANEL_PATH = "UI Root/Panel-Pause";
 /// switches on and off.
 inline constexpr const char* LANGUAGE_PANEL_NAME = "Panel-Language";
 inline constexpr const char* LANGUAGE_PANEL_PATH = "UI Root/Panel-Language";
-/// The collections the main menu's car and theme buttons open with "ShowPanel".
+/// The collections the main menu's car and theme buttons open (their builder subscribes them).
 inline constexpr const char* CAR_POOL_PANEL_PATH = "UI Root/Panel-CarPool";
 inline constexpr const char* THEMES_POOL_PANEL_PATH = "UI Root/Panel-BackThemsPool";
 

@@ -13,11 +13,9 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/LevelModel.h"
 #include "game/presentation/CarPoolPanelContro.h"
-#include "game/progress/GamePoorManager.h"
-#include "game/ui/upgrade/DamageUpController.h"
-#include "game/ui/upgrade/OffLineCoinUpContro.h"
-#include "game/ui/upgrade/OnLineCoinUpContro.h"
-#include "game/ui/upgrade/SpeedUpContro.h"
+#include "game/progress/PlayerEconomy.h"
+#include "game/progress/UpgradeKinds.h"
+#include "game/ui/upgrade/UpgradeButtonContro.h"
 
 namespace soak {
 namespace {
@@ -30,10 +28,21 @@ constexpr int SHOP_AFTER_FRAMES = 8;
 
 bool BetweenLevels(EGameState s) { return s == EGameState::GameStart || s == EGameState::GamePre || s == EGameState::ReGame; }
 
-template <class T> T* FindUpgrade(const char* container) {
+game::UpgradeButtonContro* FindUpgrade(const char* container) {
     const std::string path = std::string(game::contract::BATTLE_UPGRADE_PANEL_PATH) + "/" + container;
     engine::GameObject* object = engine::SceneManager::GetActiveScene().FindByPath(path, false);
-    return object ? object->GetComponent<T>() : nullptr;
+    return object ? object->GetComponent<game::UpgradeButtonContro>() : nullptr;
+}
+
+// The saved upgrade values the attempt was played with, under their report names.
+nlohmann::json UpgradeFigures(const game::PlayerSave& save) {
+    nlohmann::json figures = nlohmann::json::object();
+    for (const game::UpgradeKindDef& kind : game::UPGRADE_KINDS) {
+        if (!kind.reportValue) continue;
+        if (kind.wholeValue) figures[kind.reportValue] = save.*kind.wholeValue;
+        else figures[kind.reportValue] = save.*kind.partValue;
+    }
+    return figures;
 }
 
 } // namespace
@@ -53,7 +62,7 @@ void SoakDirector::OnEndFrame() {
         Finish("time");
         return;
     }
-    game::GamePoorManager* manager = game::GamePoorManager::_instance.Get();
+    game::PlayerEconomy* manager = game::PlayerEconomy::Live();
     if (!battle_.Get())
         if (engine::GameObject* b = engine::GameObject::FindWithTag(game::contract::TAG_BATTLE_CONTROLLER)) {
             battle_ = b->GetComponent<game::BattleManager>();
@@ -74,7 +83,7 @@ void SoakDirector::OnEndFrame() {
     }
 }
 
-void SoakDirector::TrackCoins(const game::GamePoorManager& manager) {
+void SoakDirector::TrackCoins(const game::PlayerEconomy& manager) {
     const int coins = manager.playerCoinNumber;
     if (lastCoins_ >= 0) {
         if (coins > lastCoins_) summary_.coinsEarned += coins - lastCoins_;
@@ -83,7 +92,7 @@ void SoakDirector::TrackCoins(const game::GamePoorManager& manager) {
     lastCoins_ = coins;
 }
 
-void SoakDirector::WatchBattle(game::BattleManager& battle, game::GamePoorManager& manager) {
+void SoakDirector::WatchBattle(game::BattleManager& battle, game::PlayerEconomy& manager) {
     const EGameState state = battle.GameState();
     if (state != lastState_) {
         if (state == EGameState::GameBattle && !inLevel_) {
@@ -116,15 +125,14 @@ void SoakDirector::EndLevel(const game::BattleManager& battle, bool won) {
     inLevel_ = false;
     (won ? summary_.levelsWon : summary_.levelsLost) += 1;
     const int total = battle.currentLevelModel ? battle.currentLevelModel->MTotalExp() : 0;
-    const game::GamePoorManager* manager = game::GamePoorManager::_instance.Get();
+    const game::PlayerEconomy* manager = game::PlayerEconomy::Live();
     summary_.levels.push_back({.levelIndex = battle.currentLevelIndex, .won = won, .revivals = levelRevivals_,
                                .frames = summary_.frames - levelStartFrame_,
                                .progress = total > 0 ? static_cast<float>(battle.breakedNumber) / static_cast<float>(total) : 0.0f,
                                .coins = summary_.coinsEarned - levelStartCoins_,
                                .hurt = battle.hurtValue,
                                .hpScale = battle.currentLevelModel ? battle.currentLevelModel->MDiffcultDegreen() : 0.0f,
-                               .fireRate = manager ? manager->bulletNumberPerSecond : 0,
-                               .damage = manager ? manager->bulletDamage : 0.0f});
+                               .upgrades = manager ? UpgradeFigures(*manager) : nlohmann::json::object()});
     lastEndFrame_ = summary_.frames;
     const int played = summary_.levelsWon + summary_.levelsLost;
     if (played == 10) summary_.rssAfterLevel10Kb = CurrentRssKb();
@@ -137,35 +145,28 @@ void SoakDirector::OfferedRevival(game::BattleManager& battle) {
     if (battle.revivalTime < 2) ++summary_.revivalsOffered;
 }
 
-void SoakDirector::Shop(game::GamePoorManager& manager) {
+void SoakDirector::Shop(game::PlayerEconomy& manager) {
     ++gaps_;
     if (BuyCheapestUpgrade(manager)) ++summary_.upgradesBought;
     if (gaps_ % def_.carEveryGaps == 0 && BuyCar(manager)) ++summary_.carsBought;
 }
 
-bool SoakDirector::BuyCheapestUpgrade(game::GamePoorManager& manager) {
-    auto* speed = FindUpgrade<game::SpeedUpContro>(game::contract::UPGRADE_SPEED_CONTAINER);
-    auto* damage = FindUpgrade<game::DamageUpController>(game::contract::UPGRADE_DAMAGE_CONTAINER);
-    auto* online = FindUpgrade<game::OnLineCoinUpContro>(game::contract::UPGRADE_ONLINE_CONTAINER);
-    auto* offline = FindUpgrade<game::OffLineCoinUpContro>(game::contract::UPGRADE_OFFLINE_CONTAINER);
-    const game::UpgradeButtonContro* buttons[] = {speed, damage, online, offline};
-    int best = -1, bestCost = INT_MAX;
-    for (int i = 0; i < 4; ++i)
-        if (buttons[i] && buttons[i]->CurrentCost() < bestCost && manager.CouldPay(buttons[i]->CurrentCost())) {
-            best = i;
-            bestCost = buttons[i]->CurrentCost();
+bool SoakDirector::BuyCheapestUpgrade(game::PlayerEconomy& manager) {
+    game::UpgradeButtonContro* best = nullptr;
+    int bestCost = INT_MAX;
+    for (const game::UpgradeKindDef& kind : game::UPGRADE_KINDS) {
+        game::UpgradeButtonContro* button = FindUpgrade(kind.look.container);
+        if (button && button->CurrentCost() < bestCost && manager.CouldPay(button->CurrentCost())) {
+            best = button;
+            bestCost = button->CurrentCost();
         }
-    switch (best) {
-    case 0: speed->OnSpeedUpClick(); break;
-    case 1: damage->OnDamageUpClick(); break;
-    case 2: online->OnLineDegreenUp(); break;
-    case 3: offline->OnOffLineUpBtnClick(); break;
-    default: return false;
     }
+    if (!best) return false;
+    best->Purchase(); // what its pay button does
     return true;
 }
 
-bool SoakDirector::BuyCar(game::GamePoorManager& manager) {
+bool SoakDirector::BuyCar(game::PlayerEconomy& manager) {
     engine::GameObject* ui = engine::GameObject::Find(game::contract::UI_ROOT_NAME);
     auto* pool = ui ? ui->GetComponentInChildren<game::CarPoolPanelContro>(true) : nullptr;
     if (!pool || !manager.CouldPay(manager.CarCost())) return false;

@@ -17,9 +17,9 @@
 #include "SoakSummary.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
-#include "game/battle/EGameState.h"
+#include "game/EGameState.h"
 
-namespace game { class BattleManager; class GamePoorManager; }
+namespace game { class BattleManager; class PlayerEconomy; }
 
 namespace soak {
 
@@ -42,13 +42,13 @@ public:
     bool Finished() const { return finished_; }
 
 private:
-    void TrackCoins(const game::GamePoorManager& manager);
-    void WatchBattle(game::BattleManager& battle, game::GamePoorManager& manager);
+    void TrackCoins(const game::PlayerEconomy& manager);
+    void WatchBattle(game::BattleManager& battle, game::PlayerEconomy& manager);
     void EndLevel(const game::BattleManager& battle, bool won);
     void OfferedRevival(game::BattleManager& battle);
-    void Shop(game::GamePoorManager& manager);
-    bool BuyCheapestUpgrade(game::GamePoorManager& manager);
-    bool BuyCar(game::GamePoorManager& manager);
+    void Shop(game::PlayerEconomy& manager);
+    bool BuyCheapestUpgrade(game::PlayerEconomy& manager);
+    bool BuyCar(game::PlayerEconomy& manager);
     void Finish(const char* reason);
 
     SoakDef def_;

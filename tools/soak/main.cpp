@@ -21,7 +21,7 @@
 #include "game/SceneContract.h"
 #include "game/platform/HostActivity.h"
 #include "game/platform/SimulatedHostActivity.h"
-#include "game/player/PlayerAIController.h"
+#include "game/battle/PlayerAIController.h"
 #include "game/progress/SavedKeys.h"
 #include "game/scenes/BuildList.h"
 

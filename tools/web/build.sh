@@ -110,7 +110,7 @@ done
 host=$build/host-tools
 cmake -S "$root/tools/synth" -B "$host" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$host" -j "$jobs" --target splitstone_synth
-args=(-DCMAKE_BUILD_TYPE=Release -DSPLITSTONE_WEB_DEPS="$prefix" -DSPLITSTONE_SVG=sdl_image
+args=(-DCMAKE_BUILD_TYPE=Release -DSPLITSTONE_WEB_DEPS="$prefix"
       -DSPLITSTONE_TESTS=OFF -DSPLITSTONE_BENCH=OFF -DSPLITSTONE_FUZZ=OFF
       -DSPLITSTONE_SYNTH_EXECUTABLE="$host/splitstone_synth" ${SPLITSTONE_WEB_CMAKE_ARGS:-})
 stamp=$build/.splitstone-configure-args

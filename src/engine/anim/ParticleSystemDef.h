@@ -6,8 +6,8 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Math.h"
+#include "engine/image/Texture.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Texture.h"
 
 namespace engine {
 

@@ -5,11 +5,10 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <utility>
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "engine/core/SubscriptionOwner.h"
 
 namespace engine {
 
@@ -28,7 +27,7 @@ public:
 
     /// Joins `call` for as long as `owner` lives (nullptr: for as long as the event lives).
     Id Subscribe(const Object* owner, Handler call) {
-        subscribers_.push_back({++lastId_, owner != nullptr, owner ? owner->Token() : nullptr, std::move(call)});
+        subscribers_.push_back({++lastId_, SubscriptionOwner(owner), std::move(call)});
         return lastId_;
     }
     /// Leaves early; unknown ids are ignored.
@@ -63,10 +62,9 @@ public:
 private:
     struct Subscriber {
         Id id = 0;
-        bool owned = false;
-        std::shared_ptr<LifeToken> owner;
+        SubscriptionOwner owner;
         Handler call;
-        bool Live() const { return !owned || (owner && owner->alive); }
+        bool Live() const { return owner.Live(); }
     };
     std::vector<Subscriber> subscribers_;
     Id lastId_ = 0;

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "engine/render/Texture.h"
+#include "engine/image/Texture.h"
 
 namespace engine {
 

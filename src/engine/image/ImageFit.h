@@ -3,7 +3,7 @@
 /// a largest side, averaging every source pixel so that a large photo does not shimmer.
 /// Pure pixel work with no engine state, so loaders run it on their worker thread.
 
-#include "engine/render/Texture.h"
+#include "engine/image/Texture.h"
 
 namespace engine {
 

@@ -15,7 +15,7 @@
 #include "engine/core/Routine.h"
 #include "engine/image/ImageDecoder.h"
 #include "engine/image/ImageFit.h"
-#include "engine/render/Texture.h"
+#include "engine/image/Texture.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/Math.h"
-#include "engine/render/Texture.h"
+#include "engine/image/Texture.h"
 
 namespace engine {
 

@@ -2,10 +2,10 @@
 /// The drawing side of the renderer: takes a sorted DrawList and puts it in pixels. The
 /// SDL backend serves a window and, for headless runs, an offscreen surface.
 
+#include "engine/image/Texture.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/SpriteAtlas.h"
-#include "engine/render/Texture.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-#include "engine/render/Texture.h"
+#include "engine/image/Texture.h"
 
 namespace engine {
 

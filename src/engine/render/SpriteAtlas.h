@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/image/Texture.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Texture.h"
 
 namespace engine {
 

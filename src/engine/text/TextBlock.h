@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/image/Texture.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Texture.h"
 #include "engine/text/TextStyle.h"
 
 namespace engine {

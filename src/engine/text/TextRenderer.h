@@ -8,7 +8,7 @@
 #include <utility>
 #include <string_view>
 
-#include "engine/render/Texture.h"
+#include "engine/image/Texture.h"
 #include "engine/text/TextStyle.h"
 
 namespace engine {

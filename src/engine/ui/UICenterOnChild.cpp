@@ -14,12 +14,10 @@ namespace engine {
 UIScrollView* UICenterOnChild::View() const { return GetGameObject().GetComponentInParent<UIScrollView>(); }
 
 void UICenterOnChild::Start() {
-    if (UIScrollView* v = View()) {
-        Ref<UICenterOnChild> self(this);
-        v->onDragFinished.Add([self] {
-            if (UICenterOnChild* c = self.Get(); c && c->IsActiveAndEnabled()) c->Recenter();
+    if (UIScrollView* v = View())
+        v->onDragFinished.Subscribe(this, [this] {
+            if (IsActiveAndEnabled()) Recenter();
         });
-    }
 }
 
 void UICenterOnChild::Recenter() {

@@ -1,37 +1,63 @@
 #pragma once
-/// A list of handlers a widget calls when something happens (a click, a change, the end
-/// of a tween). Copyable, so a highlighter can take over a button's handlers.
+/// What a widget tells its listeners (a click, a change, the end of a tween). A handler
+/// belongs to an owner and ends with it, as an engine::Event subscriber does, so a widget
+/// never calls into a destroyed component. Unlike an Event, a UIEvent copies with its
+/// handlers: a copied widget answers as its template did, and a highlighter can take over
+/// a button's handlers.
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <utility>
 #include <vector>
 
+#include "engine/core/SubscriptionOwner.h"
+
 namespace engine {
 
-/// Handlers called in the order they were added.
+/// Handlers called in the order they were subscribed.
 template <class... A> class UIEvent {
 public:
     /// One handler.
     using Handler = std::function<void(A...)>;
+    /// Names a subscription for Unsubscribe; never 0.
+    using Id = int;
 
-    /// Adds a handler.
-    void Add(Handler h) { handlers_.push_back(std::move(h)); }
+    /// Adds `call` for as long as `owner` lives (nullptr: for as long as the widget does).
+    Id Subscribe(const Object* owner, Handler call) {
+        std::erase_if(handlers_, [](const Entry& e) { return !e.owner.Live(); });
+        handlers_.push_back({++lastId_, SubscriptionOwner(owner), std::move(call)});
+        return lastId_;
+    }
+    /// Removes one handler; unknown ids are ignored.
+    void Unsubscribe(Id id) {
+        std::erase_if(handlers_, [id](const Entry& e) { return e.id == id; });
+    }
     /// Removes every handler.
     void Clear() { handlers_.clear(); }
-    /// Number of handlers.
-    size_t Count() const { return handlers_.size(); }
-    /// True when there is no handler.
-    bool Empty() const { return handlers_.empty(); }
-    /// Calls every handler. Handlers may add or clear handlers; this call still sees the
-    /// list as it was when it began.
+    /// Handlers whose owner still lives.
+    size_t Count() const {
+        return static_cast<size_t>(
+            std::count_if(handlers_.begin(), handlers_.end(), [](const Entry& e) { return e.owner.Live(); }));
+    }
+    /// True when no live handler would be called.
+    bool Empty() const { return Count() == 0; }
+    /// Calls every handler whose owner lives. Handlers may add or clear handlers; this call
+    /// still sees the list as it was when it began.
     void Invoke(A... args) const {
-        const std::vector<Handler> now = handlers_;
-        for (const Handler& h : now)
-            if (h) h(args...);
+        const std::vector<Entry> now = handlers_;
+        for (const Entry& e : now)
+            if (e.call && e.owner.Live()) e.call(args...);
     }
 
 private:
-    std::vector<Handler> handlers_;
+    struct Entry {
+        Id id = 0;
+        SubscriptionOwner owner;
+        Handler call;
+    };
+    std::vector<Entry> handlers_;
+    Id lastId_ = 0;
 };
 
 } // namespace engine

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/image/Texture.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
-#include "engine/render/Texture.h"
 
 namespace engine {
 

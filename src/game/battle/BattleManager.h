@@ -16,10 +16,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "game/battle/BattleScreens.h"
-#include "game/battle/EGameState.h"
+#include "game/EGameState.h"
 #include "game/battle/EStoneSizeType.h"
-#include "game/battle/EStoneType.h"
+#include "game/progress/EStoneType.h"
 #include "game/battle/LevelModel.h"
+#include "game/battle/StoneEvents.h"
+#include "game/player/BattleFlow.h"
 #include "game/battle/TuningList.h"
 
 namespace game {
@@ -31,11 +33,12 @@ class RemoteHelper;
 class Stone;
 class StoneManager;
 
-class BattleManager : public engine::Cloneable<BattleManager, engine::Behaviour> {
+class BattleManager : public engine::Cloneable<BattleManager, BattleFlow> {
 public:
     // ---- the state machine ------------------------------------------------------------------
     /// The current state; the car, bullets, autopilot and coin counter read it every frame.
-    EGameState GameState() const { return gameState; }
+    EGameState GameState() const override { return gameState; }
+    bool IsLosed() const override { return isLosed; }
     /// Stores the state and restarts both counters; entering the battle sets the spawn
     /// timer to 100, so the first stone comes on the 31st battle frame.
     void SetGameState(EGameState value);
@@ -109,7 +112,7 @@ public:
 
     // ---- the end of a level -------------------------------------------------------------------
     void UpdateScore(int gainScore);
-    void UpdateCoin(int coin);
+    void UpdateCoin(int coin) override;
     void Win();
     bool CheckUnLockThemMap();
     void PlayStiState();
@@ -147,6 +150,8 @@ public:
     engine::Ref<engine::GameObject> smallStonePrefab;
     /// The screens and helpers this class talks to by named operations.
     BattleScreens screens;
+    /// What the stones of this battle raise for the effects to show.
+    StoneEvents stoneEvents;
 
     /// Copies of the last configured entry appended to the level-indexed lists, so the last
     /// configured value holds for every later level.

@@ -11,7 +11,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/Stone.h"
 #include "game/battle/StoneManager.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/EffectPools.h"
 
 namespace game {
 namespace {
@@ -25,7 +25,7 @@ EStoneSizeType LargestFitting(int n) {
 
 int Weight(EStoneSizeType size) { return StoneWeight(static_cast<int>(size)); }
 
-const engine::GameObject* TemplateOf(const GamePoorManager* manager, EStoneSizeType size, bool boss) {
+const engine::GameObject* TemplateOf(const EffectPools* manager, EStoneSizeType size, bool boss) {
     if (!manager) return nullptr;
     switch (size) {
     case EStoneSizeType::E_Small: return (boss ? manager->_bossStoneSmallPrefab : manager->_stoneSmallPrefab).Get();
@@ -85,7 +85,7 @@ void BattleManager::GoSpawnSequece() {
 
 void BattleManager::SpawnStone(EStoneSizeType size) {
     if (isWined || isLosed) return;
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    EffectPools* manager = EffectPools::Live();
     const ELevelType type = currentLevelModel ? currentLevelModel->LevelType() : ELevelType::Normal;
     bool boss = false;
     EStoneType kind = EStoneType::Normal;
@@ -114,7 +114,7 @@ Stone* BattleManager::CreateStone(const engine::GameObject* stoneTemplate, ESton
         engine::Destroy(object);
         return nullptr;
     }
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    EffectPools* manager = EffectPools::Live();
     const ELevelType levelType = manager ? manager->currentLevelType : ELevelType::Normal;
     const float bossMulti = manager ? static_cast<float>(manager->bossHpMulti) : 1.0f;
     const float degree = currentLevelModel ? currentLevelModel->MDiffcultDegreen() : 1.0f;

@@ -8,7 +8,8 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/StoneManager.h"
 #include "game/battle/StoneTemplates.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/EffectPools.h"
+#include "game/progress/GameConstants.h"
 
 namespace game {
 namespace {
@@ -33,7 +34,7 @@ namespace {
 // Walls are frictionless and give back the full speed, so stones keep crossing the field.
 // The lid is above the screen top: only a stone thrown up by a pile-up ever reaches it.
 constexpr float GROUND_Y = -4.7f;
-constexpr float HALF_WIDTH = GamePoorManager::SCREEN_SAFE_WIDTH * GamePoorManager::PARAMS_UNIT * GamePoorManager::PARAMS_HALF;
+constexpr float HALF_WIDTH = GameConstants::SCREEN_SAFE_WIDTH * GameConstants::PARAMS_UNIT * GameConstants::PARAMS_HALF;
 constexpr float LID_Y = 7.4f;
 constexpr float THICKNESS = 1.0f;
 
@@ -71,7 +72,7 @@ void BuildBattle(engine::Scene& scene, MainSceneRefs& refs) {
     engine::Physics2D::SetGravity({0.0f, -9.81f});
     BuildField(scene);
 
-    GamePoorManager* manager = refs.gameManager ? refs.gameManager->GetComponent<GamePoorManager>() : nullptr;
+    EffectPools* manager = refs.gameManager ? refs.gameManager->GetComponent<EffectPools>() : nullptr;
     engine::GameObject* templates[2][4] = {};
     for (int boss = 0; boss < 2; ++boss)
         for (int size = 0; size < 4; ++size)

@@ -3,7 +3,7 @@
 // stone templates and the battle controller object with BattleManager and StoneManager.
 
 #include "engine/core/Scene.h"
-#include "game/scenes/MainSceneRefs.h"
+#include "game/MainSceneRefs.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "game/MessageNames.h"
 #include "game/SceneContract.h"
+#include "game/SoundPlayer.h"
 
 namespace game {
 
@@ -74,9 +74,10 @@ std::string BattleScreens::Args(std::initializer_list<double> values) {
 }
 
 void BattleScreens::PlaySound(const char* name, float volume) {
-    // A scene without a sound player plays silently; that is not a call nobody heard.
-    if (!Find(EBattleScreen::Audio)) return;
-    Send(EBattleScreen::Audio, msg::PLAY_NORMAL_SOUND, std::string(name) + "," + Args({volume}));
+    // A scene without a sound player plays silently. The player sits above the battle, so
+    // it is reached through its face, on the object looked up once like the screens.
+    engine::GameObject* audio = Find(EBattleScreen::Audio);
+    if (SoundPlayer* player = audio ? audio->GetComponent<SoundPlayer>() : nullptr) player->PlayNormalSound(name, volume);
 }
 
 } // namespace game

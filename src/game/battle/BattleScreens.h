@@ -33,7 +33,7 @@ enum class EBattleScreen {
     GuideManager,    ///< ShowGuidePanel(code), HidenGuidePanel(code)
     UpgradeGuide,    ///< ShowPanel, ShowFirstUpgradeGuide, ShowSecondUpgreadeGuide
     BossWarning,     ///< ShowWarningAnim
-    Audio,           ///< PlayNormalSound("name,volume")
+    Audio,           ///< the sound player, called through its SoundPlayer face
     Count,
 };
 

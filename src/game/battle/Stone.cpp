@@ -23,13 +23,12 @@
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleScreens.h"
+#include "game/battle/StoneEvents.h"
 #include "game/battle/StoneTemplates.h"
 #include "game/platform/NativePlantformCallHelper.h"
 #include "game/player/Coin.h"
-#include "game/presentation/effects/CameraController.h"
-#include "game/presentation/effects/ParticleController.h"
-#include "game/presentation/effects/ShadonContro.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/EffectPools.h"
+#include "game/progress/PlayerEconomy.h"
 
 namespace game {
 namespace {
@@ -106,7 +105,7 @@ void Stone::Start() {
     UpdateHpShow();
     const EStoneType kind = stoneModel.stoneType;
     if (kind == EStoneType::Normal) {
-        GamePoorManager* manager = GamePoorManager::_instance.Get();
+        EffectPools* manager = EffectPools::Live();
         CaculateColorScore(manager ? manager->GetHurtDamagePerSecond() : 1.0f);
         ResetColor(GetColorIndex(stoneModel.currentHp));
         if (spriteRenderer) spriteRenderer->SetColor({colorR, colorG, colorB, 1.0f});
@@ -143,10 +142,13 @@ void Stone::Start() {
         if (rb2d) rb2d->SetVelocity({stoneModel.isFromLeft ? -horizontalSpeed : horizontalSpeed, verticalSpeed});
     }
 
-    if (GamePoorManager* manager = GamePoorManager::_instance.Get()) {
-        if (engine::Transform* shadow = manager->GetShadowEffect()) {
-            shadonContro = shadow->GetGameObject().GetComponent<ShadonContro>();
-            if (shadonContro) shadonContro->SetScale(stoneSizeType);
+    if (EffectPools* manager = EffectPools::Live()) {
+        if (engine::Transform* taken = manager->GetShadowEffect()) {
+            shadow = &taken->GetGameObject();
+            if (StoneEvents* events = Events()) {
+                const engine::Vec3 at = GetTransform().Position();
+                events->shadowCast.Raise({.shadow = *taken, .size = stoneSizeType, .at = {at.x, at.y}});
+            }
         }
     }
     started_ = true;
@@ -156,7 +158,7 @@ void Stone::Start() {
 
 void Stone::UpdateHpShow() {
     if (!hpText) return;
-    std::string text = GamePoorManager::GetNumberToString(stoneModel.currentHp);
+    std::string text = PlayerEconomy::GetNumberToString(stoneModel.currentHp);
     // The label's size fits three characters across the disc; the four of "1.5K" and the
     // like shrink a little so they stay inside it at every stone size.
     hpText->characterSize = text.size() <= 3 ? 1.0f : 3.2f / static_cast<float>(text.size());
@@ -235,15 +237,14 @@ void Stone::TakeDamage(int damage) {
     }
 }
 
+StoneEvents* Stone::Events() const {
+    BattleManager* battle = stoneModel.gameManager.Get();
+    return battle ? &battle->stoneEvents : nullptr;
+}
+
 void Stone::ShowHitEffect(engine::Vec3 at, StoneColor32 color) {
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
-    engine::Transform* effect = manager ? manager->GetHitEffectFromPoor() : nullptr;
-    if (!effect) return;
-    effect->SetPosition(at);
-    if (auto* particles = effect->GetGameObject().GetComponent<ParticleController>()) {
-        particles->SetParticleColor(engine::Color::FromBytes(color.r, color.g, color.b, color.a));
-        particles->ShowEffect();
-    }
+    if (StoneEvents* events = Events())
+        events->hit.Raise({.at = at, .color = engine::Color::FromBytes(color.r, color.g, color.b, color.a)});
 }
 
 // Bullets have no collider (so that a hit is dealt once), so this is the path every hit in
@@ -306,7 +307,7 @@ void Stone::ShowScoreScaleAnim() {
 // ---- break and split --------------------------------------------------------------------------
 
 void Stone::SpawnChildenStones() {
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    EffectPools* manager = EffectPools::Live();
     BattleManager* battle = stoneModel.gameManager.Get();
     const bool boss = stoneModel.stoneType == EStoneType::Boss;
     switch (stoneSizeType) {
@@ -362,7 +363,7 @@ void Stone::CreateStone(const engine::GameObject* stoneTemplate) {
         right->SetStoneModel(rightModel);
     }
 
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    EffectPools* manager = EffectPools::Live();
     const bool bossLevel = manager && (manager->currentLevelType == ELevelType::Boss || manager->currentLevelType == ELevelType::BossAndBrask);
     if (bossLevel && manager->currentSelectedBossTexure && stoneModel.stoneType == EStoneType::Boss) {
         if (left) left->ApplyBossFace();
@@ -375,7 +376,7 @@ void Stone::CreateStone(const engine::GameObject* stoneTemplate) {
 }
 
 void Stone::ApplyBossFace() {
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    EffectPools* manager = EffectPools::Live();
     engine::GameObject* face = Find(contract::STONE_SPIN_FACE_NAME);
     if (!manager || !face || !manager->currentSelectedBossTexure) return;
     // The face is this stone's own picture; the template and the other stones keep theirs.
@@ -387,18 +388,13 @@ void Stone::DestoryThis() {
     if (NativePlantformCallHelper* host = NativePlantformCallHelper::_instance.Get())
         host->CallVibrating(static_cast<int>(stoneSizeType));
     if (BattleManager* battle = stoneModel.gameManager.Get()) battle->ReMoveStoneFromStoneManager(this);
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
-    if (manager && shadonContro) manager->SaveShadowFeect(shadonContro->GetTransform());
-    shadonContro = nullptr;
-    if (CameraController* camera = CameraController::_instance.Get()) camera->Shaking(stoneSizeType);
+    EffectPools* manager = EffectPools::Live();
+    if (manager && shadow) manager->SaveShadowFeect(shadow->GetTransform());
+    shadow = nullptr;
     PlaySound("stone_explode", 0.6f);
-    if (engine::Transform* effect = manager ? manager->GetExplodeEffectFromPoor() : nullptr) {
-        effect->SetPosition(GetTransform().Position());
-        if (auto* particles = effect->GetGameObject().GetComponent<ParticleController>()) {
-            particles->SetParticleSize(stoneSizeType);
-            particles->ShowEffect();
-        }
-    }
+    // The camera's shake only sets its numbers, so it may follow the sound: the burst's
+    // effect is still taken from its pool right after the sound, as it always was.
+    if (StoneEvents* events = Events()) events->broken.Raise({.at = GetTransform().Position(), .size = stoneSizeType});
     engine::Destroy(GetGameObject());
 }
 
@@ -427,7 +423,7 @@ void Stone::ListRandom(std::vector<ECoinType>& list) {
 }
 
 void Stone::CaculateSpawnCoinList() {
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    EffectPools* manager = EffectPools::Live();
     BattleManager* battle = stoneModel.gameManager.Get();
     const float factor = battle ? battle->coinDegreem : 1.0f;
     const float gain = manager ? manager->onLineCoinGainDegreen : 1.0f;
@@ -441,7 +437,7 @@ void Stone::CaculateSpawnCoinList() {
 }
 
 void Stone::SpawnCoin() {
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    EffectPools* manager = EffectPools::Live();
     if (!manager) return;
     const engine::Vec3 at = GetTransform().Position();
     for (ECoinType type : spawnCoinList) {

@@ -28,7 +28,7 @@ class Transform;
 
 namespace game {
 
-class ShadonContro;
+struct StoneEvents;
 
 /// 8-bit RGBA, as the hit particles take their colour.
 struct StoneColor32 {
@@ -137,6 +137,8 @@ private:
     void FindParts();
     void InitBossSpinComponents();
     void CreateStone(const engine::GameObject* stoneTemplate);
+    /// The battle's stone events; none for a stone outside a battle.
+    StoneEvents* Events() const;
     void ShowHitEffect(engine::Vec3 at, StoneColor32 color);
     void ShowFlash();
     void PlaySound(const char* name, float volume);
@@ -156,7 +158,8 @@ private:
     engine::Ref<engine::Rigidbody2D> rb2d;
     engine::Ref<engine::CircleCollider2D> colliders;
     std::vector<engine::Ref<engine::Animator>> spinAnimators;
-    engine::Ref<ShadonContro> shadonContro;
+    /// The pooled shadow taken at the start, handed back when the stone breaks.
+    engine::Ref<engine::GameObject> shadow;
     bool partsFound_ = false;
     std::vector<const char*> missingParts_;
     bool started_ = false;

@@ -12,7 +12,7 @@
 #include "game/battle/Stone.h"
 #include "game/player/Bullet.h"
 #include "game/player/BulletsPool.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/EffectPools.h"
 
 namespace game {
 
@@ -84,7 +84,7 @@ size_t StoneManager::FirstHit(engine::Vec2 at, float r, size_t from, size_t to) 
 // bullets out of it; a stone's place is read when a new stone comes to position i.
 void StoneManager::OnUpdate() {
     BulletsPool* pool = BulletsPool::bulletsPoolInstance.Get();
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    EffectPools* manager = EffectPools::Live();
     static const std::vector<Bullet*> none;
     const std::vector<Bullet*>& bullets = pool ? pool->aLiveBullets : none;
     auto readBullets = [&] {
@@ -161,7 +161,7 @@ void StoneManager::AliveAllStones() {
 }
 
 void StoneManager::CheckCombo() {
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    EffectPools* manager = EffectPools::Live();
     engine::Log::Debug("Combo : 当前处于可以进行Combo计数");
     if (comboTimer < comboTime) {
         engine::Log::Debug("Combo :  当前处于可以进行Combo计数时间里面");

@@ -3,7 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/battle/EStoneSizeType.h"
-#include "game/battle/EStoneType.h"
+#include "game/progress/EStoneType.h"
 
 namespace game {
 

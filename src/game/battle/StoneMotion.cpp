@@ -17,16 +17,15 @@
 #include "game/battle/Stone.h"
 #include "game/platform/NativePlantformCallHelper.h"
 #include "game/player/Bullet.h"
-#include "game/presentation/effects/CameraController.h"
-#include "game/presentation/effects/FloorShake.h"
-#include "game/presentation/effects/ParticleController.h"
-#include "game/presentation/effects/ShadonContro.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/battle/StoneEvents.h"
+#include "game/progress/EffectPools.h"
+#include "game/progress/GameConstants.h"
+#include "game/progress/StepMover.h"
 
 namespace game {
 namespace {
 
-constexpr float SAFE_HALF_WIDTH = GamePoorManager::SCREEN_SAFE_WIDTH * GamePoorManager::PARAMS_UNIT * GamePoorManager::PARAMS_HALF;
+constexpr float SAFE_HALF_WIDTH = GameConstants::SCREEN_SAFE_WIDTH * GameConstants::PARAMS_UNIT * GameConstants::PARAMS_HALF;
 // The least sideways speed a floor rebound leaves a stone, as a share of the slide's exit speed.
 constexpr float MIN_DRIFT_SHARE = 0.25f;
 
@@ -101,7 +100,7 @@ void Stone::OnUpdate() {
         const float r = currentStoneRadius;
         const float targetX = stoneModel.isFromLeft ? -SAFE_HALF_WIDTH + 1.3f * r : SAFE_HALF_WIDTH - 1.3f * r;
         const engine::Vec3 at = GetTransform().Position();
-        if (GamePoorManager::MoveTo(GetGameObject(), {targetX, at.y}, moothingMoveSpeed, false)) {
+        if (StepMover::MoveTo(GetGameObject(), {targetX, at.y}, moothingMoveSpeed, false)) {
             EnablePhysic();
             willMoveTo = false;
         }
@@ -114,27 +113,30 @@ void Stone::OnUpdate() {
     }
     ++hitEffectFrameCounter;
     ShowScoreScaleAnim();
-    if (shadonContro) {
-        const engine::Vec3 at = GetTransform().Position();
-        shadonContro->UpdateShadowPos({at.x, at.y});
+    if (engine::GameObject* own = shadow.Get()) {
+        if (StoneEvents* events = Events()) {
+            const engine::Vec3 at = GetTransform().Position();
+            events->shadowMoved.Raise({.shadow = own->GetTransform(), .size = stoneSizeType, .at = {at.x, at.y}});
+        }
     }
 }
 
 void Stone::OnCollisionEnter2D(const engine::Collision2D& collision) {
     if (!collision.GetGameObject().CompareTag(contract::TAG_BOTTOM_BORD)) return;
-    if (FloorShake* floor = FloorShake::instance.Get()) floor->Shaking(stoneSizeType);
     if (stoneModel.currentHp > 1) {
         const int damage = std::max(1, static_cast<int>(static_cast<float>(stoneModel.currentHp) * 0.05f));
         TakeDamage(damage);
         PlaySound("hit", 1.0f);
     }
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
-    if (engine::Transform* dust = manager ? manager->GetDustEffect() : nullptr) {
+    // Raised where the dust was taken from its pool; the floor's shake, which only sets its
+    // numbers, comes with it.
+    if (StoneEvents* events = Events()) {
+        StoneLanded landed{.size = stoneSizeType, .hasContact = false, .contact = {}};
         if (collision.ContactCount() > 0) {
-            const engine::Vec2 p = collision.GetContact(0).point;
-            dust->SetPosition({p.x, p.y, 0.0f});
+            landed.hasContact = true;
+            landed.contact = collision.GetContact(0).point;
         }
-        if (auto* particles = dust->GetGameObject().GetComponent<ParticleController>()) particles->ShowEffect();
+        events->landed.Raise(landed);
     }
     engine::Log::Debug("反弹速度校正");
     if (rb2d) {
@@ -178,9 +180,9 @@ void Stone::TouchedCar(bool fromMainCollider) {
     const engine::Vec3 at = GetTransform().Position();
     engine::Log::Info("current Stone Name:", GetGameObject().Name(), "位置:", at.x, ",", at.y);
     if (BattleManager* battle = stoneModel.gameManager.Get()) battle->Lose();
+    if (StoneEvents* events = Events()) events->carHit.Raise({.size = stoneSizeType, .byBody = fromMainCollider});
     if (fromMainCollider) {
-        if (CameraController* camera = CameraController::_instance.Get()) camera->Shaking(stoneSizeType);
-        if (NativePlantformCallHelper* host = NativePlantformCallHelper::_instance.Get()) host->CallVibrating(GamePoorManager::USE_VIBRATE);
+        if (NativePlantformCallHelper* host = NativePlantformCallHelper::_instance.Get()) host->CallVibrating(GameConstants::USE_VIBRATE);
     }
     ShowFlash();
 }

@@ -11,8 +11,8 @@
 #include "game/boss/GalleryItemContro.h"
 #include "game/boss/GalleryListController.h"
 #include "game/boss/OpenCameraPanel.h"
-#include "game/presentation/effects/SpinRenderQueueContro.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/boss/SpinRenderQueueContro.h"
+#include "game/progress/EffectPools.h"
 #include "game/ui/kit/Kit.h"
 
 namespace game {
@@ -194,7 +194,7 @@ void BuildBoss(engine::Scene& scene, MainSceneRefs& refs) {
     }
     engine::GameObject& cellTemplate = BuildCellTemplate(scene);
     if (engine::GameObject* manager = refs.gameManager.Get())
-        if (auto* m = manager->GetComponent<GamePoorManager>()) m->_galleryItemPrefab = &cellTemplate;
+        if (auto* m = manager->GetComponent<EffectPools>()) m->_galleryItemPrefab = &cellTemplate;
 
     kit::Kit ui(scene, *root);
     BuildShowPanel(ui);

@@ -3,7 +3,7 @@
 // with its gallery, the camera panel, the boss warning and the gallery-cell template.
 
 #include "engine/core/Scene.h"
-#include "game/scenes/MainSceneRefs.h"
+#include "game/MainSceneRefs.h"
 
 namespace game {
 

@@ -16,7 +16,8 @@
 #include "game/boss/OpenCameraPanel.h"
 #include "game/platform/HostResultText.h"
 #include "game/platform/NativePlantformCallHelper.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/OfflineClock.h"
+#include "game/progress/PlayState.h"
 
 namespace game {
 
@@ -63,18 +64,10 @@ void BossSelectPanel::Awake() {
     if (!closeBtn || !startBtn || !garbegeBtn || !useBossToggle || !galleryListContro)
         engine::Log::Error("boss selection panel: a widget of its contract is missing");
 
-    engine::Ref<BossSelectPanel> me(this);
-    auto wire = [me](void (BossSelectPanel::*op)()) {
-        return [me, op] {
-            if (BossSelectPanel* p = me.Get()) (p->*op)();
-        };
-    };
-    if (auto* b = closeBtn.Get()) b->onClick.Add(wire(&BossSelectPanel::HidenPanel));
-    if (auto* b = startBtn.Get()) b->onClick.Add(wire(&BossSelectPanel::StartBossGame));
-    if (auto* b = garbegeBtn.Get()) b->onClick.Add(wire(&BossSelectPanel::GarbegeClick));
-    if (auto* t = useBossToggle.Get()) t->onChange.Add([me](bool) {
-        if (BossSelectPanel* p = me.Get()) p->OnToggleChange();
-    });
+    if (auto* b = closeBtn.Get()) b->onClick.Subscribe(this, [this] { HidenPanel(); });
+    if (auto* b = startBtn.Get()) b->onClick.Subscribe(this, [this] { StartBossGame(); });
+    if (auto* b = garbegeBtn.Get()) b->onClick.Subscribe(this, [this] { GarbegeClick(); });
+    if (auto* t = useBossToggle.Get()) t->onChange.Subscribe(this, [this](bool) { OnToggleChange(); });
     if (auto* b = startBtn.Get()) {
         b->SetIsEnabled(false);
         b->SetState(engine::EButtonState::Disabled, true);
@@ -90,7 +83,7 @@ void BossSelectPanel::Start() {
         // Once for the life of the scene; a new scene brings a new manager and bridge.
         joined_ = true;
         engine::Ref<BossSelectPanel> me(this);
-        if (GamePoorManager* manager = GamePoorManager::_instance.Get())
+        if (PlayState* manager = PlayState::Live())
             manager->updateDelegate.Subscribe(this, [me] {
                 if (BossSelectPanel* p = me.Get()) p->CreatePhotoFlushPanel();
             });
@@ -147,14 +140,14 @@ void BossSelectPanel::HidenPanel() {
 }
 
 void BossSelectPanel::FlushPanel() {
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    PlayerSave* manager = PlayerSave::Live();
     if (auto* t = useBossToggle.Get()) t->SetValue(manager && manager->IsCheckedBoss());
     if (auto* list = galleryListContro.Get()) list->FlushList();
     if (!selectedItemContro) DisableStartBtn();
 }
 
 void BossSelectPanel::StartBossGame() {
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    PlayState* manager = PlayState::Live();
     GalleryItemContro* selected = selectedItemContro.Get();
     if (selected && manager && selected->ItemModel()) manager->SetCurrentSelectedBossTexure(selected->ItemModel()->ItemImage());
     else engine::Log::Info("StartBossGame: no photo selected; the boss keeps its face");
@@ -175,7 +168,7 @@ void BossSelectPanel::SelectedItem(engine::GameObject* cell) {
     GalleryItemContro* item = cell->GetComponent<GalleryItemContro>();
     if (!item) return;
     const int position = IndexOf(CellsUnder(GetGameObject()), cell);
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    PlayerSave* manager = PlayerSave::Live();
     // Photo cells come first and in file-number order, so the position is the file number.
     if (manager && position >= 0) manager->SetCheckBossIndex(position);
     engine::Log::Info("SelectedItem ", cell->Name());
@@ -201,7 +194,7 @@ void BossSelectPanel::SelectedTailItem(engine::GameObject* cell) {
     if (flushType == EBossFlushType::NewPhotoFlush && &cells[cells.size() - 3]->GetGameObject() == cell) SelectedItem(cell);
     ++itemFlushIndex;
     if (itemFlushIndex < unLockedItemCount) return;
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    PlayerSave* manager = PlayerSave::Live();
     const int chosen = manager ? manager->CheckBossIndex() : -1;
     if (flushType == EBossFlushType::OpenFlush && chosen >= 0 && chosen < static_cast<int>(cells.size())) {
         GalleryItemContro* c = cells[static_cast<size_t>(chosen)];
@@ -226,7 +219,7 @@ void BossSelectPanel::GarbegeClick() {
     DisableStartBtn();
     isGarbegeState = true;
     SetDeleteHint(true);
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    PlayerSave* manager = PlayerSave::Live();
     if (manager) manager->SetIsCheckedBoss(false);
     if (auto* t = useBossToggle.Get()) t->SetValue(manager && manager->IsCheckedBoss());
     ShowGarbegeIcon(garbegeOpenlIcon);
@@ -240,7 +233,7 @@ void BossSelectPanel::DeleteFinished() {
 }
 
 void BossSelectPanel::OnToggleChange() {
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    PlayerSave* manager = PlayerSave::Live();
     const bool on = useBossToggle && useBossToggle->Value();
     if (manager) manager->SetIsCheckedBoss(on);
     engine::Log::Info("OnToggleChange ", on ? "True" : "False");
@@ -257,7 +250,7 @@ void BossSelectPanel::TurnToPhotoRewad() {
     newPhotoReward_.Ask();
     bridge->CallShowRewardAd(REWARD_NEW_PHOTO);
     if (RUNS_ON_IOS)
-        if (GamePoorManager* manager = GamePoorManager::_instance.Get()) manager->PauseGame();
+        if (OfflineClock* manager = OfflineClock::Live()) manager->PauseGame();
 }
 
 void BossSelectPanel::WatchAdFinished(const std::string& msg) {
@@ -272,7 +265,7 @@ void BossSelectPanel::WatchAdFinished(const std::string& msg) {
         engine::Log::Warning("BossSelectPanel: a REWARD_NEW_PHOTO result nobody asked for; no slot granted");
         return;
     }
-    if (GamePoorManager* manager = GamePoorManager::_instance.Get()) manager->IncreaseReadyPhotoTimes();
+    if (PlayerSave* manager = PlayerSave::Live()) manager->IncreaseReadyPhotoTimes();
     HidenPanel();
     if (OpenCameraPanel* camera = openCameraPanel.Get()) camera->ShowPanel();
 }
@@ -288,7 +281,7 @@ void BossSelectPanel::WatchAdClosed(const std::string& msg) {
     newPhotoReward_.Cancel();
     if (GetGameObject().IsActiveSelf()) FlushPanel();
     if (RUNS_ON_IOS)
-        if (GamePoorManager* manager = GamePoorManager::_instance.Get()) manager->CancelPauseGame();
+        if (OfflineClock* manager = OfflineClock::Live()) manager->CancelPauseGame();
 }
 
 void BossSelectPanel::ShowStartBtn() {

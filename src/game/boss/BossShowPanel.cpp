@@ -13,9 +13,9 @@
 #include "game/boss/BossSelectPanel.h"
 #include "game/boss/OpenCameraPanel.h"
 #include "game/boss/PhotoFolder.h"
+#include "game/boss/SpinRenderQueueContro.h"
 #include "game/platform/NativePlantformCallHelper.h"
-#include "game/presentation/effects/SpinRenderQueueContro.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayState.h"
 
 namespace game {
 
@@ -29,12 +29,7 @@ void BossShowPanel::Awake() {
     spinRenderQueueContro = UIFind::Get<SpinRenderQueueContro>(self, SPIN_FACE_PATH);
     moveTween = self.GetComponent<engine::TweenPosition>();
     if (!hitBossBtn) engine::Log::Error("boss entrance: no ", HIT_BOSS_PATH);
-    if (engine::UIButton* b = hitBossBtn.Get()) {
-        engine::Ref<BossShowPanel> me(this);
-        b->onClick.Add([me] {
-            if (BossShowPanel* p = me.Get()) p->OnHitBossClick();
-        });
-    }
+    if (engine::UIButton* b = hitBossBtn.Get()) b->onClick.Subscribe(this, [this] { OnHitBossClick(); });
 }
 
 void BossShowPanel::Start() {
@@ -72,7 +67,7 @@ void BossShowPanel::Update() {
 
 void BossShowPanel::OnHitBossClick() {
     engine::Log::Info("OnHitBossClick");
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    PlayState* manager = PlayState::Live();
     engine::Scene& scene = GetGameObject().GetScene();
     if (manager && manager->IsFirstBossOpen() != 0) {
         if (engine::GameObject* o = scene.FindByPath(contract::BOSS_SELECT_PANEL_PATH, false))
@@ -88,7 +83,7 @@ void BossShowPanel::OnHitBossClick() {
 }
 
 void BossShowPanel::FlushHitBossState() {
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    PlayState* manager = PlayState::Live();
     const bool shown = manager && manager->CurrentLevelIndex() >= FIRST_BOSS_LEVEL;
     if (engine::UIButton* b = hitBossBtn.Get()) b->GetGameObject().SetActive(shown);
     // The first time the entrance is there for a player who never opened it, a hand points at it.
@@ -146,7 +141,7 @@ engine::UITexture* BossShowPanel::FaceWidget() const {
 }
 
 BossShowPanel::FaceChoice BossShowPanel::CurrentFaceChoice() const {
-    const GamePoorManager* manager = GamePoorManager::_instance.Get();
+    const PlayState* manager = PlayState::Live();
     if (!manager) return {};
     return {.checked = manager->IsCheckedBoss(), .index = manager->CheckBossIndex(),
             .selected = manager->CurrentSelectedBossTexure().get()};
@@ -158,7 +153,7 @@ void BossShowPanel::FlushFace() {
     shownFace_ = CurrentFaceChoice();
     faceShown_ = true;
     const std::uint64_t request = ++faceRequest_;
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    PlayState* manager = PlayState::Live();
     // The face of a boss level under way comes first; then the photo chosen for the fifth
     // levels, which the selection panel also opens on.
     if (manager && manager->CurrentSelectedBossTexure()) {

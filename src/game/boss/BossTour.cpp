@@ -14,7 +14,7 @@
 #include "game/boss/BossWarningSpinContro.h"
 #include "game/boss/OpenCameraPanel.h"
 #include "game/boss/PhotoFolder.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayerSave.h"
 
 namespace game::boss {
 namespace {
@@ -121,7 +121,7 @@ bool OpenTourState(std::string_view name) {
         engine::Log::Warning("boss tour: no screen for '", name, "' in this scene");
         return false;
     };
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    PlayerSave* manager = PlayerSave::Live();
     if (name == "boss-entrance" || name == "boss-first-visit") {
         auto* entrance = At<BossShowPanel>(contract::BOSS_SHOW_PANEL_PATH);
         if (!entrance || !manager) return missing();

@@ -44,12 +44,7 @@ void GalleryItemContro::Awake() {
     selectedSpotSprite = UIFind::Get<engine::UISprite>(self, SELECTED_PATH);
     garbegeSprite = UIFind::Get<engine::UISprite>(self, GARBEGE_PATH);
     itemBtn = self.GetComponent<engine::UIButton>();
-    if (engine::UIButton* button = itemBtn.Get()) {
-        engine::Ref<GalleryItemContro> me(this);
-        button->onClick.Add([me] {
-            if (GalleryItemContro* c = me.Get()) c->OnGalleryItemClick();
-        });
-    }
+    if (engine::UIButton* button = itemBtn.Get()) button->onClick.Subscribe(this, [this] { OnGalleryItemClick(); });
     // Marks stay hidden until the cell knows what it is.
     if (auto* s = selectedSpotSprite.Get()) s->GetGameObject().SetActive(false);
     if (auto* g = garbegeSprite.Get()) g->GetGameObject().SetActive(false);

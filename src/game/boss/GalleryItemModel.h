@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/render/Texture.h"
+#include "engine/image/Texture.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "game/boss/BossPictures.h"
 #include "game/boss/GalleryItemContro.h"
 #include "game/boss/PhotoFolder.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/EffectPools.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ const engine::MessageMap& GalleryListController::Messages() const {
 
 engine::GameObject* GalleryListController::Template() const {
     if (engine::GameObject* t = itemTemplate.Get()) return t;
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    EffectPools* manager = EffectPools::Live();
     return manager ? manager->_galleryItemPrefab.Get() : nullptr;
 }
 
@@ -75,7 +75,7 @@ void GalleryListController::FlushList() {
 }
 
 void GalleryListController::AddReadyPhotoItem() {
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    EffectPools* manager = EffectPools::Live();
     const int ready = manager ? manager->ReadyPhotoTimes() : 0;
     for (int i = 0; i < ready; ++i)
         if (GalleryItemContro* cell = AddItem("ReadyPhoto" + std::to_string(i)))

@@ -7,7 +7,7 @@
 #include "game/MessageNames.h"
 #include "game/boss/PhotoFolder.h"
 #include "game/platform/NativePlantformCallHelper.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayerSave.h"
 
 namespace game {
 
@@ -19,15 +19,9 @@ void OpenCameraPanel::Awake() {
     openGalleryBtn = UIFind::Get<engine::UIButton>(self, OPEN_GALLERY_PATH);
     closeBtn = UIFind::Get<engine::UIButton>(self, CLOSE_PATH);
     if (!openCameraBtn || !openGalleryBtn || !closeBtn) engine::Log::Error("camera panel: a button of its contract is missing");
-    engine::Ref<OpenCameraPanel> me(this);
-    auto wire = [me](void (OpenCameraPanel::*op)()) {
-        return [me, op] {
-            if (OpenCameraPanel* p = me.Get()) (p->*op)();
-        };
-    };
-    if (auto* b = openCameraBtn.Get()) b->onClick.Add(wire(&OpenCameraPanel::OpenCameraClick));
-    if (auto* b = openGalleryBtn.Get()) b->onClick.Add(wire(&OpenCameraPanel::OpenGalleryClick));
-    if (auto* b = closeBtn.Get()) b->onClick.Add(wire(&OpenCameraPanel::CloseClick));
+    if (auto* b = openCameraBtn.Get()) b->onClick.Subscribe(this, [this] { OpenCameraClick(); });
+    if (auto* b = openGalleryBtn.Get()) b->onClick.Subscribe(this, [this] { OpenGalleryClick(); });
+    if (auto* b = closeBtn.Get()) b->onClick.Subscribe(this, [this] { CloseClick(); });
 }
 
 void OpenCameraPanel::Start() {
@@ -61,7 +55,7 @@ void OpenCameraPanel::ShowPanel() {
 void OpenCameraPanel::HidenPanel(bool resetFirstBossOpen) {
     GetGameObject().SetActive(false);
     if (!resetFirstBossOpen) return;
-    if (GamePoorManager* manager = GamePoorManager::_instance.Get()) manager->SetIsFirstBossOpen(1);
+    if (PlayerSave* manager = PlayerSave::Live()) manager->SetIsFirstBossOpen(1);
 }
 
 void OpenCameraPanel::OpenCameraClick() {

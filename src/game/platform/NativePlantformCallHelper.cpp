@@ -13,7 +13,9 @@
 #include "game/platform/HostActivity.h"
 #include "game/platform/HostMessageQueue.h"
 #include "game/platform/PhotoName.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/OfflineClock.h"
+#include "game/progress/PlayState.h"
+#include "game/progress/PlayerEconomy.h"
 
 namespace game {
 namespace {
@@ -122,7 +124,7 @@ const engine::MessageMap& NativePlantformCallHelper::Messages() const {
 void NativePlantformCallHelper::CallLoadRewardAd(const std::string& adPlaceId) { Host().LoadRewardAd(adPlaceId); }
 
 void NativePlantformCallHelper::CallShowRewardAd(const std::string& adPlaceId) {
-    if (GamePoorManager* manager = GamePoorManager::_instance.Get()) manager->ResetPlayInstitialAdTime();
+    if (OfflineClock* manager = OfflineClock::Live()) manager->ResetPlayInstitialAdTime();
     Host().ShowRewardAd(adPlaceId);
 }
 
@@ -153,7 +155,7 @@ void NativePlantformCallHelper::CallShowNativeAd(const std::string& placeId) {
 }
 
 void NativePlantformCallHelper::CallVibrating(int vibratingParam) {
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    PlayerSave* manager = PlayerSave::Live();
     const bool on = manager && manager->UseVebrating() == 1;
     if (on) Host().Vibrating(vibratingParam);
     engine::Log::Info("CallVibrating ", vibratingParam, on ? "" : " (vibration off)");
@@ -180,7 +182,7 @@ void NativePlantformCallHelper::OpenGallery(const std::string& fileName) {
 // ---- analytics -------------------------------------------------------------------------------
 
 EventProperties NativePlantformCallHelper::StandardEntries() {
-    GamePoorManager* m = GamePoorManager::_instance.Get();
+    PlayerEconomy* m = PlayerEconomy::Live();
     if (!m) {
         // Tools and tests without a manager still send a complete event.
         return {{"CurrentLevelIndex", "0"}, {"TotalLevelNumber", "0"}, {"CoinNumber", "0"}, {"EmiteSpeed", "0"},
@@ -248,7 +250,7 @@ engine::Routine NativePlantformCallHelper::LoadNewPhoto(std::string imageName) {
         mImagePathFailEvent.Raise("Fail");
         co_return;
     }
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    PlayState* manager = PlayState::Live();
     if (!manager) co_return;
     manager->SetIsFirstBossOpen(1);
     manager->ReDuceReadyPhotoTimes();

@@ -11,9 +11,10 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Texture.h"
+#include "engine/image/Texture.h"
 #include "game/platform/HostResultEvent.h"
 #include "game/platform/IHostActivity.h"
+#include "game/progress/GameConstants.h"
 
 namespace game {
 
@@ -55,7 +56,7 @@ public:
 
     /// Photos are faces: the loaders hand them over as the centred square, no larger than
     /// the gallery and the stones ever show them.
-    static constexpr int PHOTO_SIDE = 512;
+    static constexpr int PHOTO_SIDE = GameConstants::PHOTO_SIDE;
 
     NativePlantformCallHelper();
     /// A copy shares the settings only: no subscribers, no message pump.

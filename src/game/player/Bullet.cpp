@@ -1,18 +1,18 @@
 #include "game/player/Bullet.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/battle/BattleManager.h"
 #include "game/player/BulletManager.h"
 #include "game/player/BulletsPool.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/EffectPools.h"
 
 namespace game {
 
 void Bullet::Update() {
     // The climb speeds up every frame, whatever the frame time: a per-frame rule.
     bulletInfo.moveSpeed += 0.2f;
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    EffectPools* manager = EffectPools::Live();
     const bool lost = bulletInfo.mBulletManager && !bulletInfo.mBulletManager->PlayerIsVailed();
     engine::Transform& t = GetTransform();
     if (lost || t.Position().y >= TOP_LINE_Y) {

@@ -8,33 +8,17 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/MessageNames.h"
 #include "game/SceneContract.h"
-#include "game/battle/BattleManager.h"
+#include "game/SoundPlayer.h"
+#include "game/player/BattleFlow.h"
 #include "game/player/Bullet.h"
 #include "game/player/BulletsPool.h"
-#include "game/presentation/effects/ParticleController.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/EffectPools.h"
 
 namespace game {
-namespace {
-
-// The sound player is reached by name, so a scene without one fires silently; each request
-// sets one of its frame counters, so a volley asked for twice in a frame sounds once.
-void AskAudio(const char* operation) {
-    if (engine::GameObject* audio = engine::GameObject::Find(contract::AUDIO_MANAGER_NAME)) audio->SendMessage(operation);
-}
-
-void ShowEffectAt(engine::Transform& effect, engine::Vec3 at) {
-    effect.SetPosition(at);
-    effect.SetRotation(0.0f);
-    if (auto* particles = effect.GetGameObject().GetComponent<ParticleController>()) particles->ShowEffect();
-}
-
-} // namespace
 
 void BulletManager::Awake() {
-    battleManager = GetGameObject().GetComponent<BattleManager>();
+    battleManager = GetGameObject().GetComponent<BattleFlow>();
     if (bulletTemplate)
         if (auto* sprite = bulletTemplate->GetComponent<engine::SpriteRenderer>()) {
             const engine::Vec2 size = engine::SpriteLibrary::NativeSize(sprite->Sprite());
@@ -55,7 +39,7 @@ engine::Transform* BulletManager::EmitPoint() {
 }
 
 void BulletManager::InitParams(int multipli) {
-    GamePoorManager* gm = GamePoorManager::_instance.Get();
+    EffectPools* gm = EffectPools::Live();
     bulletNumberPerSecond = multipli * (gm ? gm->BulletNumberPerSecond() : 3);
     bulletDamage = gm ? gm->bulletDamage : 1.0f;
     readPos = 0;
@@ -67,7 +51,7 @@ void BulletManager::CaculateBulletList(int m) {
     willEmitBulletInfoList.clear();
     bulletColsList.clear();
     InitParams(m);
-    GamePoorManager* gm = GamePoorManager::_instance.Get();
+    EffectPools* gm = EffectPools::Live();
     const int n = bulletNumberPerSecond;
     const float d = bulletDamage;
     engine::Log::Info("当前的总伤害", (gm ? gm->GetHurtDamagePerSecond() : 0.0f) * static_cast<float>(m), " 速度:",
@@ -125,12 +109,12 @@ int BulletManager::GetBulletDamage() {
 }
 
 bool BulletManager::PlayerIsVailed() const {
-    BattleManager* bm = battleManager.Get();
-    return !bm || !bm->isLosed;
+    BattleFlow* bm = battleManager.Get();
+    return !bm || !bm->IsLosed();
 }
 
 void BulletManager::EmitingBullets() {
-    BattleManager* bm = battleManager.Get();
+    BattleFlow* bm = battleManager.Get();
     if (!bm) return;
     switch (bm->GameState()) {
     case EGameState::GameGuideStart:
@@ -152,30 +136,24 @@ void BulletManager::ShowFireEffect() {
         fireDurationTimer += 0.1f;
         return;
     }
-    engine::Transform* emit = EmitPoint();
-    GamePoorManager* gm = GamePoorManager::_instance.Get();
-    engine::Transform* effect = gm ? gm->GetFireEffect() : nullptr;
-    if (emit && effect) {
-        // A child of the emit point, so the flash rides along with the car.
-        effect->SetParent(emit, true);
-        ShowEffectAt(*effect, emit->Position());
-    }
+    events.muzzleFlash.Raise(EmitPoint());
     fireDurationTimer = 0.0f;
 }
 
 void BulletManager::ShowMatchEffect() {
     engine::Transform* emit = EmitPoint();
-    GamePoorManager* gm = GamePoorManager::_instance.Get();
-    engine::Transform* effect = gm ? gm->GetMatchEffectFromPoor() : nullptr;
-    AskAudio(msg::PLAY_FIRE_WORK_SOUND);
-    if (emit && effect) ShowEffectAt(*effect, {emit->Position().x, emit->Position().y, 0.0f});
+    // The sound only sets the sound player's frame counter, so the fireworks, taken from
+    // their pool by the view, may follow it. (A scene without a sound player fires silently.)
+    if (SoundPlayer* audio = SoundPlayer::Find()) audio->PlayFireWorkSound();
+    events.winVolley.Raise(emit);
 }
 
 void BulletManager::EmitBullets(int number) {
-    if (BattleManager* bm = battleManager.Get(); bm && bm->isLosed) return;
+    if (BattleFlow* bm = battleManager.Get(); bm && bm->IsLosed()) return;
     engine::Transform* emit = EmitPoint();
     if (!emit) return;
-    AskAudio(msg::PLAY_SHOOT_EFFECT);
+    // One of the sound player's frame counters: a volley asked for twice in a frame sounds once.
+    if (SoundPlayer* audio = SoundPlayer::Find()) audio->PlayShootEffect();
     const engine::Vec3 at = emit->Position();
     const float pitch = delayDistance + 0.01f * bulletWidth;
     if (number % 2 == 1) {

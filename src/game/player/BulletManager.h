@@ -8,12 +8,13 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/player/CannonEvents.h"
 
 namespace engine { class GameObject; class Transform; }
 
 namespace game {
 
-class BattleManager;
+class BattleFlow;
 
 class BulletManager : public engine::Cloneable<BulletManager, engine::Behaviour> {
 public:
@@ -35,7 +36,7 @@ public:
     float fireDurationTimer = 0.0f;
     std::array<int, 14> bulletCols{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
     std::array<int, 14> bulletPerSecondDegreen{16, 32, 48, 64, 80, 96, 112, 128, 144, 160, 176, 192, 208, 224};
-    engine::Ref<BattleManager> battleManager;
+    engine::Ref<BattleFlow> battleManager;
 
     void InitParams(int multipli = 1);
     void CaculateBulletList();
@@ -54,6 +55,9 @@ public:
     void SetBulletNumberPerSecond(int value) { bulletNumberPerSecond = value; }
     float BulletDamage() const { return bulletDamage; }
     void SetBulletDamage(float value) { bulletDamage = value; }
+
+    /// The flashes the views show.
+    CannonEvents events;
 
     /// Bullets a locked, exhausted pool could not supply.
     long long bulletsSkipped = 0;

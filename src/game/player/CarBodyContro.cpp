@@ -5,7 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "game/MessageNames.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/GameConstants.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ void CarBodyContro::RemapReferences(const engine::CloneMap& map) { map.Remap(bod
 void CarBodyContro::PlayFireAnimation(float durationTime) {
     if (!body) return;
     ++recoils;
-    duration = GamePoorManager::PARAMS_HALF * durationTime;
+    duration = GameConstants::PARAMS_HALF * durationTime;
     // At the top shoot speed a new event can come before the last recoil ended: finish it
     // at once, so its volley still leaves, and drop the return move it started.
     engine::Tween::Kill(*body, true);

@@ -11,9 +11,7 @@
 #include "game/CollisionLayers.h"
 #include "game/MessageNames.h"
 #include "game/SceneContract.h"
-#include "game/player/AutopilotMenuPlay.h"
 #include "game/player/CarBodyContro.h"
-#include "game/player/PlayerAIController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/RunAnimListener.h"
 #include "game/player/Wheel.h"
@@ -121,12 +119,6 @@ void DressCar(engine::Scene& scene, engine::GameObject& car, const CarLook& look
     recoil.body = &body;
     auto& controller = car.AddComponent<PlayerController>();
     controller.carWheelRadius = r;
-}
-
-void AddAutopilotIfAsked(engine::GameObject& car) {
-    if (!PlayerAIController::requested || car.GetComponent<PlayerAIController>()) return;
-    car.AddComponent<PlayerAIController>();
-    AddAutopilotHands(car);
 }
 
 } // namespace game

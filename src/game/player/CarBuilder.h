@@ -57,8 +57,5 @@ std::shared_ptr<const engine::AnimatorController> FloorAnimatorController();
 /// with `look`. The car is its own "Player"-tagged object; call PlayerController's
 /// InitComponents afterwards when it is already live.
 void DressCar(engine::Scene& scene, engine::GameObject& car, const CarLook& look);
-/// With `--autopilot`, gives `car` the autopilot and its menu play (every car that drives
-/// in a game scene gets this, including one made later for another skin).
-void AddAutopilotIfAsked(engine::GameObject& car);
 
 } // namespace game

@@ -8,8 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/presentation/effects/ParticleController.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/EffectPools.h"
 
 namespace game {
 
@@ -52,20 +51,8 @@ void Coin::RecycleThis() {
     recycletimer = 0.0f;
     if (spriteRenderer) spriteRenderer->SetVisible(true);
     isInvincible = true;
-    if (GamePoorManager* gm = GamePoorManager::_instance.Get()) gm->SaveCoinToPoor(GetGameObject());
+    if (EffectPools* gm = EffectPools::Live()) gm->SaveCoinToPoor(GetGameObject());
     else GetGameObject().SetActive(false);
-}
-
-void Coin::ShowGainEffect() {
-    GamePoorManager* gm = GamePoorManager::_instance.Get();
-    engine::Transform* effect = gm ? gm->GetMoneyEffect() : nullptr;
-    if (!effect) return;
-    effect->SetPosition(GetTransform().Position());
-    effect->SetRotation(0.0f);
-    if (auto* particles = effect->GetGameObject().GetComponent<ParticleController>()) {
-        particles->SetParticleImage(particleImage);
-        particles->ShowEffect();
-    }
 }
 
 void Coin::OnCollisionEnter2D(const engine::Collision2D&) {

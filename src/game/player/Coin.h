@@ -33,7 +33,6 @@ public:
 
     void AddRandomVelocity();
     int GetCoinNumber() const { return coinNumber; }
-    void ShowGainEffect();
     void RecycleThis();
 
     void Awake() override;

@@ -14,20 +14,21 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/MessageNames.h"
 #include "game/SceneContract.h"
-#include "game/battle/BattleManager.h"
+#include "game/player/BattleFlow.h"
 #include "game/player/BulletManager.h"
 #include "game/player/Coin.h"
 #include "game/player/UserInput.h"
 #include "game/player/Wheel.h"
-#include "game/presentation/effects/ParticleController.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/GameConstants.h"
+#include "game/progress/PlayState.h"
+#include "game/progress/PlayerSave.h"
 #include "game/progress/RunFigures.h"
 
 namespace game {
 namespace {
 
 constexpr float PI = 3.14159265358979f;
-constexpr float FIELD_HALF_WIDTH = GamePoorManager::SCREEN_SAFE_WIDTH * GamePoorManager::PARAMS_UNIT * GamePoorManager::PARAMS_HALF;
+constexpr float FIELD_HALF_WIDTH = GameConstants::SCREEN_SAFE_WIDTH * GameConstants::PARAMS_UNIT * GameConstants::PARAMS_HALF;
 // The part of the car that must stay on the screen: body, cannon and wheels (its ground
 // shadow, outside it, may spill past the edge).
 constexpr const char* CAR_BODY_ROOT = "root";
@@ -63,12 +64,13 @@ void PlayerController::InitComponents() {
                              (rightWheel && &r->GetGameObject() == &rightWheel->GetGameObject());
         if (!onWheel) meshRenderer.push_back(r);
     }
-    upgradeParticle = car.GetComponentInChildren<ParticleController>(true);
     carHalfWidth = MeasureHalfWidth();
     if (engine::GameObject* battle = engine::GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER)) {
         bulletManager = battle->GetComponent<BulletManager>();
-        battleManager = battle->GetComponent<BattleManager>();
+        battleManager = battle->GetComponent<BattleFlow>();
+        events = battle->GetComponent<CarEvents>();
     }
+    if (CarEvents* e = events.Get()) e->dressed.Raise(car);
 }
 
 float PlayerController::MeasureHalfWidth() const {
@@ -88,7 +90,7 @@ float PlayerController::MeasureHalfWidth() const {
 }
 
 void PlayerController::CaculateAnimSpeed() {
-    GamePoorManager* gm = GamePoorManager::_instance.Get();
+    PlayerSave* gm = PlayerSave::Live();
     const int f = gm ? gm->BulletNumberPerSecond() : 3;
     if (f < 16) {
         shootAnimSpeed = 0.7f + 0.1f * static_cast<float>(f - 1);
@@ -168,7 +170,7 @@ void PlayerController::RotateWheels(engine::Vec3 axis, float angle) {
 }
 
 void PlayerController::ShowUpgradeEffect() {
-    if (upgradeParticle) upgradeParticle->ShowEffect();
+    if (CarEvents* e = events.Get()) e->upgraded.Raise(GetGameObject());
 }
 
 bool PlayerController::isDraging() const { return pi && (pi->isTouched || pi->isClickDown); }
@@ -176,7 +178,7 @@ bool PlayerController::isClickDown() const { return pi && pi->isClickDown; }
 bool PlayerController::isClickUp() const { return pi && pi->isClickUp; }
 
 void PlayerController::Update() {
-    BattleManager* bm = battleManager.Get();
+    BattleFlow* bm = battleManager.Get();
     const EGameState state = bm ? bm->GameState() : EGameState::Delay;
     if (InBattleStates(state)) {
         // The autopilot plays with a finger too, so this is the one place the world steps.
@@ -193,7 +195,7 @@ void PlayerController::Update() {
         engine::Physics2D::Simulate(step);
         StepInvincibility();
     } else if (state == EGameState::GameStart) {
-        const engine::Vec3 goal = GamePoorManager::isMovingLeft ? leftTarget : rightTarget;
+        const engine::Vec3 goal = PlayState::isMovingLeft ? leftTarget : rightTarget;
         MoothingMovePlayer({goal.x, goal.y}, playerAIMoveSmothing);
     } else {
         if (playerAnimator) {
@@ -242,8 +244,8 @@ void PlayerController::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!object.CompareTag(contract::TAG_COIN)) return;
     Coin* coin = object.GetComponent<Coin>();
     if (!coin || !object.IsActiveInHierarchy()) return;
-    coin->ShowGainEffect();
-    if (BattleManager* bm = battleManager.Get()) bm->UpdateCoin(coin->GetCoinNumber());
+    if (CarEvents* e = events.Get()) e->coinGained.Raise({.at = coin->GetTransform().Position(), .image = coin->particleImage});
+    if (BattleFlow* bm = battleManager.Get()) bm->UpdateCoin(coin->GetCoinNumber());
     ++coinsPicked;
     coin->RecycleThis();
 }

@@ -9,7 +9,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/ContactListener2D.h"
-#include "game/battle/EGameState.h"
+#include "game/player/CarEvents.h"
+#include "game/EGameState.h"
 
 namespace engine {
 class Animator;
@@ -20,9 +21,8 @@ class SpriteRenderer;
 
 namespace game {
 
-class BattleManager;
+class BattleFlow;
 class BulletManager;
-class ParticleController;
 class UserInput;
 class Wheel;
 
@@ -46,9 +46,10 @@ public:
     engine::Animator* playerAnimator = nullptr;
     /// Every picture of the car; shown and hidden together while blinking.
     std::vector<engine::SpriteRenderer*> meshRenderer;
-    ParticleController* upgradeParticle = nullptr;
+    /// The coin and upgrade sparkles the views show (on the battle controller).
+    engine::Ref<CarEvents> events;
     engine::Ref<BulletManager> bulletManager;
-    engine::Ref<BattleManager> battleManager;
+    engine::Ref<BattleFlow> battleManager;
     float shootAnimSpeed = 2.0f;
     bool isInvincible = false;
     float timeSpentInvincible = 0.0f;

@@ -1,12 +1,12 @@
 #include "game/player/RunAnimListener.h"
 
 #include "game/MessageNames.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayState.h"
 
 namespace game {
 
-void RunAnimListener::WillMoveLeft() { GamePoorManager::isMovingLeft = true; }
-void RunAnimListener::WillMoveRight() { GamePoorManager::isMovingLeft = false; }
+void RunAnimListener::WillMoveLeft() { PlayState::isMovingLeft = true; }
+void RunAnimListener::WillMoveRight() { PlayState::isMovingLeft = false; }
 
 const engine::MessageMap& RunAnimListener::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({

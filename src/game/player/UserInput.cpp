@@ -8,13 +8,13 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIRouter.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/GameConstants.h"
 
 namespace game {
 namespace {
 
-constexpr float HALF_WIDTH = GamePoorManager::SCREEN_SAFE_WIDTH * GamePoorManager::PARAMS_UNIT * GamePoorManager::PARAMS_HALF;
-constexpr float HALF_HEIGHT = GamePoorManager::SCREEN_SAFE_HEIGHT * GamePoorManager::PARAMS_UNIT * GamePoorManager::PARAMS_HALF;
+constexpr float HALF_WIDTH = GameConstants::SCREEN_SAFE_WIDTH * GameConstants::PARAMS_UNIT * GameConstants::PARAMS_HALF;
+constexpr float HALF_HEIGHT = GameConstants::SCREEN_SAFE_HEIGHT * GameConstants::PARAMS_UNIT * GameConstants::PARAMS_HALF;
 
 } // namespace
 

@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/MessageNames.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayerSave.h"
 #include "game/progress/SavedKeys.h"
 #include "game/progress/SavedValue.h"
 
@@ -21,7 +21,7 @@ using namespace engine;
 
 bool AudioManager::SoundIsOn() {
     // The splash and title scenes have no game manager; the saved setting is the same one.
-    if (GamePoorManager* m = GamePoorManager::_instance.Get()) return m->soundOn == 1;
+    if (PlayerSave* m = PlayerSave::Live()) return m->soundOn == 1;
     return ReadSaved(saved::SOUND_ON) == 1;
 }
 

@@ -3,9 +3,9 @@
 // a short-lived object that removes itself when its clip has played. The first manager
 // survives scene loads; a later scene's own manager removes itself, so the music plays on.
 //
-// Other objects reach it through AudioManager::Instance, or by the named operations of
-// Messages() on the object "AudioManager" when they would rather not depend on it; the
-// message "PlayNormalSound" takes a name and a volume, or "name" or "name,volume" in one text.
+// Other objects reach it through AudioManager::Instance, through its SoundPlayer face when
+// they sit below it, or by the named operations of Messages() on the object "AudioManager";
+// the message "PlayNormalSound" takes a name and a volume, or "name" or "name,volume" in one text.
 
 #include <map>
 #include <string>
@@ -14,12 +14,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/SoundPlayer.h"
 
 namespace engine { class AudioSource; }
 
 namespace game {
 
-class AudioManager : public engine::Cloneable<AudioManager, engine::Behaviour> {
+class AudioManager : public engine::Cloneable<AudioManager, engine::Behaviour>, public SoundPlayer {
 public:
     /// The one manager; none before the first is set up.
     inline static engine::Ref<AudioManager> Instance;
@@ -59,15 +60,15 @@ public:
 
     // ---- used by the game ----------------------------------------------------------------
     /// One one-shot of the named clip at `volum`, when sound is on.
-    void PlayNormalSound(const std::string& soundName, float volum = 1.0f);
+    void PlayNormalSound(const std::string& soundName, float volum = 1.0f) override;
     /// When sound is on: switches the music source on and loops the named clip at 0.5.
-    void PlayBgSound(const std::string& soundName);
+    void PlayBgSound(const std::string& soundName) override;
     /// Switches the music source off; the music stops.
-    void StopBgSound();
+    void StopBgSound() override;
     /// Asks for one "shoot" on the next update.
-    void PlayShootEffect() { squareEnterFrameCounter = 3; }
+    void PlayShootEffect() override { squareEnterFrameCounter = 3; }
     /// Asks for one "gunfirework" on the next update.
-    void PlayFireWorkSound() { laserFrameCounter = 3; }
+    void PlayFireWorkSound() override { laserFrameCounter = 3; }
 
     // ---- building blocks ---------------------------------------------------------------------
     /// The clip "Sounds/" + name, or none.

@@ -14,7 +14,7 @@
 #include "game/player/BulletsPool.h"
 #include "game/player/PlayerController.h"
 #include "game/presentation/ThemeArt.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/EffectPools.h"
 
 namespace game {
 
@@ -59,7 +59,7 @@ void BattleSkinManager::UseDefaultArt() {
 }
 
 void BattleSkinManager::FindTemplates() {
-    GamePoorManager* m = GamePoorManager::_instance.Get();
+    EffectPools* m = EffectPools::Live();
     if (!m) return;
     if (!bulletTemplate) bulletTemplate = m->_bulletPrefab;
     const std::array<Ref<GameObject>, STONE_SIZES> stones = {m->_stoneSmallPrefab, m->_stoneCenterPrefab, m->_stoneLargePrefab,
@@ -84,12 +84,12 @@ void BattleSkinManager::Awake() {
     if (!CarParent)
         if (GameObject* car = GameObject::FindWithTag(contract::TAG_PLAYER)) CarParent = car->Parent();
     if (!CarParent) CarParent = GameObject::Find(contract::CAR_FLOOR_NAME);
-    GamePoorManager* m = GamePoorManager::_instance.Get();
+    EffectPools* m = EffectPools::Live();
     SpawnNormalCar(m ? m->CarIndex() : 0);
 }
 
 void BattleSkinManager::Start() {
-    GamePoorManager* m = GamePoorManager::_instance.Get();
+    EffectPools* m = EffectPools::Live();
     ChangeBackSkin(m ? m->BackThemsIndex() : 0);
 }
 
@@ -150,7 +150,7 @@ void BattleSkinManager::ChangeStoneSkin(ELevelType levelType) {
     if (levelType != ELevelType::Brask) return;
     int slot = Random::Range(FIRST_LEVEL_SKIN, LAST_LEVEL_SKIN);
     if (SceneManager::GetActiveScene().Name() == contract::SCENE_MAIN03_AI)
-        if (GamePoorManager* m = GamePoorManager::_instance.Get()) slot = m->BossSkinSelectIndex();
+        if (EffectPools* m = EffectPools::Live()) slot = m->BossSkinSelectIndex();
     if (slot < 0 || slot >= STONE_SKIN_COUNT) {
         Log::Warning("stone skin ", slot, " is out of range; skin ", FIRST_LEVEL_SKIN, " instead");
         slot = FIRST_LEVEL_SKIN;

@@ -9,8 +9,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/image/Texture.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Texture.h"
 #include "game/progress/GameTypes.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/presentation/CarArt.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayerSave.h"
 #include "game/progress/SavedKeys.h"
 #include "game/progress/SavedValue.h"
 
@@ -28,12 +28,12 @@ std::vector<Ref<GameObject>> MakeCarTemplates(Scene& scene, const char* tag, int
 }
 
 int SavedCarIndex() {
-    if (GamePoorManager* m = GamePoorManager::_instance.Get()) return m->CarIndex();
+    if (PlayerSave* m = PlayerSave::Live()) return m->CarIndex();
     return ReadSaved(saved::CAR_INDEX);
 }
 
 int SavedThemeIndex() {
-    if (GamePoorManager* m = GamePoorManager::_instance.Get()) return m->BackThemsIndex();
+    if (PlayerSave* m = PlayerSave::Live()) return m->BackThemsIndex();
     return ReadSaved(saved::BACK_THEMS_INDEX);
 }
 

@@ -17,6 +17,7 @@
 #include "game/presentation/BattleSkinManager.h"
 #include "game/presentation/CarArt.h"
 #include "game/presentation/CarPoolPanelContro.h"
+#include "game/presentation/CollectionPanel.h"
 #include "game/presentation/ThemeArt.h"
 #include "game/presentation/UnLockBackThemPanel.h"
 #include "game/ui/kit/Kit.h"
@@ -76,10 +77,14 @@ kit::ScrollParts Strip(kit::Kit& frame, Vec2 clip, float pitch) {
     return strip;
 }
 
-// In the place of OK while the car or theme under the centre is the one in use: a flat
+// OK, and in its place while the car or theme under the centre is the one in use a flat
 // chip with a tick, which nothing presses.
-void InUse(kit::Kit& panel, Vec2 at) {
-    kit::Kit chip = panel.Into(panel.Sprite("Sprite-InUse", at, "collection_in_use", {.size = {320, 100}, .depth = 4, .slice = {40, 40}}));
+void Choice(kit::Kit& panel, Vec2 at) {
+    panel.Button(CollectionPanel::OK_PATH, at,
+                 {.art = "ui_button_green", .size = {300, 110}, .depth = 4, .slice = {40, 40},
+                  .caption = Heading("presentation.use", 40.0f, 6)});
+    kit::Kit chip = panel.Into(
+        panel.Sprite(CollectionPanel::IN_USE_PATH, at, "collection_in_use", {.size = {320, 100}, .depth = 4, .slice = {40, 40}}));
     chip.Sprite("Sprite-Check", {-116, 0}, "collection_check", {.size = {60, 60}, .depth = 5});
     chip.Label("Label", {34, 2}, {.key = "presentation.in_use", .size = 38.0f, .color = Color::FromBytes(29, 107, 34), .depth = 6,
                                   .bold = true, .effect = ETextEffect::Outline, .effectColor = Color::FromBytes(230, 248, 223),
@@ -87,8 +92,30 @@ void InUse(kit::Kit& panel, Vec2 at) {
     chip.Object().SetActive(false);
 }
 
+// A collection screen up to its cells: the panel over the battle, its dim, the frame with
+// its title, arrows and counter, and the strip of `pitch` wide cells.
+struct CollectionParts {
+    kit::Kit panel;
+    kit::ScrollParts strip;
+};
+CollectionParts Collection(Scene& scene, GameObject& uiRoot, const char* name, const char* frameName, const char* titleKey,
+                           const char* counterName, Vec2 clip, float pitch) {
+    kit::Kit root(scene, uiRoot);
+    kit::Kit panel = root.Panel(name, {0, 0}, {.depth = COLLECTION_DEPTH});
+    Dim(panel, DIM.a);
+    kit::Kit frame = Frame(panel, frameName, titleKey, counterName);
+    kit::ScrollParts strip = Strip(frame, clip, pitch);
+    return {panel, strip};
+}
+
+// The collection's controller, with the skins it dresses the battle through.
+template <class T> GameObject& Control(kit::Kit& panel, BattleSkinManager& skins) {
+    panel.Object().AddComponent<T>().skinManager = &skins;
+    return panel.Object();
+}
+
 void Close(kit::Kit& panel) {
-    panel.Button("Button-Quit", {310, 420}, {.art = "collection_close", .size = {84, 84}, .depth = 8});
+    panel.Button(CollectionPanel::QUIT_PATH, {310, 420}, {.art = "collection_close", .size = {84, 84}, .depth = 8});
 }
 
 // A burst of confetti in the house colours, in design pixels: a purchase, an unlock.
@@ -128,11 +155,8 @@ std::shared_ptr<const AnimatorController> ShakeController() {
 } // namespace
 
 GameObject& BuildCarPoolPanel(Scene& scene, GameObject& uiRoot, BattleSkinManager& skins) {
-    kit::Kit root(scene, uiRoot);
-    kit::Kit panel = root.Panel(contract::CAR_POOL_PANEL_NAME, {0, 0}, {.depth = COLLECTION_DEPTH});
-    Dim(panel, DIM.a);
-    kit::Kit frame = Frame(panel, "Sprite-CarBg", "presentation.cars", "Label-CarNumber");
-    kit::ScrollParts strip = Strip(frame, {600, 440}, CarPoolPanelContro::CELL_PITCH);
+    auto [panel, strip] = Collection(scene, uiRoot, contract::CAR_POOL_PANEL_NAME, "Sprite-CarBg", "presentation.cars",
+                                     "Label-CarNumber", {600, 440}, CarPoolPanelContro::CELL_PITCH);
     for (int i = 0; i < CarPoolPanelContro::carNumber; ++i) {
         kit::Kit cell = strip.cells.Into(strip.cells.Group("Cell-" + std::to_string(i)));
         cell.Sprite("Sprite-Stage", {0, -110}, "ui_circle", {.size = {300, 70}, .depth = 2, .color = Color{0.18f, 0.14f, 0.31f, 0.18f}});
@@ -144,10 +168,7 @@ GameObject& BuildCarPoolPanel(Scene& scene, GameObject& uiRoot, BattleSkinManage
         // Car 0 is everyone's from the start; every other car bursts when it is bought.
         if (i > 0) cell.Group("Particle-Buy", {0, 0}).AddComponent<UIParticleSystem>(Confetti(60, 900.0f, 12));
     }
-    panel.Button(CarPoolPanelContro::OK_PATH, {0, -280},
-                 {.art = "ui_button_green", .size = {300, 110}, .depth = 4, .slice = {40, 40},
-                  .caption = Heading("presentation.use", 40.0f, 6)});
-    InUse(panel, {0, -280});
+    Choice(panel, {0, -280});
     // The price is the buy button's caption, so its first label; the coin sits beside it.
     UIButton& buy = panel.Button(CarPoolPanelContro::BUY_PATH, {0, -280},
                                  {.art = "ui_button_orange", .size = {300, 110}, .depth = 4, .slice = {40, 40},
@@ -157,17 +178,12 @@ GameObject& BuildCarPoolPanel(Scene& scene, GameObject& uiRoot, BattleSkinManage
     panel.Into(buy).Sprite("Sprite-Coin", {-90, 4}, "collection_coin", {.size = {56, 56}, .depth = 6});
     Close(panel);
 
-    auto& contro = panel.Object().AddComponent<CarPoolPanelContro>();
-    contro.skinManager = &skins;
-    return panel.Object();
+    return Control<CarPoolPanelContro>(panel, skins);
 }
 
 GameObject& BuildThemePoolPanel(Scene& scene, GameObject& uiRoot, BattleSkinManager& skins) {
-    kit::Kit root(scene, uiRoot);
-    kit::Kit panel = root.Panel(contract::THEME_POOL_PANEL_NAME, {0, 0}, {.depth = COLLECTION_DEPTH});
-    Dim(panel, DIM.a);
-    kit::Kit frame = Frame(panel, "Sprite-ThemsBg", "presentation.themes", "Label-Number");
-    kit::ScrollParts strip = Strip(frame, {600, 560}, BackThemsPoolContro::CELL_PITCH);
+    auto [panel, strip] = Collection(scene, uiRoot, contract::THEME_POOL_PANEL_NAME, "Sprite-ThemsBg", "presentation.themes",
+                                     "Label-Number", {600, 560}, BackThemsPoolContro::CELL_PITCH);
     for (int i = 0; i < BackThemsPoolContro::backThemNumber; ++i) {
         kit::Kit cell = strip.cells.Into(strip.cells.Group("Cell-" + std::to_string(i)));
         cell.Sprite("Sprite-Frame", {0, 0}, "ui_panel_dark", {.size = {290, 540}, .depth = 2, .slice = {30, 30}});
@@ -182,15 +198,10 @@ GameObject& BuildThemePoolPanel(Scene& scene, GameObject& uiRoot, BattleSkinMana
         lock.Label("Label-Locked", {0, -70}, locked).pivot = {0.5f, 1.0f};
         cell.Object().AddComponent<BackThemItem>();
     }
-    panel.Button(BackThemsPoolContro::OK_PATH, {0, -320},
-                 {.art = "ui_button_green", .size = {300, 110}, .depth = 4, .slice = {40, 40},
-                  .caption = Heading("presentation.use", 40.0f, 6)});
-    InUse(panel, {0, -320});
+    Choice(panel, {0, -320});
     Close(panel);
 
-    auto& contro = panel.Object().AddComponent<BackThemsPoolContro>();
-    contro.skinManager = &skins;
-    return panel.Object();
+    return Control<BackThemsPoolContro>(panel, skins);
 }
 
 GameObject& BuildUnlockThemePanel(Scene& scene, GameObject& uiRoot, BattleSkinManager& skins) {

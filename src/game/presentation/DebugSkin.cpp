@@ -4,14 +4,14 @@
 
 #include "engine/core/Log.h"
 #include "game/presentation/BattleSkinManager.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayerSave.h"
 
 namespace game {
 
 using namespace engine;
 
 void DebugSkin::Start() {
-    if (GamePoorManager* m = GamePoorManager::_instance.Get()) {
+    if (PlayerSave* m = PlayerSave::Live()) {
         backIndex = m->BackThemsIndex();
         carIndex = m->CarIndex();
         bossIconIndex = m->BossSkinSelectIndex();
@@ -20,7 +20,7 @@ void DebugSkin::Start() {
 
 void DebugSkin::HandleKey(EDebugSkinKey key) {
     BattleSkinManager* skins = bs.Get();
-    GamePoorManager* m = GamePoorManager::_instance.Get();
+    PlayerSave* m = PlayerSave::Live();
     switch (key) {
     case EDebugSkinKey::Up:
     case EDebugSkinKey::Down:

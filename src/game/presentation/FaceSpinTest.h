@@ -8,7 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/render/Texture.h"
+#include "engine/image/Texture.h"
 
 namespace engine { class TextureRenderer; }
 

@@ -5,12 +5,15 @@
 #include "engine/ui/UIRoot.h"
 #include "game/SceneContract.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/BackThemsPoolContro.h"
 #include "game/presentation/BattleCarTemplates.h"
 #include "game/presentation/BattleSkinManager.h"
+#include "game/presentation/CarPoolPanelContro.h"
 #include "game/presentation/CarTemplates.h"
 #include "game/presentation/CollectionScreens.h"
 #include "game/presentation/MinorSceneBuilders.h"
 #include "game/presentation/ThemeArt.h"
+#include "game/ui/screens/MainUpperUIController.h"
 
 namespace game {
 
@@ -46,6 +49,18 @@ SpriteRenderer& FloorRenderer(Scene& scene) {
     return strip.AddComponent<SpriteRenderer>(SpriteRendererDef{.sortingOrder = -50, .size = {8.0f, 3.2f}, .fillsSideBars = true});
 }
 
+// The menu's car and theme buttons open the collections. A panel answers only while it is
+// switched on, as a panel found by its path would.
+void OpenFromMenu(Scene& scene, GameObject& carPool, GameObject& themePool) {
+    GameObject* menuObject = scene.FindByPath(contract::MAIN_UPPER_PANEL_PATH, false);
+    auto* menu = menuObject ? menuObject->GetComponent<MainUpperUIController>() : nullptr;
+    if (!menu) return;
+    if (auto* cars = carPool.GetComponent<CarPoolPanelContro>())
+        menu->carPoolAsked.Subscribe(cars, [cars] { if (cars->GetGameObject().IsActiveInHierarchy()) cars->ShowPanel(); });
+    if (auto* themes = themePool.GetComponent<BackThemsPoolContro>())
+        menu->themsPoolAsked.Subscribe(themes, [themes] { if (themes->GetGameObject().IsActiveInHierarchy()) themes->ShowPanel(); });
+}
+
 } // namespace
 
 void BuildPresentation(Scene& scene, MainSceneRefs& refs) {
@@ -71,9 +86,10 @@ void BuildPresentation(Scene& scene, MainSceneRefs& refs) {
         uiRoot->AddComponent<UIRoot>();
         refs.uiRoot = uiRoot;
     }
-    BuildCarPoolPanel(scene, *uiRoot, manager);
-    BuildThemePoolPanel(scene, *uiRoot, manager);
+    GameObject& carPool = BuildCarPoolPanel(scene, *uiRoot, manager);
+    GameObject& themePool = BuildThemePoolPanel(scene, *uiRoot, manager);
     BuildUnlockThemePanel(scene, *uiRoot, manager);
+    OpenFromMenu(scene, carPool, themePool);
 
     AddFrameRateReadout(scene);
 }

@@ -4,7 +4,7 @@
 // frame-rate readout.
 
 #include "engine/core/Scene.h"
-#include "game/scenes/MainSceneRefs.h"
+#include "game/MainSceneRefs.h"
 
 namespace game {
 

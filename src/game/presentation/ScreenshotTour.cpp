@@ -25,10 +25,9 @@
 #include "game/presentation/BackThemsPoolContro.h"
 #include "game/presentation/CarPoolPanelContro.h"
 #include "game/presentation/UnLockBackThemPanel.h"
-#include "game/player/AutopilotMenuPlay.h"
-#include "game/player/PlayerAIController.h"
+#include "game/battle/AutopilotMenuPlay.h"
+#include "game/battle/PlayerAIController.h"
 #include "game/player/PlayerController.h"
-#include "game/progress/GamePoorManager.h"
 #include "game/progress/SavedKeys.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/BattleSkinManager.h"
 #include "game/presentation/ThemeArt.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayerSave.h"
 
 namespace game {
 
@@ -28,8 +28,7 @@ void UnLockBackThemPanel::Awake() {
     if (!battleManager)
         if (GameObject* controller = GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER))
             battleManager = controller->GetComponent<BattleManager>();
-    Ref<UnLockBackThemPanel> self(this);
-    if (UIButton* b = quitBtn.Get()) b->onClick.Add([self] { if (auto* p = self.Get()) p->QuitClick(); });
+    if (UIButton* b = quitBtn.Get()) b->onClick.Subscribe(this, [this] { QuitClick(); });
 }
 
 void UnLockBackThemPanel::ShowPanel(int index) {
@@ -42,12 +41,12 @@ void UnLockBackThemPanel::ShowPanel(int index) {
     if (UISprite* picture = backThemSprite.Get()) picture->SetSpriteName(ThemePicture(index));
     if (ParticleSystem* burst = particleController.Get()) burst->Play();
     if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayNormalSound(AudioManager::Sound_UnLock, 1.0f);
-    if (GamePoorManager* m = GamePoorManager::_instance.Get()) m->SaveThemsUnLock(index);
+    if (PlayerSave* m = PlayerSave::Live()) m->SaveThemsUnLock(index);
 }
 
 void UnLockBackThemPanel::QuitClick() {
     if (BattleSkinManager* skins = battleSkinManager.Get()) skins->ChangeBackSkin(backIndex);
-    if (GamePoorManager* m = GamePoorManager::_instance.Get()) m->SetBackThemsIndex(backIndex);
+    if (PlayerSave* m = PlayerSave::Live()) m->SetBackThemsIndex(backIndex);
     if (ParticleSystem* burst = particleController.Get()) burst->Stop();
     // The battle waits in its unlock state until this press: on to GameGuideEnd.
     if (BattleManager* battle = battleManager.Get()) battle->SetGameState(EGameState::GameGuideEnd);

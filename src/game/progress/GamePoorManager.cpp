@@ -1,24 +1,24 @@
-// Set-up, quit, properties and the calls out to the panels and the sound player.
+// The front's own work: set-up and quit, loading everything at once, the level's stone skin,
+// and the parts' ways to the live manager.
 
 #include "game/progress/GamePoorManager.h"
+#include "game/progress/AddGamePoorManager.h"
 
 #include <algorithm>
-#include <climits>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Report.h"
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/image/WebRequest.h"
+#include "engine/os/Files.h"
 #include "game/MessageNames.h"
 #include "game/progress/RunFigures.h"
-#include "game/progress/SavedKeys.h"
-#include "game/progress/SavedValue.h"
+#include "game/progress/UpgradeKinds.h"
 
 namespace game {
-
-using engine::PlayerPrefs;
 
 void GamePoorManager::Awake() {
     // Every game-scene load makes a new manager, which takes over from the last one.
@@ -29,18 +29,25 @@ void GamePoorManager::Awake() {
     engine::Report::SetContributor("game", [](nlohmann::json& report) {
         GamePoorManager* m = _instance.Get();
         if (!m) return;
-        report["game"] = {
-            {"coins", m->playerCoinNumber},
-            {"levelIndex", m->currentLevelIndex},
-            {"fireRate", m->bulletNumberPerSecond},
-            {"damage", m->bulletDamage},
-            {"speedUpCoser", m->speedUpCoser},
-            {"damageUpCoser", m->damageUpCoser},
-            {"onLineUpCoser", m->onLineUpCoser},
-            {"offLineUpCoser", m->offLineUpCoser},
-        };
+        const PlayerSave& save = *m;
+        nlohmann::json& figures = report["game"];
+        figures = {{"coins", save.playerCoinNumber}, {"levelIndex", save.currentLevelIndex}};
+        for (const UpgradeKindDef& kind : UPGRADE_KINDS) {
+            figures[kind.priceName] = save.*kind.price;
+            if (!kind.reportValue) continue;
+            if (kind.wholeValue) figures[kind.reportValue] = save.*kind.wholeValue;
+            else figures[kind.reportValue] = save.*kind.partValue;
+        }
     });
 }
+
+PlayerSave* PlayerSave::Live() { return GamePoorManager::_instance.Get(); }
+PlayerEconomy* PlayerEconomy::Live() { return GamePoorManager::_instance.Get(); }
+OfflineClock* OfflineClock::Live() { return GamePoorManager::_instance.Get(); }
+PlayState* PlayState::Live() { return GamePoorManager::_instance.Get(); }
+EffectPools* EffectPools::Live() { return GamePoorManager::_instance.Get(); }
+
+engine::Behaviour& AddGamePoorManager(engine::GameObject& object) { return object.AddComponent<GamePoorManager>(); }
 
 void GamePoorManager::Start() {
     // After Awake rather than in it: the offline panel must have set itself up before it
@@ -55,6 +62,10 @@ void GamePoorManager::OnApplicationQuit() {
     SaveCurrentPlayCounter();
 }
 
+void GamePoorManager::Update() { FollowClock(); }
+
+void GamePoorManager::OnApplicationPause(bool paused) { PauseClock(paused); }
+
 void GamePoorManager::OnDestroy() {
     if (RunFigures* run = RunFigures::Find()) run->coinsDropped += coinsDropped;
     // The next scene's manager reads the reference time: the play up to this load is not
@@ -63,123 +74,102 @@ void GamePoorManager::OnDestroy() {
 }
 
 const engine::MessageMap& GamePoorManager::Messages() const {
+    // The operations of the parts, named as the manager's so the table calls them on it.
+    using IntOp = void (GamePoorManager::*)(int);
+    using PlainOp = void (GamePoorManager::*)();
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"AddCoin", engine::Op(&GamePoorManager::AddCoin)},
-        {"ReduceCoin", engine::Op(&GamePoorManager::ReduceCoin)},
-        {"SaveTime", engine::Op(&GamePoorManager::SaveTime)},
-        {"SaveAll", engine::Op(&GamePoorManager::SaveAll)},
-        {"PauseGame", engine::Op(&GamePoorManager::PauseGame)},
-        {"CancelPauseGame", engine::Op(&GamePoorManager::CancelPauseGame)},
+        {"AddCoin", engine::Op(static_cast<IntOp>(&GamePoorManager::AddCoin))},
+        {"ReduceCoin", engine::Op(static_cast<IntOp>(&GamePoorManager::ReduceCoin))},
+        {"SaveTime", engine::Op(static_cast<PlainOp>(&GamePoorManager::SaveTime))},
+        {"SaveAll", [](engine::Component& manager, const engine::MessageArgs&) { static_cast<GamePoorManager&>(manager).SaveAll(); }},
+        {"PauseGame", engine::Op(static_cast<PlainOp>(&GamePoorManager::PauseGame))},
+        {"CancelPauseGame", engine::Op(static_cast<PlainOp>(&GamePoorManager::CancelPauseGame))},
     });
     return map;
 }
 
-// ---- properties that re-read the store ---------------------------------------------------
-// Other components may read these during their own set-up, before this manager has loaded.
+// ---- loading as a whole ----------------------------------------------------------------
 
-int GamePoorManager::PlayerCoinNumber() {
-    if (playerCoinNumber == 0) playerCoinNumber = std::max(PlayerPrefs::GetInt(saved::PLAYER_COIN_NUMBER.name, 0), saved::PLAYER_COIN_NUMBER.lo);
-    return playerCoinNumber;
-}
-void GamePoorManager::SetPlayerCoinNumber(int value) {
-    playerCoinNumber = value;
-    SaveCoinNumber();
-}
-
-int GamePoorManager::CurrentLevelIndex() {
-    if (currentLevelIndex == 0) currentLevelIndex = PlayerPrefs::GetInt(saved::LV_INDEX.name, saved::LV_INDEX.fallback);
-    return currentLevelIndex;
-}
-void GamePoorManager::SetCurrentLevelIndex(int value) { currentLevelIndex = value; }
-
-int GamePoorManager::BulletNumberPerSecond() {
-    if (bulletNumberPerSecond == 3) bulletNumberPerSecond = ReadSaved(saved::BULLET_NUMBER_PER_SECOND);
-    return bulletNumberPerSecond;
-}
-void GamePoorManager::SetBulletNumberPerSecond(int value) {
-    bulletNumberPerSecond = value;
-    SaveFireSpeed();
-}
-
-int GamePoorManager::SpeedUpCoser() {
-    if (speedUpCoser == 1) speedUpCoser = ReadSaved(saved::SPEED_UP_COSER);
-    return speedUpCoser;
-}
-void GamePoorManager::SetSpeedUpCoser(int value) { speedUpCoser = value; }
-
-int GamePoorManager::DamageUpCoser() {
-    if (damageUpCoser == 1) damageUpCoser = ReadSaved(saved::DAMAGE_UP_COSER);
-    return damageUpCoser;
-}
-void GamePoorManager::SetDamageUpCoser(int value) { damageUpCoser = value; }
-
-int GamePoorManager::CarIndex() {
-    if (carIndex == 0) carIndex = ReadSaved(saved::CAR_INDEX);
-    return carIndex;
-}
-void GamePoorManager::SetCarIndex(int value) {
-    carIndex = value;
-    SaveCarIndex();
+void GamePoorManager::LoadAll() {
+    LoadCoinNumber();
+    LoadBestScore();
+    LoadLevelIndex();
+    LoadFireSpeed();
+    LoadBulletDamage();
+    LoadSpeedUpCoser();
+    LoadDamageUpCoser();
+    LoadOnLineCoinGainCoser();
+    LoadOffLineUpCoser();
+    LoadCurrentLvDieNumber();
+    LoadSoundState();
+    LoadUseVebratingState();
+    LoadOnLineCoinGainDegreen();
+    LoadOffLineCoinGainDegreen();
+    LoadCarIndex();
+    LoadBackThemsIndex();
+    LoadTime();
+    LoadCarAndThemsPool();
+    LoadCarCost();
+    LoadTotalLevelNumber();
+    LoadStillLevel();
+    LoadUnLockedThemIndex();
+    LoadCurrentShowPanelType();
+    LoadWinOrDieData();
+    LoadCurrentPlayCounter();
+    LoadLanguageSetting();
+    LoadTempHurt();         // needs the level index, fire rate and damage above
+    LoadMultiDiffcult();
+    LoadBossOpenFirstparams();
+    LoadReadyPhotoTimes();  // needs the boss-open flag above
+    LoadBossCheckParams();
+    LoadBossCheckIndex();
+    LoadBossSkinIndex();
+    for (const UpgradeKindDef& kind : UPGRADE_KINDS)
+        if (!kind.namedLoaders) LoadUpgrade(*this, kind);
 }
 
-int GamePoorManager::BackThemsIndex() {
-    if (backThemsIndex == 0) backThemsIndex = ReadSaved(saved::BACK_THEMS_INDEX);
-    return backThemsIndex;
-}
-void GamePoorManager::SetBackThemsIndex(int value) {
-    backThemsIndex = value;
-    SaveBackThemsIndex();
+void GamePoorManager::PreLoad() {
+    LoadAll();
+    CheckShowOffline();
 }
 
-int GamePoorManager::UseVebrating() {
-    useVebrating = ReadSaved(saved::VEBRATING_STATE);
-    return useVebrating;
-}
-void GamePoorManager::SetUseVebrating(int value) {
-    useVebrating = value;
-    SaveUseVebratingState();
-}
+// ---- the level's stone skin --------------------------------------------------------------------
 
-// ---- plain properties that save --------------------------------------------------------------
-
-void GamePoorManager::SetOnLineCoinGainDegreen(float value) { onLineCoinGainDegreen = value; SaveOnLineCoinGainDeGreen(); }
-void GamePoorManager::SetOffLineCoinGainDegreen(float value) { offLineCoinGainDegreen = value; SaveOffLineCoinGainDegreen(); }
-void GamePoorManager::SetOnLineUpCoser(int value) { onLineUpCoser = value; SaveOnLineCoinGainCoser(); }
-void GamePoorManager::SetOffLineUpCoser(int value) { offLineUpCoser = value; SaveOffLineUpCoser(); }
-void GamePoorManager::SetBestScore(int value) { bestScore = value; SaveBestScore(); }
-void GamePoorManager::SetMultiDiffcult(float value) { multiDiffcult = value; SaveMultiDiffcult(); }
-void GamePoorManager::SetCurreltLvDieNumber(int value) { curreltLvDieNumber = value; SaveCurrentLvDieNumber(); }
-void GamePoorManager::SetSoundOn(int value) { soundOn = value; SaveSoundState(); }
-void GamePoorManager::SetLevelTempHurt(float value) { levelTempHurt = value; SaveTempHurt(); }
-void GamePoorManager::SetCarCost(int value) { carCost = value; SaveCarCost(); }
-void GamePoorManager::SetTotalLevel(int value) { totalLevel = value; SaveTotalLevelNumber(); }
-void GamePoorManager::SetStillPlayLevel(int value) { stillPlayLevel = value; SaveStillLevel(); }
-void GamePoorManager::SetUnLockedThemIndex(int value) { unLockedThemIndex = value; SaveUnLockedThemIndex(); }
-void GamePoorManager::SetCurrentPanelType(ECurrentShpwPanel_Type value) { currentPanelType = value; SaveCurrentShowPanelType(); }
-void GamePoorManager::SetCurrentPlayCounter(int value) { currentPlayCounter = value; SaveCurrentPlayCounter(); }
-void GamePoorManager::SetLanguageSetting(const std::string& value) { languageSetting = value; SaveLanguageSetting(); }
-void GamePoorManager::SetIsFirstBossOpen(int value) { isFirstBossOpen = value; SaveBossOpenFirstparams(); }
-void GamePoorManager::SetReadyPhotoTimes(int value) { readyPhotoTimes = value; SaveReadyPhotoTimes(); }
-void GamePoorManager::SetIsCheckedBoss(bool value) { isCheckedBoss = value; SaveBossCheckParams(); }
-void GamePoorManager::SetCheckBossIndex(int value) { checkBossIndex = value; SaveBossCheckIndex(); }
-void GamePoorManager::SetBossSkinSelectIndex(int value) { bossSkinSelectIndex = value; SaveBossSkinIndex(); }
-
-// ---- calls out -------------------------------------------------------------------------------
-// The coin counter, the offline panel and the sound player answer to named operations, so
-// a scene without them (tests, early scenes) simply gets no call.
-
-void GamePoorManager::NotifyCoinPanel() {
-    if (!coinPanelContro) coinPanelContro = engine::GameObject::Find(COIN_PANEL_PATH);
-    if (auto* panel = coinPanelContro.Get()) panel->SendMessage(msg::UPDATE_COIN, playerCoinNumber);
+void GamePoorManager::CheckChangeLevelStoneSkin() {
+    if (currentLevelIndex % 5 != 0) return;
+    if (currentLevelType != ELevelType::Boss) {
+        ELevelType type = ELevelType::Brask;
+        if (isCheckedBoss) {
+            const engine::Files folder = engine::Files::Persistent();
+            const int photos = folder.FolderExists() ? static_cast<int>(folder.List("*jpg").size()) : 0;
+            if (checkBossIndex < photos) {
+                StartCoroutine(LoadImage("image" + std::to_string(checkBossIndex) + ".jpg"));
+                type = ELevelType::BossAndBrask;
+            }
+        }
+        currentLevelType = type;
+    }
+    // The skin manager dresses the stones; reached by name so a scene without one plays on.
+    // Its ChangeStoneSkin also takes a theme index, so the level-type form has a name of its
+    // own here: a plain 2 would otherwise read as theme 2.
+    if (engine::GameObject* skins = engine::GameObject::Find(contract::SKIN_MANAGER_NAME))
+        skins->SendMessage(msg::CHANGE_STONE_SKIN_FOR_LEVEL_TYPE, static_cast<int>(ELevelType::Brask));
 }
 
-void GamePoorManager::SendToAudio(const char* operation, const char* clip) {
-    engine::GameObject* audio = engine::GameObject::Find(AUDIO_MANAGER_NAME);
-    if (!audio) return;
-    if (clip) audio->SendMessage(operation, std::string(clip));
-    else audio->SendMessage(operation);
+engine::Routine GamePoorManager::LoadImage(std::string imageName) {
+    const std::string url = "file://" + engine::Application::PersistentDataPath().string() + "/" + imageName;
+    // The face is drawn in a circle: the worker keeps the photo's centred square at the size
+    // the boss panels use, so a camera-sized photo neither stretches nor fills video memory.
+    auto request = engine::WebRequest::GetTexture(
+        url, {}, {.maxSide = PHOTO_SIDE, .squareCrop = true});
+    co_await *request;
+    if (!request->Error().empty() || !request->Texture()) {
+        engine::Log::Error("加载图片失败: ", request->Error());
+        currentLevelType = ELevelType::Brask;
+        co_return;
+    }
+    engine::Log::Info("加载图片成功: ", imageName);
+    currentSelectedBossTexure = request->Texture();
 }
-
-void GamePoorManager::PlayUpgradeSound() { SendToAudio(msg::PLAY_NORMAL_SOUND, "upgrade"); }
 
 } // namespace game

@@ -2,10 +2,10 @@
 
 #include "engine/core/Scene.h"
 #include "game/platform/PlatformSceneBuilder.h"
-#include "game/player/AutopilotMenuPlay.h"
-#include "game/player/PlayerAIController.h"
+#include "game/battle/AutopilotMenuPlay.h"
+#include "game/battle/PlayerAIController.h"
 #include "game/presentation/MinorSceneBuilders.h"
-#include "game/scenes/MainSceneRefs.h"
+#include "game/MainSceneRefs.h"
 
 namespace game {
 

@@ -123,7 +123,7 @@ void BuildControls(kit::Kit& card, ParticleSystem& sparks) {
     UIButton& jump = card.Button("Button-Jump", {-205, -10},
                                  {.art = "ui_button_green", .size = {210, 88}, .depth = 2, .slice = ROUND, .caption = jumpCaption});
     Ref<UILocalize> jumpText(UIFind::Get<UILocalize>(jump.GetGameObject(), "Label"));
-    jump.onClick.Add([jumpText, count = 0]() mutable {
+    jump.onClick.Subscribe(nullptr, [jumpText, count = 0]() mutable {
         for (GameObject* o : GameObject::FindGameObjectsWithTag(TAG_SANDBOX_STONE))
             if (auto* stone = o->GetComponent<SandboxStone>()) stone->Kick();
         if (UILocalize* l = jumpText.Get()) {

@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "engine/render/Texture.h"
+#include "engine/image/Texture.h"
 
 namespace test {
 

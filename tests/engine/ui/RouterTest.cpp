@@ -44,6 +44,9 @@ public:
     void OnMouseExit() override { Note("exit"); }
 };
 
+// A component that listens to buttons and may be destroyed while they live on.
+class Listener : public Cloneable<Listener, Component> {};
+
 } // namespace
 
 TEST(RouterTest, TheTopmostWidgetByPanelThenWidgetDepthTakesThePress) {
@@ -63,7 +66,7 @@ TEST(RouterTest, TheTopmostWidgetByPanelThenWidgetDepthTakesThePress) {
         GameObject& shallow = Widget(s, high, "Shallow", {-50, 0, 0}, 100, 100, 4);
         for (GameObject* o : {under, over, &deeper, &shallow}) {
             auto& b = o->AddComponent<UIButton>();
-            b.onClick.Add([&clicks, o] { clicks.push_back(o->Name()); });
+            b.onClick.Subscribe(nullptr, [&clicks, o] { clicks.push_back(o->Name()); });
         }
     });
     struct Case { Vec2 at; const char* expected; } cases[] = {
@@ -113,14 +116,14 @@ TEST(RouterTest, ButtonsShowTheirStatesAndDisabledOnesLetPressesThrough) {
         GameObject& root = s.CreateObject("UI Root");
         root.AddComponent<UIRoot>();
         GameObject& bg = Widget(s, root, "Sprite-Bg", {0, 0, 0}, 400, 400, 0);
-        bg.AddComponent<UIEventTrigger>().onClick.Add([&] { ++behind; });
+        bg.AddComponent<UIEventTrigger>().onClick.Subscribe(nullptr, [&] { ++behind; });
         GameObject& b = Widget(s, root, "Button-UpGrade", {0, 0, 0}, 100, 60, 1);
         look = b.GetComponent<UISprite>();
         look->SetSpriteName("ui_button_green");
         pay = &b.AddComponent<UIButton>();
         pay->pressedSprite = "ui_button_orange";
         pay->disabledSprite = "ui_button_grey";
-        pay->onClick.Add([&] { ++clicks; });
+        pay->onClick.Subscribe(nullptr, [&] { ++clicks; });
     });
     test::RunFrames(*app, 1);
     const Color normal = look->color;
@@ -170,7 +173,7 @@ TEST(RouterTest, TogglesFlipOnClickAndShowTheirActiveSprite) {
         toggle = &t.AddComponent<UIToggle>();
         toggle->activeSprite = Ref<UIWidget>(check);
         toggle->startsActive = true;
-        toggle->onChange.Add([&](bool v) { changes.push_back(v); });
+        toggle->onChange.Subscribe(nullptr, [&](bool v) { changes.push_back(v); });
     });
     test::RunFrames(*app, 1);
     EXPECT_TRUE(toggle->Value());
@@ -247,4 +250,50 @@ TEST(RouterTest, AColliderDestroyedWhileHeldStopsGettingEvents) {
     test::Pointer(*app, P::Up, At(0, 0));
     test::RunFrames(*app, 1);
     EXPECT_EQ(log, (std::vector<std::string>{"down@1", "drag@3", "drag@4"}));
+}
+
+TEST(RouterTest, AClickReachesLiveOwnersOnlyAndAHighlightersCopyPassesItOn) {
+    std::vector<std::string> log;
+    UIButton *real = nullptr, *copy = nullptr;
+    GameObject *panel = nullptr, *guide = nullptr;
+    auto app = test::MakeApp([&](Scene& s) {
+        GameObject& root = s.CreateObject("UI Root");
+        root.AddComponent<UIRoot>();
+        real = &Widget(s, root, "Button-UpGrade", {0, 0, 0}, 100, 60).AddComponent<UIButton>();
+        copy = &Widget(s, root, "Button-Copy", {0, 300, 0}, 100, 60).AddComponent<UIButton>();
+        panel = &s.CreateObject("Panel");
+        guide = &s.CreateObject("Guide");
+        GameObject& menu = s.CreateObject("Menu");
+        real->onClick.Subscribe(&panel->AddComponent<Listener>(), [&log] { log.push_back("panel"); });
+        real->onClick.Subscribe(&menu.AddComponent<Listener>(), [&log] { log.push_back("menu"); });
+        // The highlighter keeps the button's handlers and passes a click on its copy to them.
+        const UIEvent<> callback = real->onClick;
+        copy->onClick.Subscribe(&guide->AddComponent<Listener>(), [&log, callback] {
+            log.push_back("copy");
+            callback.Invoke();
+        });
+    });
+    auto tap = [&](UIButton* b) {
+        log.clear();
+        const Vec2 at = b == real ? At(0, 0) : At(0, 300);
+        test::Pointer(*app, P::Down, at);
+        test::Pointer(*app, P::Up, at);
+        return log;
+    };
+    using Calls = std::vector<std::string>;
+    test::RunFrames(*app, 1);
+    EXPECT_EQ(tap(real), (Calls{"panel", "menu"}));
+    EXPECT_EQ(tap(copy), (Calls{"copy", "panel", "menu"}));
+
+    Destroy(*panel); // gone at the end of the frame: its handlers end with it, on both buttons
+    test::RunFrames(*app, 1);
+    EXPECT_EQ(real->onClick.Count(), 1u);
+    EXPECT_EQ(tap(real), (Calls{"menu"}));
+    EXPECT_EQ(tap(copy), (Calls{"copy", "menu"}));
+
+    Destroy(*guide);
+    test::RunFrames(*app, 1);
+    EXPECT_TRUE(copy->onClick.Empty());
+    EXPECT_EQ(tap(copy), Calls{});
+    EXPECT_EQ(tap(real), (Calls{"menu"}));
 }

@@ -50,12 +50,12 @@ Strip MakeStrip(int cells = 5) {
         for (int i = 0; i < cells; ++i) {
             GameObject& cell = scene.CreateObject("Car" + std::to_string(i), &g.GetTransform());
             cell.AddComponent<UISprite>("ui_panel", 280, 300);
-            cell.AddComponent<UIButton>().onClick.Add([&s] { ++s.clicks; });
+            cell.AddComponent<UIButton>().onClick.Subscribe(nullptr, [&s] { ++s.clicks; });
         }
     });
-    s.scroll->onDragStarted.Add([&s] { s.events.push_back("started"); });
-    s.scroll->onDragFinished.Add([&s] { s.events.push_back("finished"); });
-    s.scroll->onStoppedMoving.Add([&s] { s.events.push_back("stopped"); });
+    s.scroll->onDragStarted.Subscribe(nullptr, [&s] { s.events.push_back("started"); });
+    s.scroll->onDragFinished.Subscribe(nullptr, [&s] { s.events.push_back("finished"); });
+    s.scroll->onStoppedMoving.Subscribe(nullptr, [&s] { s.events.push_back("stopped"); });
     test::RunFrames(*s.app, 1);
     return s;
 }
@@ -171,7 +171,7 @@ TEST(ScrollGridTest, CenterOnChildSnapsToTheNearestCellAfterADrag) {
     Strip s = MakeStrip();
     auto& center = s.grid->GetGameObject().AddComponent<UICenterOnChild>();
     std::vector<std::string> centred;
-    center.onCenter.Add([&](GameObject* cell) { centred.push_back(cell->Name()); });
+    center.onCenter.Subscribe(nullptr, [&](GameObject* cell) { centred.push_back(cell->Name()); });
     test::RunFrames(*s.app, 1);
     // 400 px left leaves the middle between car 1 (300) and car 2 (600), nearer to car 1.
     Vec2 p = At(0, 0);
@@ -314,7 +314,7 @@ PictureStrip MakePictureStrip() {
             GameObject& picture = scene.CreateObject("Picture", &cell.GetTransform());
             picture.AddComponent<UISprite>("ui_panel", 200, 200).depth = 1;
             if (i != 1) continue;
-            picture.AddComponent<UIButton>().onClick.Add([&s] { ++s.clicks; });
+            picture.AddComponent<UIButton>().onClick.Subscribe(nullptr, [&s] { ++s.clicks; });
             GameObject& caption = scene.CreateObject("Caption", &picture.GetTransform());
             caption.AddComponent<UISprite>("ui_white", 160, 40).depth = 2;
             GameObject& sticker = scene.CreateObject("Sticker", &cell.GetTransform());
@@ -322,8 +322,8 @@ PictureStrip MakePictureStrip() {
             sticker.AddComponent<UISprite>("ui_circle", 60, 60).depth = 3;
         }
     });
-    s.scroll->onDragStarted.Add([&s] { s.events.push_back("started"); });
-    s.scroll->onDragFinished.Add([&s] { s.events.push_back("finished"); });
+    s.scroll->onDragStarted.Subscribe(nullptr, [&s] { s.events.push_back("started"); });
+    s.scroll->onDragFinished.Subscribe(nullptr, [&s] { s.events.push_back("finished"); });
     test::RunFrames(*s.app, 1);
     return s;
 }

@@ -63,7 +63,7 @@ Fixture MakeFixture() {
         root.AddComponent<UIRoot>();
         f.parts = BuildSlider(s, root.GetTransform(), {0, 100, 0});
     });
-    f.parts.slider->onChange.Add([&f](float v) { f.changes.push_back(v); });
+    f.parts.slider->onChange.Subscribe(nullptr, [&f](float v) { f.changes.push_back(v); });
     test::RunFrames(*f.app, 1);
     return f;
 }

@@ -37,7 +37,7 @@ Slide MakeSlide(ETweenStyle style = ETweenStyle::Once) {
         s.tween->style = style;
         s.tween->SetEnabled(false);
     });
-    s.tween->onFinished.Add([&s] { s.finishedAt.push_back(Time::FrameCount()); });
+    s.tween->onFinished.Subscribe(nullptr, [&s] { s.finishedAt.push_back(Time::FrameCount()); });
     return s;
 }
 float Y(const Slide& s) { return s.panel->GetTransform().LocalPosition().y; }
@@ -120,7 +120,7 @@ TEST(TweenTest, LoopAndPingPongRepeatWithoutFinishing) {
 TEST(TweenTest, AFinishHandlerMayPlayTheTweenAgain) {
     Slide s = MakeSlide();
     int ends = 0;
-    s.tween->onFinished.Add([&] {
+    s.tween->onFinished.Subscribe(nullptr, [&] {
         if (++ends == 1) s.tween->PlayReverse();
     });
     s.tween->PlayForward();

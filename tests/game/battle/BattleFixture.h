@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <variant>
@@ -23,9 +24,11 @@
 #include "game/player/Bullet.h"
 #include "game/player/BulletInfo.h"
 #include "game/player/BulletsPool.h"
-#include "game/progress/GamePoorManager.h"
-#include "game/progress/ProgressSceneBuilder.h"
-#include "game/scenes/MainSceneRefs.h"
+#include "game/MainSceneRefs.h"
+#include "game/SoundPlayer.h"
+#include "game/progress/EffectPools.h"
+#include "game/progress/PlayerEconomy.h"
+#include "game/scenes/ProgressSceneBuilder.h"
 #include "support/TestApp.h"
 
 namespace test {
@@ -53,7 +56,6 @@ public:
             {"ChangeBackSkin", Rec("ChangeBackSkin")}, {"ShowGuidePanel", Rec("ShowGuidePanel")},
             {"HidenGuidePanel", Rec("HidenGuidePanel")}, {"ShowFirstUpgradeGuide", Rec("ShowFirstUpgradeGuide")},
             {"ShowSecondUpgreadeGuide", Rec("ShowSecondUpgreadeGuide")}, {"ShowWarningAnim", Rec("ShowWarningAnim")},
-            {"PlayNormalSound", Rec("PlayNormalSound")},
             {game::msg::CHANGE_STONE_SKIN_FOR_LEVEL_TYPE, Rec(game::msg::CHANGE_STONE_SKIN_FOR_LEVEL_TYPE)},
         });
         return map;
@@ -72,6 +74,28 @@ private:
         if (auto* b = std::get_if<bool>(&arg)) return *b ? "true" : "false";
         if (auto* s = std::get_if<std::string>(&arg)) return *s;
         return "";
+    }
+};
+
+/// Stands in for the sound player on "AudioManager" and writes each call into `calls` as the
+/// screens' calls are written: "PlayNormalSound" with "name,volume" (the volume to nine digits).
+class SoundRecorder : public engine::Cloneable<SoundRecorder, engine::Component>, public game::SoundPlayer {
+public:
+    std::vector<ScreenCall>* calls = nullptr;
+
+    void PlayNormalSound(const std::string& soundName, float volume) override {
+        char digits[32];
+        std::snprintf(digits, sizeof digits, "%.9g", static_cast<double>(volume));
+        Write("PlayNormalSound", soundName + "," + digits);
+    }
+    void PlayBgSound(const std::string& soundName) override { Write("PlayBgSound", soundName); }
+    void StopBgSound() override { Write("StopBgSound", ""); }
+    void PlayShootEffect() override { Write("PlayShootEffect", ""); }
+    void PlayFireWorkSound() override { Write("PlayFireWorkSound", ""); }
+
+private:
+    void Write(const char* operation, std::string arg) {
+        if (calls) calls->push_back({game::contract::AUDIO_MANAGER_NAME, operation, std::move(arg)});
     }
 };
 
@@ -102,8 +126,9 @@ protected:
             }
             Record(scene.CreateObject(game::contract::GUIDE_MANAGER_NAME), game::contract::GUIDE_MANAGER_NAME);
             Record(scene.CreateObject(game::contract::SKIN_MANAGER_NAME), game::contract::SKIN_MANAGER_NAME);
-            Record(scene.CreateObject(game::contract::AUDIO_MANAGER_NAME), game::contract::AUDIO_MANAGER_NAME);
-            manager = refs.gameManager->GetComponent<game::GamePoorManager>();
+            scene.CreateObject(game::contract::AUDIO_MANAGER_NAME).AddComponent<SoundRecorder>().calls = &calls;
+            manager = refs.gameManager->GetComponent<game::EffectPools>();
+            economy = refs.gameManager->GetComponent<game::PlayerEconomy>();
             battle = refs.battleController->GetComponent<game::BattleManager>();
             stones = refs.battleController->GetComponent<game::StoneManager>();
         }, seed);
@@ -172,7 +197,8 @@ protected:
     }
 
     std::unique_ptr<engine::App> app;
-    game::GamePoorManager* manager = nullptr;
+    game::EffectPools* manager = nullptr;
+    game::PlayerEconomy* economy = nullptr; ///< the same manager, seen as its economy
     game::BattleManager* battle = nullptr;
     game::StoneManager* stones = nullptr;
     std::vector<ScreenCall> calls;

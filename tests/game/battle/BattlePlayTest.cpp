@@ -22,7 +22,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/UserInput.h"
 #include "game/presentation/FingerPlay.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayState.h"
 #include "game/scenes/MainScene.h"
 #include "support/TempFolder.h"
 
@@ -78,7 +78,7 @@ PlayResult Play(const test::TempFolder& folder, const std::string& name, int fra
         }
         if (auto* controller = engine::GameObject::FindWithTag(game::contract::TAG_BATTLE_CONTROLLER))
             result.state = controller->GetComponent<game::BattleManager>()->GameState();
-        if (game::GamePoorManager* manager = game::GamePoorManager::_instance.Get()) result.savedLevel = manager->currentLevelIndex;
+        if (game::PlayState* manager = game::PlayState::Live()) result.savedLevel = manager->currentLevelIndex;
         app.Shutdown();
     }
     std::ifstream in(folder / (name + ".json"));
@@ -111,9 +111,9 @@ TEST(BattlePlayTest, AFingerThatChasesTheLowestStoneWinsLevelOne) {
     EXPECT_EQ(battle->levelsWon, 1);
     EXPECT_EQ(battle->breakedNumber, 5);
     EXPECT_EQ(battle->currentLevelModel->mTotalExp, 5);
-    EXPECT_EQ(game::GamePoorManager::_instance->currentLevelIndex, 2);
+    EXPECT_EQ(game::PlayState::Live()->currentLevelIndex, 2);
     EXPECT_GT(battle->score, 0);
-    EXPECT_GT(game::GamePoorManager::_instance->playerCoinNumber, 0) << "the coins the car drove through";
+    EXPECT_GT(game::PlayState::Live()->playerCoinNumber, 0) << "the coins the car drove through";
     app.Shutdown();
 }
 
@@ -204,7 +204,7 @@ TEST(BattlePlayTest, TheBossSelectionStartsItsLevelWithoutADrag) {
     panel->GetComponent<game::BossSelectPanel>()->StartBossGame();
     app.RunFrame();
     EXPECT_NE(battle->GameState(), game::EGameState::GameStart) << "no drag needed";
-    EXPECT_EQ(game::GamePoorManager::_instance->CurrentLevelType(), game::ELevelType::Boss);
+    EXPECT_EQ(game::PlayState::Live()->CurrentLevelType(), game::ELevelType::Boss);
     app.Shutdown();
 }
 

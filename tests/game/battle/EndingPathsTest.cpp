@@ -20,7 +20,8 @@
 #include "game/platform/HostMessageQueue.h"
 #include "game/platform/NoneHostActivity.h"
 #include "game/player/BulletManager.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/OfflineClock.h"
+#include "game/progress/PlayState.h"
 #include "game/scenes/BuildList.h"
 #include "game/platform/RecordingHost.h"
 #include "game/ui/ScreensFixture.h"
@@ -49,7 +50,7 @@ protected:
         app = std::make_unique<engine::App>(std::move(def));
         ASSERT_TRUE(app->Ok()) << app->ErrorText();
         app->RunFrame();
-        manager = game::GamePoorManager::_instance.Get();
+        manager = game::PlayState::Live();
         battle = engine::GameObject::FindWithTag(game::contract::TAG_BATTLE_CONTROLLER)->GetComponent<game::BattleManager>();
         bullets = battle->GetGameObject().GetComponent<game::BulletManager>();
         ASSERT_TRUE(manager && battle && bullets);
@@ -61,7 +62,7 @@ protected:
         battle->SetGameState(EGameState::GameBattle);
     }
 
-    game::GamePoorManager* manager = nullptr;
+    game::PlayState* manager = nullptr;
     game::BattleManager* battle = nullptr;
     game::BulletManager* bullets = nullptr;
 };
@@ -78,7 +79,7 @@ TEST_F(EndingPathsTest, TheWinInterstitialComesWithTheTapOnlyAboveLevelFive) {
         StartAfresh();
         manager->currentLevelIndex = c.savedLevel;
         manager->currentPlayCounter = 10;
-        manager->gapTime = 0.0f;
+        game::OfflineClock::Live()->gapTime = 0.0f;
         battle->isInShowStiState = false;
         battle->SetGameState(EGameState::PlayInsti);
         test::PlayerHand hand(*app);

@@ -66,7 +66,7 @@ TEST_F(BattleTest, EachEndingWritesItsRowOfTheSavedState) {
         manager->isDied = c.diedBefore;
         manager->winOrDieData = {1, 1};
         manager->SaveAll();
-        manager->MultiReduceDiffculty(0.5f, 1.0f, 1.0f);
+        economy->MultiReduceDiffculty(0.5f, 1.0f, 1.0f);
         ASSERT_FLOAT_EQ(PlayerPrefs::GetFloat(saved::REDUCE_DIFFCULTY_HP_PARAM.name, -1.0f), 0.5f);
         battle->RestoreGameState();
         battle->SetGameState(EGameState::GameBattle);
@@ -96,7 +96,7 @@ TEST_F(BattleTest, EachEndingWritesItsRowOfTheSavedState) {
         EXPECT_EQ(manager->stillPlayLevel, c.still);
         EXPECT_EQ(PlayerPrefs::GetInt(saved::STILL_LEVEL.name, -1), c.still);
         EXPECT_EQ(PlayerPrefs::GetString(saved::DIE_OR_WIN_DATA.name, ""), c.record);
-        EXPECT_FLOAT_EQ(manager->reduceDiffcultyHpParam, c.relief);
+        EXPECT_FLOAT_EQ(economy->reduceDiffcultyHpParam, c.relief);
         for (std::string_view key : {saved::REDUCE_DIFFCULTY_HP_PARAM.name, saved::REDUCE_DIFFCULTY_EXP_MIN.name, saved::REDUCE_DIFFCULTY_EXP_MAX.name})
             EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(key, -1.0f), c.relief) << key;
         EXPECT_EQ(manager->currentLevelType, c.levelTypeReset ? ELevelType::Normal : ELevelType::BossAndBrask);

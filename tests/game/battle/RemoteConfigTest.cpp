@@ -13,7 +13,7 @@ using game::RemoteHelper;
 using test::TuningTest;
 
 RemoteHelper& Remote() {
-    return *engine::GameObject::FindWithTag(game::GamePoorManager::TAG_GAME_CONTROLLER)->GetComponent<RemoteHelper>();
+    return *engine::GameObject::FindWithTag(game::GameConstants::TAG_GAME_CONTROLLER)->GetComponent<RemoteHelper>();
 }
 
 TEST_F(TuningTest, DefaultsKeepEveryKeyAsTextAndTheListsLoadFromThem) {

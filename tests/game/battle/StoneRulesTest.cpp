@@ -10,9 +10,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/image/Texture.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Texture.h"
 #include "engine/text/TextMesh.h"
 #include "game/battle/BattleFixture.h"
 #include "game/battle/StoneTemplates.h"
@@ -363,7 +363,7 @@ TEST_F(BattleTest, EveryTemplateHasItsPartsAndTheLabelShowsTheShortNumber) {
     Stone& stone = MakeStone(EStoneSizeType::E_Large, 1500, {0.0f, 1.0f, 0.0f});
     auto* label = stone.GetTransform().Find(game::contract::STONE_HP_TEXT_PATH);
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->GetGameObject().GetComponent<engine::TextMesh>()->Text(), game::GamePoorManager::GetNumberToString(1500));
+    EXPECT_EQ(label->GetGameObject().GetComponent<engine::TextMesh>()->Text(), game::PlayerEconomy::GetNumberToString(1500));
     EXPECT_FLOAT_EQ(stone.currentStoneRadius, game::STONE_RADII[2]);
     for (const engine::GameObject* t : {manager->_bossStoneSmallPrefab.Get(), manager->_bossStoneHugePrefab.Get()}) {
         ASSERT_NE(t, nullptr);

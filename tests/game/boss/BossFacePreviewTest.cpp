@@ -23,7 +23,7 @@
 #include "game/boss/GalleryItemContro.h"
 #include "game/platform/HostActivity.h"
 #include "game/platform/NoneHostActivity.h"
-#include "game/presentation/effects/SpinRenderQueueContro.h"
+#include "game/boss/SpinRenderQueueContro.h"
 #include "game/progress/SavedKeys.h"
 #include "game/scenes/MainScene.h"
 #include "support/Pictures.h"

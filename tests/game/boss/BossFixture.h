@@ -27,7 +27,8 @@
 #include "game/platform/HostMessageQueue.h"
 #include "game/platform/NativePlantformCallHelper.h"
 #include "game/platform/NoneHostActivity.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/AddGamePoorManager.h"
+#include "game/progress/PlayState.h"
 #include "game/ui/kit/Kit.h"
 #include "game/platform/RecordingHost.h"
 #include "support/Pictures.h"
@@ -74,7 +75,7 @@ protected:
         def.scenes.push_back({"test", [this](engine::Scene& s) {
                                   game::MainSceneRefs refs;
                                   engine::GameObject& m = s.CreateObject(game::contract::GAME_MANAGER_NAME);
-                                  m.AddComponent<game::GamePoorManager>();
+                                  game::AddGamePoorManager(m);
                                   refs.gameManager = &m;
                                   s.CreateObject(game::contract::NATIVE_HELPER_NAME).AddComponent<game::NativePlantformCallHelper>();
                                   refs.uiRoot = &game::kit::Kit::Root(s).Object();
@@ -83,7 +84,7 @@ protected:
         app = std::make_unique<engine::App>(std::move(def));
         ASSERT_TRUE(app->Ok()) << app->ErrorText();
         RunFrames(*app, 2);
-        manager = game::GamePoorManager::_instance.Get();
+        manager = game::PlayState::Live();
         select = Panel<game::BossSelectPanel>(game::contract::BOSS_SELECT_PANEL_PATH);
         camera = Panel<game::OpenCameraPanel>(game::contract::OPEN_GALLERY_PANEL_PATH);
         ASSERT_NE(select, nullptr);
@@ -127,7 +128,7 @@ protected:
     TempFolder folder;
     std::shared_ptr<RecordingHost> host;
     std::unique_ptr<engine::App> app;
-    game::GamePoorManager* manager = nullptr;
+    game::PlayState* manager = nullptr;
     game::BossSelectPanel* select = nullptr;
     game::OpenCameraPanel* camera = nullptr;
     std::vector<std::string> lines;

@@ -58,7 +58,7 @@ protected:
         app = std::make_unique<engine::App>(std::move(def));
         ASSERT_TRUE(app->Ok()) << app->ErrorText();
         test::RunFrames(*app, 2);
-        manager = game::GamePoorManager::_instance.Get();
+        manager = game::PlayState::Live();
         manager->SetCurrentLevelIndex(6);
         manager->SetIsFirstBossOpen(1);
         manager->SetReadyPhotoTimes(1);
@@ -82,7 +82,7 @@ protected:
         ASSERT_TRUE(app->Ok()) << app->ErrorText();
         test::RunFrames(*app, 2);
         app->Render().SetOffscreenSize(450, 800);
-        manager = game::GamePoorManager::_instance.Get();
+        manager = game::PlayState::Live();
         select = Panel<game::BossSelectPanel>(BOSS_SELECT_PANEL_PATH);
         camera = Panel<game::OpenCameraPanel>(OPEN_GALLERY_PANEL_PATH);
         ASSERT_NE(select, nullptr);

@@ -7,10 +7,10 @@
 
 #include "engine/image/ImageEncoder.h"
 #include "engine/render/TextureRenderer.h"
-#include "game/battle/EStoneType.h"
+#include "game/progress/EStoneType.h"
 #include "game/journeys/JourneyFixture.h"
 #include "game/platform/SimulatedHostActivity.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayState.h"
 #include "game/progress/SavedKeys.h"
 #include "support/Pictures.h"
 
@@ -63,7 +63,7 @@ TEST_F(BossPhotoJourney, ACameraPhotoBecomesTheFaceOnTheBossStones) {
     const engine::GameObject* mark = Descendant(*cell, "Sprite-SelectedPot");
     ASSERT_NE(mark, nullptr);
     EXPECT_TRUE(mark->IsActiveInHierarchy()) << "the new photo is marked as chosen";
-    const game::GamePoorManager* manager = game::GamePoorManager::_instance.Get();
+    const game::PlayState* manager = game::PlayState::Live();
     ASSERT_NE(manager, nullptr);
     ASSERT_TRUE(hand->Tap(start));
     const engine::TexturePtr chosen = manager->currentSelectedBossTexure;

@@ -21,7 +21,8 @@
 #include "game/platform/HostMessageQueue.h"
 #include "game/platform/NativePlantformCallHelper.h"
 #include "game/platform/NoneHostActivity.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/AddGamePoorManager.h"
+#include "game/progress/PlayState.h"
 #include "game/platform/RecordingHost.h"
 #include "support/TempFolder.h"
 #include "support/TestApp.h"
@@ -68,7 +69,9 @@ protected:
         app.reset();
         game::HostActivity::Set(std::move(host));
         auto build = [this](engine::Scene& s) {
-            manager = &s.CreateObject("GameManager").AddComponent<game::GamePoorManager>();
+            engine::GameObject& gameManager = s.CreateObject("GameManager");
+            game::AddGamePoorManager(gameManager);
+            manager = gameManager.GetComponent<game::PlayState>();
             bridge = &s.CreateObject("NativePlantformCallHelper").AddComponent<game::NativePlantformCallHelper>();
         };
         if (withFolder) {
@@ -96,7 +99,7 @@ protected:
     }
 
     std::unique_ptr<engine::App> app;
-    game::GamePoorManager* manager = nullptr;
+    game::PlayState* manager = nullptr;
     game::NativePlantformCallHelper* bridge = nullptr;
     std::optional<TempFolder> folder;
     std::filesystem::path dataDir;

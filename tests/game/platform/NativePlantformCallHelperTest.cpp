@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/platform/BridgeFixture.h"
+#include "game/progress/PlayerEconomy.h"
 #include "game/progress/SavedKeys.h"
 
 namespace {
@@ -50,7 +51,7 @@ TEST_F(BridgeTest, VibrationReachesTheHostOnlyWhileSwitchedOnAndAlwaysLogs) {
         auto host = std::make_shared<RecordingHost>(test::BRIDGE_HOST);
         NativePlantformCallHelper& b = Make(host);
         manager->SetUseVebrating(on);
-        b.CallVibrating(game::GamePoorManager::USE_VIBRATE);
+        b.CallVibrating(game::GameConstants::USE_VIBRATE);
         b.CallVibrating(3);
         const std::vector<std::string> expected = on ? std::vector<std::string>{"Vibrating -2", "Vibrating 3"} : std::vector<std::string>{};
         EXPECT_EQ(host->calls, expected);
@@ -70,7 +71,8 @@ TEST_F(BridgeTest, LogEventSendsTheEightStandardEntriesThenTheEvent) {
     manager->onLineCoinGainDegreen = 1.3f;
     manager->offLineCoinGainDegreen = 1.7f;
     // The default record holds 4 wins in 20; three more push out one of them: 6 wins, 30%.
-    for (int i = 0; i < 3; ++i) manager->ChangeWinOrDiePointerData(true);
+    game::PlayerEconomy* economy = game::PlayerEconomy::Live();
+    for (int i = 0; i < 3; ++i) economy->ChangeWinOrDiePointerData(true);
     b.LogEvent("game_win", "Win");
 
     ASSERT_FALSE(lines.empty());

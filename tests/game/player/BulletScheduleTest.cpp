@@ -17,7 +17,8 @@
 #include "game/player/Bullet.h"
 #include "game/player/BulletManager.h"
 #include "game/player/BulletsPool.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/AddGamePoorManager.h"
+#include "game/progress/EffectPools.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -34,7 +35,7 @@ protected:
     // A game manager, a bullet manager with its bullet pool and an emit point at (1, -3).
     void SetUp() override {
         app = test::MakeApp([](engine::Scene& s) {
-            s.CreateObject(game::contract::GAME_MANAGER_NAME).AddComponent<game::GamePoorManager>();
+            game::AddGamePoorManager(s.CreateObject(game::contract::GAME_MANAGER_NAME));
             engine::GameObject& bullet = s.CreateTemplate("Bullet");
             bullet.AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sprite = "car_bullet"});
             bullet.AddComponent<game::Bullet>();
@@ -45,7 +46,7 @@ protected:
             s.CreateObject(game::contract::BATTLE_CONTROLLER_NAME).AddComponent<game::BulletManager>().bulletTemplate = &bullet;
         });
         app->RunFrame();
-        manager = game::GamePoorManager::_instance.Get();
+        manager = game::EffectPools::Live();
         bullets = engine::GameObject::Find(game::contract::BATTLE_CONTROLLER_NAME)->GetComponent<game::BulletManager>();
     }
 
@@ -56,7 +57,7 @@ protected:
     }
 
     std::unique_ptr<engine::App> app;
-    game::GamePoorManager* manager = nullptr;
+    game::EffectPools* manager = nullptr;
     game::BulletManager* bullets = nullptr;
 };
 

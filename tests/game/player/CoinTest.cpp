@@ -13,7 +13,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/SceneContract.h"
 #include "game/player/Coin.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/AddGamePoorManager.h"
+#include "game/progress/EffectPools.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -22,7 +23,9 @@ class CoinTest : public ::testing::Test {
 protected:
     void SetUp() override {
         app = test::MakeApp([](engine::Scene& s) {
-            auto& m = s.CreateObject(game::contract::GAME_MANAGER_NAME).AddComponent<game::GamePoorManager>();
+            engine::GameObject& gameManager = s.CreateObject(game::contract::GAME_MANAGER_NAME);
+            game::AddGamePoorManager(gameManager);
+            auto& m = *gameManager.GetComponent<game::EffectPools>();
             engine::GameObject& coin = s.CreateTemplate("Coin-D");
             coin.AddComponent<engine::SpriteRenderer>();
             // No gravity: the coin floats where it is put, so only its clock matters.
@@ -32,7 +35,7 @@ protected:
             m._coinDPrefab = &coin;
         });
         app->RunFrame();
-        manager = game::GamePoorManager::_instance.Get();
+        manager = game::EffectPools::Live();
     }
 
     game::Coin& Drop() {
@@ -42,7 +45,7 @@ protected:
     void Run(int frames) { test::RunFrames(*app, frames); }
 
     std::unique_ptr<engine::App> app;
-    game::GamePoorManager* manager = nullptr;
+    game::EffectPools* manager = nullptr;
 };
 
 TEST_F(CoinTest, ItIsWorthItsKindAndJumpsUpAndSideways) {

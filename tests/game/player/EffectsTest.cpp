@@ -18,7 +18,8 @@
 #include "game/presentation/effects/FloorShake.h"
 #include "game/presentation/effects/ParticleController.h"
 #include "game/presentation/effects/ShadonContro.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/AddGamePoorManager.h"
+#include "game/progress/EffectPools.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -29,7 +30,9 @@ class EffectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         app = test::MakeApp([](engine::Scene& s) {
-            auto& m = s.CreateObject(game::contract::GAME_MANAGER_NAME).AddComponent<game::GamePoorManager>();
+            engine::GameObject& gameManager = s.CreateObject(game::contract::GAME_MANAGER_NAME);
+            game::AddGamePoorManager(gameManager);
+            auto& m = *gameManager.GetComponent<game::EffectPools>();
             engine::GameObject& dust = s.CreateTemplate("Dust");
             dust.AddComponent<game::ParticleController>().particleType = game::EParticleType::Dust_particle;
             dust.AddComponent<engine::ParticleSystem>(engine::ParticleSystemDef{.duration = 0.4f, .playOnAwake = false});
@@ -52,7 +55,7 @@ protected:
 };
 
 TEST_F(EffectsTest, APlayedEffectReturnsToItsPoolHalfASecondAfterItsCycle) {
-    game::GamePoorManager& m = *game::GamePoorManager::_instance.Get();
+    game::EffectPools& m = *game::EffectPools::Live();
     engine::Transform* dust = m.GetDustEffect();
     ASSERT_NE(dust, nullptr);
     auto& effect = *dust->GetGameObject().GetComponent<game::ParticleController>();

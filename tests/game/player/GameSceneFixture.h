@@ -17,10 +17,10 @@
 #include "game/battle/BattleManager.h"
 #include "game/player/BulletManager.h"
 #include "game/player/BulletsPool.h"
-#include "game/player/PlayerAIController.h"
+#include "game/battle/PlayerAIController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/UserInput.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/EffectPools.h"
 #include "game/scenes/BuildList.h"
 #include "support/TempFolder.h"
 
@@ -65,7 +65,7 @@ protected:
         return *engine::GameObject::FindWithTag(game::contract::TAG_INPUT)->GetComponent<game::UserInput>();
     }
     static game::BulletsPool& Bullets() { return *game::BulletsPool::bulletsPoolInstance.Get(); }
-    static game::GamePoorManager& Manager() { return *game::GamePoorManager::_instance.Get(); }
+    static game::EffectPools& Manager() { return *game::EffectPools::Live(); }
 
     /// A body far outside the field that falls for ever: its speed gained in a frame shows
     /// the physics step of that frame (9.81 × step).

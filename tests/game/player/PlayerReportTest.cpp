@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/App.h"
-#include "game/player/PlayerAIController.h"
+#include "game/battle/PlayerAIController.h"
 #include "game/scenes/BuildList.h"
 #include "support/TempFolder.h"
 

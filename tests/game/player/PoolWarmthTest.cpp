@@ -10,7 +10,7 @@
 #include "engine/pool/PoolManager.h"
 #include "game/battle/Stone.h"
 #include "game/battle/StoneManager.h"
-#include "game/player/AutopilotMenuPlay.h"
+#include "game/battle/AutopilotMenuPlay.h"
 #include "game/player/Bullet.h"
 #include "game/player/Coin.h"
 #include "game/presentation/effects/ParticleController.h"
@@ -20,7 +20,7 @@ namespace {
 
 using test::GameSceneTest;
 
-std::map<std::string, int> Sizes(const game::GamePoorManager& m) {
+std::map<std::string, int> Sizes(const game::EffectPools& m) {
     std::map<std::string, int> sizes;
     for (const auto& [name, count] : m.PoolSizes()) sizes[name] = count;
     return sizes;
@@ -44,7 +44,7 @@ TEST_F(GameSceneTest, ASteadyBattleStopsMakingObjectsOnceThePoolsAreWarm) {
     for (const engine::Ref<game::Stone>& stone : std::vector(Battle().stoneManager->ALiveStones()))
         if (stone) stone->DestoryThis();
     Car().DisableCollision();
-    game::GamePoorManager& m = Manager();
+    game::EffectPools& m = Manager();
     auto second = [&] {
         const engine::Vec3 at{engine::Random::Range(-3.0f, 3.0f), engine::Random::Range(-3.0f, 4.0f), 0.0f};
         for (int i = 0; i < 3; ++i) Show(m.GetHitEffectFromPoor(), at);
@@ -77,7 +77,7 @@ TEST_F(GameSceneTest, AfterAWonLevelEverythingIsBackInItsPool) {
     hands.SetEnabled(false); // wait on the "drag to play" screen
     Run(45 * 9);             // longer than any coin or effect lives
 
-    game::GamePoorManager& m = Manager();
+    game::EffectPools& m = Manager();
     EXPECT_TRUE(Bullets().aLiveBullets.empty());
     for (game::Bullet* b : Bullets().pooledObjects) EXPECT_FALSE(b->GetGameObject().IsActiveSelf());
     const std::map<std::string, int> made = Sizes(m);

@@ -11,7 +11,7 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/pool/PoolManager.h"
 #include "game/SceneContract.h"
-#include "game/battle/EStoneType.h"
+#include "game/progress/EStoneType.h"
 #include "game/player/Coin.h"
 #include "game/progress/GamePoorManager.h"
 #include "support/TestApp.h"

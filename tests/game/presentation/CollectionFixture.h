@@ -22,7 +22,7 @@
 #include "game/presentation/BattleSkinManager.h"
 #include "game/presentation/CarPoolPanelContro.h"
 #include "game/presentation/UnLockBackThemPanel.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/EffectPools.h"
 #include "game/scenes/BuildList.h"
 #include "game/platform/RecordingHost.h"
 #include "support/TestApp.h"
@@ -74,7 +74,7 @@ protected:
     game::BattleSkinManager& Skins() {
         return *engine::GameObject::Find(game::contract::BATTLE_SKIN_MANAGER_NAME)->GetComponent<game::BattleSkinManager>();
     }
-    game::GamePoorManager& Manager() { return *game::GamePoorManager::_instance.Get(); }
+    game::EffectPools& Manager() { return *game::EffectPools::Live(); }
 
     /// The sprite shown by the renderer on `object`'s descendant at `path` ("" itself).
     static std::string SpriteOf(engine::GameObject& object, const char* path = "") {

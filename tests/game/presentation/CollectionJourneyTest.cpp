@@ -167,8 +167,8 @@ TEST_F(CollectionJourneyTest, TheThemeCounterCountsTheStripsThemesOutOfAllOfThem
         SCOPED_TRACE(c.what);
         test::TempFolder data;
         Start([&c] {
-            for (int i = 0; i < c.savedOpen; ++i) PlayerPrefs::SetInt("Them" + std::to_string(i), 1);
-            PlayerPrefs::SetInt("lvIndex", 3);
+            for (int i = 0; i < c.savedOpen; ++i) PlayerPrefs::SetInt(saved::THEM.Name(i), 1);
+            PlayerPrefs::SetInt(saved::LV_INDEX.name, 3);
         }, game::contract::SCENE_MAIN, data.Path());
         PlayerHand hand(*app);
         hand.Wait(10);

@@ -152,7 +152,7 @@ namespace {
 struct Templates {
     Ref<GameObject> bullet;
     std::array<Ref<GameObject>, 4> stones;
-    void Take(game::GamePoorManager& m) {
+    void Take(game::EffectPools& m) {
         bullet = m._bulletPrefab;
         stones = {m._stoneSmallPrefab, m._stoneCenterPrefab, m._stoneLargePrefab, m._stoneHugePrefab};
         ASSERT_TRUE(bullet);

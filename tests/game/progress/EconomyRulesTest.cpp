@@ -97,13 +97,13 @@ TEST_F(EconomyRulesTest, TakingTheOfflineRewardStoresTheMomentItWasPaid) {
         SCOPED_TRACE(c.doubled ? "doubled" : "collected");
         engine::Clock::SetOverride([] { return Origin(); });
         Start(contract::SCENE_MAIN, [] {
-            PlayerPrefs::SetString(saved::QUIT_TIME.name, std::to_string(game::GamePoorManager::NowSeconds() - 30 * 60));
+            PlayerPrefs::SetString(saved::QUIT_TIME.name, std::to_string(game::OfflineClock::NowSeconds() - 30 * 60));
             PlayerPrefs::SetInt(saved::PLAYER_COIN_NUMBER.name, 100);
         });
         Frames(30);
         const std::string away = PlayerPrefs::GetString(saved::QUIT_TIME.name, "");
         engine::Clock::AdvanceOverride(std::chrono::minutes{4}); // the player reads the panel a while
-        const std::string paidAt = std::to_string(game::GamePoorManager::NowSeconds());
+        const std::string paidAt = std::to_string(game::OfflineClock::NowSeconds());
         ASSERT_NE(away, paidAt);
         test::PlayerHand hand(*app);
         if (c.doubled) {

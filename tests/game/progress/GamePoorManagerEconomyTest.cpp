@@ -54,7 +54,7 @@ TEST_F(EconomyTest, PriceSequencesOfTheFourUpgrades) {
     struct Case {
         const char* name;
         void (GamePoorManager::*upgrade)(bool);
-        int GamePoorManager::*price;
+        int game::PlayerSave::*price; // the saved prices are PlayerSave fields the manager inherits
         const std::vector<int>* expected;
     };
     const Case cases[] = {
@@ -84,7 +84,7 @@ TEST_F(EconomyTest, PriceGrowthChangesAtTwentyFour) {
     struct Case {
         const char* name;
         void (GamePoorManager::*upgrade)(bool);
-        int GamePoorManager::*price;
+        int game::PlayerSave::*price; // the saved prices are PlayerSave fields the manager inherits
         int before, after;
     };
     const Case cases[] = {

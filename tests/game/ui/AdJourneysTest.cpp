@@ -67,7 +67,7 @@ protected:
     /// A store last seen three hours ago: 240 coins wait at the offline gain of 1.
     static void SeedAwayThreeHours() {
         SeedVeteran();
-        engine::PlayerPrefs::SetString(saved::QUIT_TIME.name, std::to_string(game::GamePoorManager::NowSeconds() - 3 * 3600));
+        engine::PlayerPrefs::SetString(saved::QUIT_TIME.name, std::to_string(game::OfflineClock::NowSeconds() - 3 * 3600));
     }
 
     std::unique_ptr<test::PlayerHand> hand_;

@@ -23,7 +23,7 @@ protected:
     // The player left `minutes` ago with 100 coins and the starting offline gain (1).
     void ReturnAfter(int minutes) {
         Start(game::contract::SCENE_MAIN, [minutes] {
-            engine::PlayerPrefs::SetString(saved::QUIT_TIME.name, std::to_string(game::GamePoorManager::NowSeconds() - minutes * 60));
+            engine::PlayerPrefs::SetString(saved::QUIT_TIME.name, std::to_string(game::OfflineClock::NowSeconds() - minutes * 60));
             engine::PlayerPrefs::SetInt(saved::PLAYER_COIN_NUMBER.name, 100);
         });
         Frames(20);
@@ -44,7 +44,7 @@ TEST_F(OfflinePanelTest, ThirtyMinutesAwayAreCollectedOnce) {
     Click(Path("Button-Collection"));
     Click(Path("Button-Collection"));
     EXPECT_EQ(Manager().PlayerCoinNumber(), 160);
-    EXPECT_EQ(engine::PlayerPrefs::GetString(saved::QUIT_TIME.name, ""), std::to_string(game::GamePoorManager::NowSeconds()));
+    EXPECT_EQ(engine::PlayerPrefs::GetString(saved::QUIT_TIME.name, ""), std::to_string(game::OfflineClock::NowSeconds()));
     Frames(20);
     EXPECT_TRUE(SlidIn(OFFLINE_PANEL_PATH, false));
 }

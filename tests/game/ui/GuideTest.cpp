@@ -4,6 +4,7 @@
 
 #include "engine/ui/TweenPosition.h"
 #include "game/battle/BattleManager.h"
+#include "game/progress/PlayState.h"
 #include "game/ui/guide/GuideManager.h"
 #include "game/ui/upgrade/SpeedUpContro.h"
 #include "game/ui/UpgradeFixture.h"
@@ -108,7 +109,7 @@ TEST_F(UpgradeTest, HintCardsShowOnLevelsOneAndTwoOnlyAndNotAgainAfterARestart) 
     test::RunFrames(*app, 140);
     EXPECT_LT(Card(0).Direction(), 0.0f) << "taken down after 140 frames";
     // Level 1 won: the index moves on and is saved.
-    manager->AddLvIndex();
+    game::PlayState::Live()->AddLvIndex();
 
     Start(&folder);
     EXPECT_EQ(manager->CurrentLevelIndex(), 2);

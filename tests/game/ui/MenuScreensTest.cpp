@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "game/presentation/AudioManager.h"
 #include "game/progress/SavedKeys.h"
 #include "game/ui/screens/LanguageSettingPanel.h"
 #include "game/ui/screens/SettingToggles.h"
@@ -117,6 +119,22 @@ TEST_F(MainMenuTest, SettingsOpenTheTogglesAndVibrationOnSendsOneSample) {
     EXPECT_EQ(Manager().SoundOn(), 0);
 }
 
+// The sound button reaches the music itself: off stops it, on starts it again.
+TEST_F(MainMenuTest, TheSoundButtonStopsAndRestartsTheMusic) {
+    Start(game::contract::SCENE_MAIN, [] { engine::PlayerPrefs::SetInt(saved::SOUND_ON.name, 1); });
+    game::AudioManager* audio = game::AudioManager::Instance.Get();
+    ASSERT_NE(audio, nullptr);
+    ASSERT_TRUE(audio->bgAudioSource);
+    Click(std::string(MAIN_UPPER_PANEL_PATH) + "/Button-Setting");
+    const std::string sound = std::string(MAIN_UPPER_PANEL_PATH) + "/Button-SoundOff";
+    Click(sound);
+    EXPECT_FALSE(audio->bgAudioSource->IsPlaying());
+    Click(sound);
+    EXPECT_EQ(Manager().SoundOn(), 1);
+    EXPECT_TRUE(audio->bgAudioSource->IsPlaying());
+    EXPECT_TRUE(audio->bgAudioSource->Clip());
+}
+
 // Two widgets that are up at the same time each keep their own place: the open settings
 // group and the boss entrance with its first-time hand, the first hint card and the score.
 TEST_F(MainMenuTest, WidgetsUpTogetherDoNotCoverEachOther) {
@@ -212,8 +230,8 @@ TEST_F(DragCueTest, TheCueStaysAwayWhileTheBossEntrancePointsItsHand) {
 // nor falls through to the field behind and starts the level. A drag on the field still does.
 TEST_F(MainMenuTest, ATapOnAGreyedPriceNeitherBuysNorStartsTheLevel) {
     Start(game::contract::SCENE_MAIN, [] {
-        engine::PlayerPrefs::SetInt("lvIndex", 3);
-        engine::PlayerPrefs::SetInt("PlayerCoinNumber", 0);
+        engine::PlayerPrefs::SetInt(saved::LV_INDEX.name, 3);
+        engine::PlayerPrefs::SetInt(saved::PLAYER_COIN_NUMBER.name, 0);
     });
     test::PlayerHand hand(*app);
     hand.Wait(30);

@@ -34,10 +34,10 @@ TEST_F(PacingRulesTest, ContinuingAfterALossShowsTheAdvertisementOnlyWhenThePaci
         host->calls.clear();
         Start(game::contract::SCENE_MAIN, [c] {
             PlayerPrefs::SetInt(saved::CURRENT_PLAY_COUNT.name, c.countedBefore);
-            PlayerPrefs::SetString(saved::GAP_TIMER.name, std::to_string(game::GamePoorManager::NowSeconds() - c.lastAdSecondsAgo));
+            PlayerPrefs::SetString(saved::GAP_TIMER.name, std::to_string(game::OfflineClock::NowSeconds() - c.lastAdSecondsAgo));
         });
-        Manager().gapTime = 60.0f;
-        Manager().gapCounter = 3;
+        Clock().gapTime = 60.0f;
+        Clock().gapCounter = 3;
         Battle().ShowOverPage();
         Frames(120);
         EXPECT_EQ(PlayerPrefs::GetInt(saved::CURRENT_PLAY_COUNT.name, -1), c.countedBefore + 1);
@@ -45,7 +45,7 @@ TEST_F(PacingRulesTest, ContinuingAfterALossShowsTheAdvertisementOnlyWhenThePaci
         ASSERT_TRUE(hand.Tap(std::string(game::contract::LOSE_PANEL_PATH) + "/Button-Continue"));
         EXPECT_EQ(host->Count("showInstitialAd INSTITIAL_REVIVAL"), c.shown ? 1 : 0);
         if (c.shown) {
-            EXPECT_EQ(PlayerPrefs::GetString(saved::GAP_TIMER.name, ""), std::to_string(game::GamePoorManager::NowSeconds()));
+            EXPECT_EQ(PlayerPrefs::GetString(saved::GAP_TIMER.name, ""), std::to_string(game::OfflineClock::NowSeconds()));
         }
     }
 }

@@ -195,7 +195,7 @@ TEST_F(LosePanelTest, ABetterScoreBecomesTheBestAndTheShareIsShownInWholePercent
 TEST_F(LosePanelTest, TheWinPanelShowsScoreAndLevelOrTheBossLine) {
     for (const game::ELevelType type : {game::ELevelType::Normal, game::ELevelType::Boss}) {
         Start();
-        Manager().currentLevelType = type;
+        Play().currentLevelType = type;
         Battle().score = 760;
         Battle().currentLevelIndex = 7;
         Battle().Win();

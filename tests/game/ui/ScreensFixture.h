@@ -26,7 +26,9 @@
 #include "game/platform/HostMessageQueue.h"
 #include "game/platform/NativePlantformCallHelper.h"
 #include "game/platform/RecordingHost.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/OfflineClock.h"
+#include "game/progress/PlayState.h"
+#include "game/progress/PlayerEconomy.h"
 #include "game/scenes/MainScene.h"
 #include "support/UiTest.h"
 
@@ -86,7 +88,10 @@ protected:
         engine::GameObject* o = engine::GameObject::FindWithTag(game::contract::TAG_BATTLE_CONTROLLER);
         return *o->GetComponent<game::BattleManager>();
     }
-    game::GamePoorManager& Manager() { return *game::GamePoorManager::_instance.Get(); }
+    /// The live game manager, seen as the part a test looks at.
+    game::PlayerEconomy& Manager() { return *game::PlayerEconomy::Live(); }
+    game::OfflineClock& Clock() { return *game::OfflineClock::Live(); }
+    game::PlayState& Play() { return *game::PlayState::Live(); }
     game::NativePlantformCallHelper& Bridge() { return *game::NativePlantformCallHelper::_instance.Get(); }
 
     /// The component T of the object at `path`, active or not, or nullptr.

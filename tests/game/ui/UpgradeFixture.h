@@ -24,7 +24,7 @@
 #include "game/platform/HostMessageQueue.h"
 #include "game/platform/NativePlantformCallHelper.h"
 #include "game/platform/NoneHostActivity.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayerEconomy.h"
 #include "game/scenes/BuildList.h"
 #include "game/ui/upgrade/BattleUpgradePanelController.h"
 #include "game/platform/RecordingHost.h"
@@ -68,7 +68,7 @@ protected:
         levelBefore = engine::Log::Level();
         engine::Log::SetLevel(engine::ELogLevel::Debug); // the ignored host results are debug lines
         app->RunFrame();
-        manager = game::GamePoorManager::_instance.Get();
+        manager = game::PlayerEconomy::Live();
         bridge = game::NativePlantformCallHelper::_instance.Get();
         ASSERT_TRUE(manager && bridge);
     }
@@ -113,7 +113,7 @@ protected:
 
     std::unique_ptr<engine::App> app;
     std::shared_ptr<RecordingHost> host;
-    game::GamePoorManager* manager = nullptr;
+    game::PlayerEconomy* manager = nullptr;
     game::NativePlantformCallHelper* bridge = nullptr;
     std::vector<std::string> lines;
     engine::ELogLevel levelBefore = engine::ELogLevel::Info;

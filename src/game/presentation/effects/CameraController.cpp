@@ -3,11 +3,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "game/battle/StoneEvents.h"
 
 namespace game {
 
 void CameraController::Awake() {
     if (!_instance) _instance = this;
+}
+
+void CameraController::Watch(StoneEvents& stones) {
+    stones.broken.Subscribe(this, [this](const StoneBroken& broken) { Shaking(broken.size); });
+    stones.carHit.Subscribe(this, [this](const CarHit& hit) {
+        if (hit.byBody) Shaking(hit.size);
+    });
 }
 
 void CameraController::OnDestroy() {

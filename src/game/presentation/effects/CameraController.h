@@ -6,10 +6,15 @@
 
 namespace game {
 
+struct StoneEvents;
+
 class CameraController : public engine::Cloneable<CameraController, StoneShake> {
 public:
     /// The first one set up.
     inline static engine::Ref<CameraController> _instance;
+
+    /// Shakes for every stone that breaks or reaches the car with its body.
+    void Watch(StoneEvents& stones);
 
     void Awake() override;
     void OnDestroy() override;

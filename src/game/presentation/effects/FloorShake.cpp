@@ -2,11 +2,16 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/battle/StoneEvents.h"
 
 namespace game {
 
 void FloorShake::Awake() {
     if (!instance) instance = this;
+}
+
+void FloorShake::Watch(StoneEvents& stones) {
+    stones.landed.Subscribe(this, [this](const StoneLanded& landed) { Shaking(landed.size); });
 }
 
 void FloorShake::OnDestroy() {

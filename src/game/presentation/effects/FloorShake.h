@@ -8,12 +8,17 @@
 
 namespace game {
 
+struct StoneEvents;
+
 class FloorShake : public engine::Cloneable<FloorShake, StoneShake> {
 public:
     /// The first one set up.
     inline static engine::Ref<FloorShake> instance;
     /// Where the floor rests between shakes.
     static constexpr engine::Vec3 REST_POSITION{0.0f, -0.55f, 0.0f};
+
+    /// Shakes for every stone that lands on the floor.
+    void Watch(StoneEvents& stones);
 
     void Awake() override;
     void OnDestroy() override;

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/MessageNames.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/EffectPools.h"
 
 namespace game {
 
@@ -86,7 +86,7 @@ void ParticleController::SaveEffect() {
 }
 
 namespace {
-GamePoorManager* Manager() { return GamePoorManager::_instance.Get(); }
+EffectPools* Manager() { return EffectPools::Live(); }
 } // namespace
 
 void ParticleController::SaveHitEffect() {

@@ -37,13 +37,13 @@ UIBehaviour* UIBase::GetBehaviour(std::string_view name) const {
 }
 
 void UIBase::AddButtonListener(std::string_view name, UIBehaviour::Action action) {
-    if (UIBehaviour* b = GetBehaviour(name)) b->AddButtonListener(std::move(action));
+    if (UIBehaviour* b = GetBehaviour(name)) b->AddButtonListener(this, std::move(action));
 }
 void UIBase::ChangeTextContent(std::string_view name, std::string text) {
     if (UIBehaviour* b = GetBehaviour(name)) b->ChangeTextContent(std::move(text));
 }
 void UIBase::AddSliderValueChangeListener(std::string_view name, UIBehaviour::ValueAction action) {
-    if (UIBehaviour* b = GetBehaviour(name)) b->AddSliderValueChangeListener(std::move(action));
+    if (UIBehaviour* b = GetBehaviour(name)) b->AddSliderValueChangeListener(this, std::move(action));
 }
 void UIBase::SetOrder(std::string_view name, int order) {
     if (UIBehaviour* b = GetBehaviour(name)) b->SetOrder(order);
@@ -59,13 +59,13 @@ void UIBase::SetLowstOrder(std::string_view name) {
     if (UIBehaviour* b = GetBehaviour(name)) b->SetLowstOrder();
 }
 void UIBase::AddDrag(std::string_view name, UIBehaviour::PointerAction action) {
-    if (UIBehaviour* b = GetBehaviour(name)) b->AddDragInterface(std::move(action));
+    if (UIBehaviour* b = GetBehaviour(name)) b->AddDragInterface(this, std::move(action));
 }
 void UIBase::AddBeginDrag(std::string_view name, UIBehaviour::PointerAction action) {
-    if (UIBehaviour* b = GetBehaviour(name)) b->AddBeginDragInterface(std::move(action));
+    if (UIBehaviour* b = GetBehaviour(name)) b->AddBeginDragInterface(this, std::move(action));
 }
 void UIBase::AddPointClick(std::string_view name, UIBehaviour::PointerAction action) {
-    if (UIBehaviour* b = GetBehaviour(name)) b->AddPointClickInterface(std::move(action));
+    if (UIBehaviour* b = GetBehaviour(name)) b->AddPointClickInterface(this, std::move(action));
 }
 
 } // namespace game

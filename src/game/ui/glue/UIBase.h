@@ -20,7 +20,8 @@ public:
     /// The UIBehaviour of widget `name` (a container's UISubManager too), or nullptr.
     UIBehaviour* GetBehaviour(std::string_view name) const;
 
-    /// See UIBehaviour; each does nothing when the widget is missing.
+    /// See UIBehaviour; each does nothing when the widget is missing. What this panel adds
+    /// to a widget's events ends with the panel.
     void AddButtonListener(std::string_view name, UIBehaviour::Action action);
     void ChangeTextContent(std::string_view name, std::string text);
     void AddSliderValueChangeListener(std::string_view name, UIBehaviour::ValueAction action);

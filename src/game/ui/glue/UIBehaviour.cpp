@@ -39,12 +39,12 @@ void UIBehaviour::Awake() {
     UIManager::instance->RegistUIWeight(panel, GetGameObject().Name(), GetGameObject());
 }
 
-void UIBehaviour::AddButtonListener(Action action) {
-    if (auto* b = GetGameObject().GetComponent<UIButton>(); b && action) b->onClick.Add(std::move(action));
+void UIBehaviour::AddButtonListener(const Object* owner, Action action) {
+    if (auto* b = GetGameObject().GetComponent<UIButton>(); b && action) b->onClick.Subscribe(owner, std::move(action));
 }
 
-void UIBehaviour::AddSliderValueChangeListener(ValueAction action) {
-    if (auto* s = GetGameObject().GetComponent<UISlider>(); s && action) s->onChange.Add(std::move(action));
+void UIBehaviour::AddSliderValueChangeListener(const Object* owner, ValueAction action) {
+    if (auto* s = GetGameObject().GetComponent<UISlider>(); s && action) s->onChange.Subscribe(owner, std::move(action));
 }
 
 void UIBehaviour::ChangeTextContent(std::string text) {
@@ -60,23 +60,23 @@ int UIBehaviour::GetOrder() const { return GetTransform().SiblingIndex(); }
 void UIBehaviour::SetTopestOrder() { GetTransform().SetAsFirstSibling(); }
 void UIBehaviour::SetLowstOrder() { GetTransform().SetAsLastSibling(); }
 
-void UIBehaviour::AddDragInterface(PointerAction action) {
+void UIBehaviour::AddDragInterface(const Object* owner, PointerAction action) {
     if (!action) return;
     UIEventTrigger& t = TriggerOn(GetGameObject());
     t.takesDrags = true; // a drag handler keeps the drag instead of passing it to a scroll view
-    t.onDrag.Add([action](Vec2 delta) { action(Now(delta)); });
+    t.onDrag.Subscribe(owner, [action](Vec2 delta) { action(Now(delta)); });
 }
 
-void UIBehaviour::AddBeginDragInterface(PointerAction action) {
+void UIBehaviour::AddBeginDragInterface(const Object* owner, PointerAction action) {
     if (!action) return;
     UIEventTrigger& t = TriggerOn(GetGameObject());
     t.takesDrags = true;
-    t.onDragStart.Add([action] { action(Now()); });
+    t.onDragStart.Subscribe(owner, [action] { action(Now()); });
 }
 
-void UIBehaviour::AddPointClickInterface(PointerAction action) {
+void UIBehaviour::AddPointClickInterface(const Object* owner, PointerAction action) {
     if (!action) return;
-    TriggerOn(GetGameObject()).onClick.Add([action] { action(Now()); });
+    TriggerOn(GetGameObject()).onClick.Subscribe(owner, [action] { action(Now()); });
 }
 
 } // namespace game

@@ -23,10 +23,10 @@ public:
     /// An action of a pointer event of the event trigger.
     using PointerAction = std::function<void(const PointerEventData&)>;
 
-    /// Adds `action` to the button's click event.
-    void AddButtonListener(Action action);
-    /// Adds `action` to the slider's value-changed event.
-    void AddSliderValueChangeListener(ValueAction action);
+    /// Adds `action` to the button's click event, for as long as `owner` lives.
+    void AddButtonListener(const engine::Object* owner, Action action);
+    /// Adds `action` to the slider's value-changed event, for as long as `owner` lives.
+    void AddSliderValueChangeListener(const engine::Object* owner, ValueAction action);
     /// Sets the label's text.
     void ChangeTextContent(std::string text);
     /// Shows another sprite of the atlas in the image.
@@ -39,12 +39,15 @@ public:
     void SetTopestOrder();
     /// Makes the object the last child of its parent.
     void SetLowstOrder();
-    /// Calls `action` on every drag step over the object (adds an event trigger if none).
-    void AddDragInterface(PointerAction action);
-    /// Calls `action` when a drag starts on the object (adds an event trigger if none).
-    void AddBeginDragInterface(PointerAction action);
-    /// Calls `action` on a click on the object (adds an event trigger if none).
-    void AddPointClickInterface(PointerAction action);
+    /// Calls `action` on every drag step over the object (adds an event trigger if none),
+    /// for as long as `owner` lives.
+    void AddDragInterface(const engine::Object* owner, PointerAction action);
+    /// Calls `action` when a drag starts on the object (adds an event trigger if none), for
+    /// as long as `owner` lives.
+    void AddBeginDragInterface(const engine::Object* owner, PointerAction action);
+    /// Calls `action` on a click on the object (adds an event trigger if none), for as long
+    /// as `owner` lives.
+    void AddPointClickInterface(const engine::Object* owner, PointerAction action);
 
     /// Registers the object with the UIManager.
     void Awake() override;

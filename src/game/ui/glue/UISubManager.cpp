@@ -41,12 +41,12 @@ GameObject* UISubManager::GetChildWightObj(std::string_view name) const {
 
 void UISubManager::AddButtonListener(std::string_view name, Action action) {
     GameObject* o = GetChildWightObj(name);
-    if (auto* b = o ? o->GetComponent<UIButton>() : nullptr; b && action) b->onClick.Add(std::move(action));
+    if (auto* b = o ? o->GetComponent<UIButton>() : nullptr; b && action) b->onClick.Subscribe(this, std::move(action));
 }
 
 void UISubManager::AddSliderValueChangeListener(std::string_view name, ValueAction action) {
     GameObject* o = GetChildWightObj(name);
-    if (auto* s = o ? o->GetComponent<UISlider>() : nullptr; s && action) s->onChange.Add(std::move(action));
+    if (auto* s = o ? o->GetComponent<UISlider>() : nullptr; s && action) s->onChange.Subscribe(this, std::move(action));
 }
 
 } // namespace game

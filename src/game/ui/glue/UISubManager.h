@@ -19,9 +19,11 @@ public:
 
     using UIBehaviour::AddButtonListener;
     using UIBehaviour::AddSliderValueChangeListener;
-    /// Adds `action` to the click event of the sub-widget `name`'s button.
+    /// Adds `action` to the click event of the sub-widget `name`'s button, for as long as
+    /// this container lives.
     void AddButtonListener(std::string_view name, Action action);
-    /// Adds `action` to the value-changed event of the sub-widget `name`'s slider.
+    /// Adds `action` to the value-changed event of the sub-widget `name`'s slider, for as
+    /// long as this container lives.
     void AddSliderValueChangeListener(std::string_view name, ValueAction action);
     /// The sub-widget `name`, or nullptr.
     engine::GameObject* GetChildWightObj(std::string_view name) const;

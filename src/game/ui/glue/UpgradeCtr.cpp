@@ -1,7 +1,6 @@
 #include "game/ui/glue/UpgradeCtr.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/ui/UIRoot.h"
 
 namespace game {
@@ -26,21 +25,13 @@ void UpgradeLogic::OnDrag(const PointerEventData& data) {
 void UpgradeCtr::Start() {
     upgradeModel = std::make_shared<UpgradeModel>();
     upgradeLogic = std::make_shared<UpgradeLogic>(*upgradeModel, *this);
-    // The handlers sit on the widgets, which may outlive this component: they reach the
-    // logic through a weak handle.
-    Ref<UpgradeCtr> self(this);
-    auto wire = [self](void (UpgradeLogic::*handler)()) {
-        return [self, handler] {
-            if (UpgradeCtr* c = self.Get()) ((*c->upgradeLogic).*handler)();
-        };
-    };
-    AddButtonListener("Button_SpeedUp_N", wire(&UpgradeLogic::OnSpeedUpClick));
-    AddButtonListener("Button_DamageUp_N", wire(&UpgradeLogic::OnDamageUpClick));
-    AddButtonListener("Button_OnLineDegreenUp_N", wire(&UpgradeLogic::OnOnLineDegreenUpClick));
-    AddButtonListener("Button_OffLineDegreenUp_N", wire(&UpgradeLogic::OnOffLineDegreenUpClick));
-    AddBeginDrag("Image_BG_N", [self](const PointerEventData& data) {
-        if (UpgradeCtr* c = self.Get()) c->upgradeLogic->OnDrag(data);
-    });
+    // The handlers sit on the widgets, which may outlive this component: added through
+    // this panel, they end with it.
+    AddButtonListener("Button_SpeedUp_N", [this] { upgradeLogic->OnSpeedUpClick(); });
+    AddButtonListener("Button_DamageUp_N", [this] { upgradeLogic->OnDamageUpClick(); });
+    AddButtonListener("Button_OnLineDegreenUp_N", [this] { upgradeLogic->OnOnLineDegreenUpClick(); });
+    AddButtonListener("Button_OffLineDegreenUp_N", [this] { upgradeLogic->OnOffLineDegreenUpClick(); });
+    AddBeginDrag("Image_BG_N", [this](const PointerEventData& data) { upgradeLogic->OnDrag(data); });
 }
 
 } // namespace game

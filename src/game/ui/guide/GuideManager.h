@@ -11,7 +11,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "game/battle/EGameState.h"
+#include "game/EGameState.h"
 
 namespace engine { class TweenPosition; }
 

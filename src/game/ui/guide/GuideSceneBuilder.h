@@ -14,7 +14,7 @@
 // Cards slide for 0.4 s; the hands bob on their own.
 
 #include "engine/core/Scene.h"
-#include "game/scenes/MainSceneRefs.h"
+#include "game/MainSceneRefs.h"
 
 namespace game {
 

@@ -64,10 +64,10 @@ void UpgradeGuideManager::Awake() {
     if (engine::GameObject* battle = engine::GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER))
         battleManager = battle->GetComponent<BattleManager>();
 
-    if (engine::UIButton* b = speedUpBtn.Get()) b->onClick.Add([this] { OnSpeedClick(); });
-    if (engine::UIButton* b = damageUpBtn.Get()) b->onClick.Add([this] { OnDamageClick(); });
-    if (engine::UIButton* b = upgradeSpeedBtn.Get()) b->onClick.Add([this] { OnSpeedGuidUpgradeClick(); });
-    if (engine::UIButton* b = upgradeDamageBtn.Get()) b->onClick.Add([this] { OnDamageGuidUpgradeClick(); });
+    if (engine::UIButton* b = speedUpBtn.Get()) b->onClick.Subscribe(this, [this] { OnSpeedClick(); });
+    if (engine::UIButton* b = damageUpBtn.Get()) b->onClick.Subscribe(this, [this] { OnDamageClick(); });
+    if (engine::UIButton* b = upgradeSpeedBtn.Get()) b->onClick.Subscribe(this, [this] { OnSpeedGuidUpgradeClick(); });
+    if (engine::UIButton* b = upgradeDamageBtn.Get()) b->onClick.Subscribe(this, [this] { OnDamageGuidUpgradeClick(); });
 }
 
 void UpgradeGuideManager::Start() { HidenPanel(); }

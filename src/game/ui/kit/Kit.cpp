@@ -112,7 +112,7 @@ UIButton& Kit::Button(const std::string& name, Vec2 at, const ButtonDef& def, st
     auto& button = back.GetGameObject().AddComponent<UIButton>();
     button.disabledSprite = def.disabledArt;
     if (!def.disabledArt.empty()) button.disabledColor = Color{};
-    if (onClick) button.onClick.Add(std::move(onClick));
+    if (onClick) button.onClick.Subscribe(nullptr, std::move(onClick));
     if (!def.enabled) {
         button.SetIsEnabled(false);
         button.SetState(EButtonState::Disabled, true);
@@ -142,7 +142,7 @@ UISlider& Kit::Slider(const std::string& name, Vec2 at, const BarDef& def, std::
         thumb.raycastTarget = true; // a press on the thumb is a press on the slider
         slider.thumb = Ref<GameObject>(&thumb.GetGameObject());
     }
-    if (onChange) slider.onChange.Add(std::move(onChange));
+    if (onChange) slider.onChange.Subscribe(nullptr, std::move(onChange));
     slider.SetValue(def.value);
     return slider;
 }
@@ -153,7 +153,7 @@ UIToggle& Kit::Toggle(const std::string& name, Vec2 at, const ToggleDef& def, st
     auto& toggle = back.GetGameObject().AddComponent<UIToggle>();
     toggle.activeSprite = Ref<UIWidget>(&on);
     toggle.startsActive = def.startsOn;
-    if (onChange) toggle.onChange.Add(std::move(onChange));
+    if (onChange) toggle.onChange.Subscribe(nullptr, std::move(onChange));
     return toggle;
 }
 

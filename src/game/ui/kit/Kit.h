@@ -177,7 +177,9 @@ public:
     engine::UISprite& Sprite(const std::string& name, engine::Vec2 at, std::string_view art, const SpriteDef& def = {});
     /// A label; with a key it carries a UILocalize (the holder of its parameters).
     engine::UILabel& Label(const std::string& name, engine::Vec2 at, const LabelDef& def);
-    /// A button with a click handler (may be empty) and an optional caption.
+    /// A button with a click handler (may be empty) and an optional caption. The handlers
+    /// given here belong to the scene being built, not to a component, so they last as long
+    /// as their widget; a component subscribes its own with itself as the owner.
     engine::UIButton& Button(const std::string& name, engine::Vec2 at, const ButtonDef& def,
                              std::function<void()> onClick = {});
     /// A progress bar.

@@ -6,7 +6,8 @@
 #include "engine/ui/UIFind.h"
 #include "game/MessageNames.h"
 #include "game/battle/BattleManager.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/OfflineClock.h"
+#include "game/progress/PlayState.h"
 #include "game/ui/screens/PausePanelContro.h"
 #include "game/ui/screens/ScoreContro.h"
 #include "game/ui/screens/ScreenCalls.h"
@@ -33,8 +34,7 @@ void BattleUpperUIController::Awake() {
     scoreContro = UIFind::Get<ScoreContro>(self, SCORE_PATH);
     expContro = UIFind::Get<SliderExpContro>(self, EXP_PATH);
     pauseBtn = UIFind::Get<engine::UIButton>(self, PAUSE_PATH);
-    const engine::Ref<BattleUpperUIController> me(this);
-    if (engine::UIButton* b = pauseBtn.Get()) b->onClick.Add([me] { if (auto* p = me.Get()) p->PauseClick(); });
+    if (engine::UIButton* b = pauseBtn.Get()) b->onClick.Subscribe(this, [this] { PauseClick(); });
 }
 
 void BattleUpperUIController::Start() {
@@ -47,8 +47,8 @@ void BattleUpperUIController::ShowPanel() {
         tween->SetEnabled(true);
         tween->PlayForward();
     }
-    GamePoorManager* manager = screens::Manager();
-    const bool boss = manager && manager->currentLevelType == ELevelType::Boss;
+    PlayState* play = PlayState::Live();
+    const bool boss = play && play->currentLevelType == ELevelType::Boss;
     if (SliderExpContro* strip = expContro.Get()) boss ? strip->HidenAllElemes() : strip->ShowAllElemes();
 }
 
@@ -72,7 +72,7 @@ void BattleUpperUIController::PauseClick() {
     if (!battleManager) battleManager = screens::FindBattle();
     BattleManager* battle = battleManager.Get();
     if (battle && battle->GameState() == EGameState::GamePause) return; // already paused
-    if (GamePoorManager* manager = screens::Manager()) manager->PauseGame();
+    if (OfflineClock* clock = OfflineClock::Live()) clock->PauseGame();
     PausePanelContro* pause = pausePanelContro.Get();
     if (pause) pause->resumeState = battle ? battle->GameState() : EGameState::GameBattle;
     if (battle) battle->SetGameState(EGameState::GamePause); // also zeroes the spawn timer and the frame counter

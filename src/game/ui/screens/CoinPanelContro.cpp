@@ -5,7 +5,7 @@
 #include "engine/ui/UILabel.h"
 #include "game/MessageNames.h"
 #include "game/battle/BattleManager.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayerEconomy.h"
 #include "game/ui/screens/ScreenCalls.h"
 
 namespace game {
@@ -26,14 +26,14 @@ void CoinPanelContro::Awake() {
 
 void CoinPanelContro::Start() {
     battleManager = screens::FindBattle();
-    if (GamePoorManager* manager = screens::Manager()) showCoinNumber = manager->PlayerCoinNumber();
-    if (engine::UILabel* label = coinText.Get()) label->SetText(GamePoorManager::GetNumberToString(showCoinNumber));
+    if (PlayerEconomy* manager = PlayerEconomy::Live()) showCoinNumber = manager->PlayerCoinNumber();
+    if (engine::UILabel* label = coinText.Get()) label->SetText(PlayerEconomy::GetNumberToString(showCoinNumber));
 }
 
 void CoinPanelContro::Update() {
     ShowScoreScaleAnim();
-    if (GamePoorManager* manager = screens::Manager()) showCoinNumber = manager->playerCoinNumber;
-    if (engine::UILabel* label = coinText.Get()) label->SetText(GamePoorManager::GetNumberToString(showCoinNumber));
+    if (PlayerEconomy* manager = PlayerEconomy::Live()) showCoinNumber = manager->playerCoinNumber;
+    if (engine::UILabel* label = coinText.Get()) label->SetText(PlayerEconomy::GetNumberToString(showCoinNumber));
     if (!battleManager) battleManager = screens::FindBattle();
     if (BattleManager* battle = battleManager.Get()) {
         switch (battle->GameState()) {
@@ -57,7 +57,7 @@ void CoinPanelContro::Update() {
 }
 
 void CoinPanelContro::UpdateCoin(int coinToSet) {
-    if (engine::UILabel* label = coinText.Get()) label->SetText(GamePoorManager::GetNumberToString(coinToSet));
+    if (engine::UILabel* label = coinText.Get()) label->SetText(PlayerEconomy::GetNumberToString(coinToSet));
     ShowScaleAnim();
     if (isHiden) MoveIn();
     else hidenTimer = 0;

@@ -13,7 +13,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/platform/HostResultText.h"
 #include "game/platform/NativePlantformCallHelper.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayState.h"
 #include "game/ui/screens/FillContro.h"
 #include "game/ui/screens/ScreenCalls.h"
 
@@ -59,12 +59,9 @@ void DiePanelContro::Awake() {
         noMultiFillContro = UIFind::Get<FillContro>(*plain, COUNTDOWN_RING_PATH);
         noMultiShakeAnimator = UIFind::Get<engine::Animator>(*plain, AGAIN_BUTTON_PATH);
     }
-    const engine::Ref<DiePanelContro> self_(this);
-    auto again = [self_] { if (DiePanelContro* p = self_.Get()) p->OnAgainBtnClick(); };
-    if (engine::UIButton* b = againBtn.Get()) b->onClick.Add(again);
-    if (engine::UIButton* b = againNoMultiBtn.Get()) b->onClick.Add(again);
-    if (engine::UIButton* b = continueBtn.Get())
-        b->onClick.Add([self_] { if (DiePanelContro* p = self_.Get()) p->OnContinueClick(); });
+    if (engine::UIButton* b = againBtn.Get()) b->onClick.Subscribe(this, [this] { OnAgainBtnClick(); });
+    if (engine::UIButton* b = againNoMultiBtn.Get()) b->onClick.Subscribe(this, [this] { OnAgainBtnClick(); });
+    if (engine::UIButton* b = continueBtn.Get()) b->onClick.Subscribe(this, [this] { OnContinueClick(); });
 }
 
 void DiePanelContro::Start() {
@@ -95,7 +92,7 @@ void DiePanelContro::ShowDiePanel(int revivalTime, bool normalMulti) {
     const bool loaded = bridge && bridge->isRewardAdLoaded(PLACEMENT);
     screens::SetActive(noOfferLabel.Get(), !loaded);
     if (loaded) {
-        GamePoorManager* manager = screens::Manager();
+        PlayState* manager = PlayState::Live();
         const ELevelType kind = manager ? manager->currentLevelType : ELevelType::Normal;
         const bool boost = normalMulti || ((kind == ELevelType::Boss || kind == ELevelType::Brask) && revivalTime <= 0);
         screens::SetActive(againParent.Get(), boost);

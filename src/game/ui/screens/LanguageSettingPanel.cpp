@@ -7,7 +7,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/UILanguageSwitch.h"
 #include "game/MessageNames.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayerSave.h"
 #include "game/ui/screens/ScreenCalls.h"
 
 namespace game {
@@ -28,16 +28,15 @@ void LanguageSettingPanel::Awake() {
     dialog = UIFind::Object(self, DIALOG_PATH);
     languageSwitch = self.GetComponent<engine::UILanguageSwitch>();
     if (!languageSwitch) languageSwitch = &self.AddComponent<engine::UILanguageSwitch>();
-    const engine::Ref<LanguageSettingPanel> me(this);
     if (engine::GameObject* grid = UIFind::Object(self, GRID_PATH)) {
         for (size_t i = 0; i < LANGUAGES.size(); ++i) {
             buttons[i] = UIFind::Get<engine::UIButton>(*grid, LANGUAGES[i].button);
             const std::string name = LANGUAGES[i].name;
-            if (engine::UIButton* b = buttons[i].Get()) b->onClick.Add([me, name] { if (auto* p = me.Get()) p->ChooseLanguage(name); });
+            if (engine::UIButton* b = buttons[i].Get()) b->onClick.Subscribe(this, [this, name] { ChooseLanguage(name); });
         }
     }
     closeBtn = UIFind::Get<engine::UIButton>(self, CLOSE_PATH);
-    if (engine::UIButton* b = closeBtn.Get()) b->onClick.Add([me] { if (auto* p = me.Get()) p->HidenPanel(); });
+    if (engine::UIButton* b = closeBtn.Get()) b->onClick.Subscribe(this, [this] { HidenPanel(); });
 }
 
 void LanguageSettingPanel::Start() {
@@ -46,7 +45,7 @@ void LanguageSettingPanel::Start() {
 }
 
 void LanguageSettingPanel::ResetSetedlanguage() {
-    GamePoorManager* manager = screens::Manager();
+    PlayerSave* manager = PlayerSave::Live();
     engine::UILanguageSwitch* change = languageSwitch.Get();
     if (!manager || !change) return;
     // A first start stores the system's language name, which may be none the game knows:
@@ -60,7 +59,7 @@ void LanguageSettingPanel::ChooseLanguage(const std::string& name) {
         change->language = name;
         change->ApplyLanguage();
     }
-    if (GamePoorManager* manager = screens::Manager()) manager->SetLanguageSetting(name);
+    if (PlayerSave* manager = PlayerSave::Live()) manager->SetLanguageSetting(name);
     engine::Log::Info("language: ", name);
     MarkCurrent();
 }

@@ -20,7 +20,9 @@
 #include "game/platform/HostResultText.h"
 #include "game/platform/NativePlantformCallHelper.h"
 #include "game/ui/screens/ScreenBurst.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/OfflineClock.h"
+#include "game/progress/PlayState.h"
+#include "game/progress/PlayerEconomy.h"
 #include "game/ui/screens/ScreenCalls.h"
 #include "game/ui/screens/SliderExpContro.h"
 
@@ -64,9 +66,8 @@ void LosePanelController::Awake() {
     if (const engine::UIButton* b = continueBtn.Get()) continueY_ = b->GetTransform().LocalPosition().y;
     shakeAnimator = UIFind::Get<engine::Animator>(self, GAIN_COIN_PATH);
     moveTween = self.GetComponent<engine::TweenPosition>();
-    const engine::Ref<LosePanelController> me(this);
-    if (engine::UIButton* b = continueBtn.Get()) b->onClick.Add([me] { if (auto* p = me.Get()) p->OnContinue(); });
-    if (engine::UIButton* b = watchAdBtn.Get()) b->onClick.Add([me] { if (auto* p = me.Get()) p->WatchAdClick(); });
+    if (engine::UIButton* b = continueBtn.Get()) b->onClick.Subscribe(this, [this] { OnContinue(); });
+    if (engine::UIButton* b = watchAdBtn.Get()) b->onClick.Subscribe(this, [this] { WatchAdClick(); });
 }
 
 void LosePanelController::Start() {
@@ -91,11 +92,11 @@ void LosePanelController::ShowPanel() {
     shown_ = true;
     coinAd_.Cancel();
     MoveIn();
-    GamePoorManager* manager = screens::Manager();
-    if (manager && manager->currentLevelType == ELevelType::Boss) screens::PlaySound("laugh", 1.0f);
-    if (manager) manager->AddTotalLevel();
+    PlayState* play = PlayState::Live();
+    if (play && play->currentLevelType == ELevelType::Boss) screens::PlaySound("laugh", 1.0f);
+    if (PlayerEconomy* economy = PlayerEconomy::Live()) economy->AddTotalLevel();
     if (ScreenBurst* fx = colorTailController.Get()) fx->ShowEffect();
-    if (engine::UILabel* label = gainCoinLabel.Get()) label->SetText(GamePoorManager::GetNumberToString(Bonus()));
+    if (engine::UILabel* label = gainCoinLabel.Get()) label->SetText(PlayerEconomy::GetNumberToString(Bonus()));
 
     NativePlantformCallHelper* bridge = screens::Bridge();
     BattleManager* battle = screens::FindBattle();
@@ -127,7 +128,7 @@ void LosePanelController::UpdateLosePanelArgs(std::string args) {
 void LosePanelController::UpdateLosePanel(int currentScore, int bestScore, int /*currentLevel*/, float sliderValue) {
     int best = bestScore;
     if (currentScore > bestScore) {
-        if (GamePoorManager* manager = screens::Manager()) manager->SetBestScore(currentScore);
+        if (PlayerSave* save = PlayerSave::Live()) save->SetBestScore(currentScore);
         best = currentScore;
     }
     if (engine::UILabel* label = currentScoreText.Get()) label->SetText(std::to_string(currentScore));
@@ -161,7 +162,7 @@ void LosePanelController::WatchAdGainCoinFinished(const std::string& msg) {
         engine::Log::Info("lose panel: a finished ", PLACEMENT, " that no open offer asked for; nothing granted");
         return;
     }
-    if (GamePoorManager* manager = screens::Manager()) manager->AddCoin(Bonus());
+    if (PlayerEconomy* economy = PlayerEconomy::Live()) economy->AddCoin(Bonus());
     ShowBonus(false);
     if (ScreenBurst* fx = gainCoinParticle.Get()) fx->ShowEffect();
     screens::PlaySound("reward_coin", 1.0f);
@@ -208,8 +209,8 @@ void LosePanelController::OnContinue() {
     leaving_ = true;
     NativePlantformCallHelper* bridge = screens::Bridge();
     const bool loaded = bridge && bridge->isInstatialAdLoaded(NativePlantformCallHelper::INSTITIAL_REVIVAL);
-    GamePoorManager* manager = screens::Manager();
-    if (manager && manager->CanShowInstitialAd()) {
+    OfflineClock* clock = OfflineClock::Live();
+    if (clock && clock->CanShowInstitialAd()) {
         screens::LogEvent("will_lose_sti", screens::TrueFalse(loaded));
         if (loaded && bridge) bridge->CallShowInstatialAd(NativePlantformCallHelper::INSTITIAL_REVIVAL);
     } else if (bridge) {

@@ -9,7 +9,7 @@
 #include "engine/ui/UIFind.h"
 #include "engine/ui/UILabel.h"
 #include "game/MessageNames.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayerSave.h"
 #include "game/ui/screens/LanguageSettingPanel.h"
 #include "game/ui/screens/ScreenCalls.h"
 #include "game/ui/screens/SettingToggles.h"
@@ -19,10 +19,9 @@ namespace game {
 using engine::UIFind;
 
 namespace {
-// The collection panels belong to another screen set; they answer "ShowPanel" by name.
-void OpenCollection(const char* path) {
-    engine::GameObject* panel = engine::GameObject::Find(path);
-    if (panel) panel->SendMessage(msg::SHOW_PANEL);
+// The collection panels belong to another screen set, which subscribes to the buttons.
+void OpenCollection(engine::Event<>& asked, const char* path) {
+    if (!asked.Empty()) asked.Raise();
     else engine::Log::Info("main menu: no collection at ", path);
 }
 } // namespace
@@ -51,10 +50,8 @@ void MainUpperUIController::Awake() {
     backSprite = UIFind::Object(self, BACK_PATH);
     if (engine::GameObject* crown = crownSprite.Get()) bestScoreLabel = crown->GetComponentInChildren<engine::UILabel>(true);
 
-    const engine::Ref<MainUpperUIController> me(this);
-    auto wire = [&me](engine::Ref<engine::UIButton>& button, void (MainUpperUIController::*handler)()) {
-        if (engine::UIButton* b = button.Get())
-            b->onClick.Add([me, handler] { if (auto* p = me.Get()) (p->*handler)(); });
+    auto wire = [this](engine::Ref<engine::UIButton>& button, void (MainUpperUIController::*handler)()) {
+        if (engine::UIButton* b = button.Get()) b->onClick.Subscribe(this, [this, handler] { (this->*handler)(); });
     };
     wire(settingBtn, &MainUpperUIController::OnSettingBtnClick);
     wire(vebratingBtn, &MainUpperUIController::OnVebratingBtnClick);
@@ -82,7 +79,7 @@ void MainUpperUIController::ShowSettingItems() {
 void MainUpperUIController::InitBtnsSprite() { screens::ShowSavedSettings(vebratingBtn.Get(), soundBtn.Get()); }
 
 void MainUpperUIController::FlushCrown() {
-    GamePoorManager* manager = screens::Manager();
+    PlayerSave* manager = PlayerSave::Live();
     const int best = manager ? manager->bestScore : 0;
     if (best <= 0) {
         HidenCrown();
@@ -116,9 +113,9 @@ void MainUpperUIController::OnVebratingBtnClick() { screens::FlipVibration(vebra
 
 void MainUpperUIController::OnSoundOnBtnClick() { screens::FlipSound(soundBtn.Get()); }
 
-void MainUpperUIController::OnCarPoolClick() { OpenCollection(CAR_POOL_PATH); }
+void MainUpperUIController::OnCarPoolClick() { OpenCollection(carPoolAsked, CAR_POOL_PATH); }
 
-void MainUpperUIController::OnThemsPoolClick() { OpenCollection(THEMES_POOL_PATH); }
+void MainUpperUIController::OnThemsPoolClick() { OpenCollection(themsPoolAsked, THEMES_POOL_PATH); }
 
 void MainUpperUIController::OnLanguageClick() {
     if (LanguageSettingPanel* panel = langSettingPanel.Get()) panel->ShowPanel();

@@ -4,6 +4,7 @@
 // forward its tween slides it away; in reverse it slides back in.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/SceneContract.h"
 
@@ -24,9 +25,13 @@ public:
     static constexpr const char* LOGO_PATH = "Sprite-Logo";
     static constexpr const char* CROWN_PATH = "Sprite-Crown";
     static constexpr const char* BACK_PATH = "Sprite-Back";
-    /// The collections are other screens: found by these paths when the buttons are pressed.
+    /// Where the collections are; they are other screens, built above this one.
     static constexpr const char* CAR_POOL_PATH = contract::CAR_POOL_PANEL_PATH;
     static constexpr const char* THEMES_POOL_PATH = contract::THEMES_POOL_PANEL_PATH;
+
+    /// The car and theme buttons ask for their collection; the collections' builder
+    /// subscribes each panel's ShowPanel. Nobody subscribed: the press is a log line.
+    engine::Event<> carPoolAsked, themsPoolAsked;
 
     engine::Ref<LanguageSettingPanel> langSettingPanel; ///< assigned by the builder
     bool isShowSettingItems = false;                    ///< the settings group is open

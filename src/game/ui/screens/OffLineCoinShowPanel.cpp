@@ -13,7 +13,8 @@
 #include "game/platform/HostResultText.h"
 #include "game/platform/NativePlantformCallHelper.h"
 #include "game/ui/screens/ScreenBurst.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/OfflineClock.h"
+#include "game/progress/PlayerEconomy.h"
 #include "game/ui/screens/ScreenCalls.h"
 
 namespace game {
@@ -42,9 +43,8 @@ void OffLineCoinShowPanel::Awake() {
     moveTween = self.GetComponent<engine::TweenPosition>();
     if (engine::GameObject* input = engine::GameObject::FindWithTag(contract::TAG_INPUT))
         inputBoxCollider = input->GetComponent<engine::BoxCollider2D>();
-    const engine::Ref<OffLineCoinShowPanel> me(this);
-    if (engine::UIButton* b = collectBtn.Get()) b->onClick.Add([me] { if (auto* p = me.Get()) p->OnCollectClick(); });
-    if (engine::UIButton* b = doubleWatchAdBtn.Get()) b->onClick.Add([me] { if (auto* p = me.Get()) p->OnDoubleWatchClick(); });
+    if (engine::UIButton* b = collectBtn.Get()) b->onClick.Subscribe(this, [this] { OnCollectClick(); });
+    if (engine::UIButton* b = doubleWatchAdBtn.Get()) b->onClick.Subscribe(this, [this] { OnDoubleWatchClick(); });
 }
 
 void OffLineCoinShowPanel::Start() {
@@ -65,7 +65,7 @@ void OffLineCoinShowPanel::ShowPanel(int coinNumber) {
     doubleAd_.Cancel();
     mCoinNumber = coinNumber;
     SetInputArea(false);
-    if (engine::UILabel* label = coinNumberLabel.Get()) label->SetText(GamePoorManager::GetNumberToString(coinNumber));
+    if (engine::UILabel* label = coinNumberLabel.Get()) label->SetText(PlayerEconomy::GetNumberToString(coinNumber));
     // The panel opens in the game's first frame, before any network has had time to fill
     // a request, and nothing asked for this one before: ask now and offer it once it is in.
     const bool loaded = awaitedAd_.Open(PLACEMENT);
@@ -86,10 +86,8 @@ void OffLineCoinShowPanel::OnCollectClick() {
     // The panel pays once: a second press while it slides away finds nothing on offer.
     if (!open_) return;
     screens::PlaySound("reward_coin", 1.0f);
-    if (GamePoorManager* manager = screens::Manager()) {
-        manager->AddCoin(mCoinNumber);
-        manager->SaveTime();
-    }
+    if (PlayerEconomy* economy = PlayerEconomy::Live()) economy->AddCoin(mCoinNumber);
+    if (OfflineClock* clock = OfflineClock::Live()) clock->SaveTime();
     HidenPanel();
 }
 
@@ -117,10 +115,8 @@ void OffLineCoinShowPanel::DoubleAdFinished(const std::string& msg) {
         engine::Log::Info("offline panel: a finished ", PLACEMENT, " that no open offer asked for; nothing granted");
         return;
     }
-    if (GamePoorManager* manager = screens::Manager()) {
-        manager->AddCoin(2 * mCoinNumber);
-        manager->SaveTime();
-    }
+    if (PlayerEconomy* economy = PlayerEconomy::Live()) economy->AddCoin(2 * mCoinNumber);
+    if (OfflineClock* clock = OfflineClock::Live()) clock->SaveTime();
     screens::LogEvent("offline_rw_finish", result.Placement());
     HidenPanel();
     screens::PlaySound("reward_coin", 1.0f);

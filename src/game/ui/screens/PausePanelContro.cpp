@@ -9,7 +9,7 @@
 #include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/OfflineClock.h"
 #include "game/ui/screens/LanguageSettingPanel.h"
 #include "game/ui/screens/ScreenCalls.h"
 #include "game/ui/screens/SettingToggles.h"
@@ -34,10 +34,8 @@ void PausePanelContro::Awake() {
     soundBtn = UIFind::Get<engine::UIButton>(self, SOUND_PATH);
     languageBtn = UIFind::Get<engine::UIButton>(self, LANGUAGE_PATH);
     battleManager = screens::FindBattle();
-    const engine::Ref<PausePanelContro> me(this);
-    auto wire = [&me](engine::Ref<engine::UIButton>& button, void (PausePanelContro::*handler)()) {
-        if (engine::UIButton* b = button.Get())
-            b->onClick.Add([me, handler] { if (auto* p = me.Get()) (p->*handler)(); });
+    auto wire = [this](engine::Ref<engine::UIButton>& button, void (PausePanelContro::*handler)()) {
+        if (engine::UIButton* b = button.Get()) b->onClick.Subscribe(this, [this, handler] { (this->*handler)(); });
     };
     wire(reSumeBtn, &PausePanelContro::OnClick);
     wire(vebratingBtn, &PausePanelContro::OnVebratingBtnClick);
@@ -74,7 +72,7 @@ void PausePanelContro::ShowHiddenCards() {
 
 void PausePanelContro::OnClick() {
     if (!GetGameObject().IsActiveInHierarchy()) return;
-    if (GamePoorManager* manager = screens::Manager()) manager->CancelPauseGame();
+    if (OfflineClock* manager = OfflineClock::Live()) manager->CancelPauseGame();
     if (!battleManager) battleManager = screens::FindBattle();
     if (BattleManager* battle = battleManager.Get()) battle->SetGameState(resumeState);
     HidenPanel();

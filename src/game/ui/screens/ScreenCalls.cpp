@@ -5,18 +5,14 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "game/MessageNames.h"
 #include "game/SceneContract.h"
+#include "game/SoundPlayer.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/BattleScreens.h"
 #include "game/platform/NativePlantformCallHelper.h"
-#include "game/progress/GamePoorManager.h"
 
 namespace game::screens {
 
 NativePlantformCallHelper* Bridge() { return NativePlantformCallHelper::_instance.Get(); }
-
-GamePoorManager* Manager() { return GamePoorManager::_instance.Get(); }
 
 BattleManager* FindBattle() {
     engine::GameObject* object = engine::GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER);
@@ -24,8 +20,7 @@ BattleManager* FindBattle() {
 }
 
 void PlaySound(const char* name, float volume) {
-    if (engine::GameObject* audio = engine::GameObject::Find(contract::AUDIO_MANAGER_NAME))
-        audio->SendMessage(msg::PLAY_NORMAL_SOUND, std::string(name) + "," + BattleScreens::Args({volume}));
+    if (SoundPlayer* audio = SoundPlayer::Find()) audio->PlayNormalSound(name, volume);
 }
 
 void LogEvent(const std::string& name, const std::string& value) {

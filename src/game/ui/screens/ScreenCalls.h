@@ -1,7 +1,8 @@
 #pragma once
-// What every screen reaches outside itself: the bridge, the game manager, the battle, the
-// sound player, and the "Shake" wiggle of the offer buttons. The battle hands several
-// arguments to a screen as one text of comma-separated numbers ("120,1"); ReadArgs reads it.
+// What every screen reaches outside itself: the bridge, the battle, the sound player, and
+// the "Shake" wiggle of the offer buttons (the game manager's parts each have their own
+// Live()). The battle hands several arguments to a screen as one text of comma-separated
+// numbers ("120,1"); ReadArgs reads it.
 
 #include <memory>
 #include <string>
@@ -14,15 +15,12 @@ namespace engine { class Animator; class AnimatorController; }
 namespace game {
 
 class BattleManager;
-class GamePoorManager;
 class NativePlantformCallHelper;
 
 namespace screens {
 
 /// The live bridge, or nullptr (tests and tools without one).
 NativePlantformCallHelper* Bridge();
-/// The live game manager, or nullptr.
-GamePoorManager* Manager();
 /// The BattleManager on the object tagged "BattleController", or nullptr.
 BattleManager* FindBattle();
 

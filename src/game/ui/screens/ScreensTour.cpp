@@ -4,7 +4,8 @@
 #include "engine/core/Log.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/OfflineClock.h"
+#include "game/progress/PlayerSave.h"
 #include "game/ui/screens/BattleUpperUIController.h"
 #include "game/ui/screens/DiePanelContro.h"
 #include "game/ui/screens/LanguageSettingPanel.h"
@@ -29,11 +30,11 @@ constexpr int TOUR_BEST_SCORE = 1250;
 // The player's own best and level when the game has them, so the result screens agree with
 // the menu and the level strip of the same player; the fixed values stand in for a fresh one.
 int BestScore() {
-    GamePoorManager* manager = Manager();
+    PlayerSave* manager = PlayerSave::Live();
     return manager && manager->bestScore > 0 ? manager->bestScore : TOUR_BEST_SCORE;
 }
 int PlayedLevel() {
-    GamePoorManager* manager = Manager();
+    PlayerSave* manager = PlayerSave::Live();
     return manager && manager->CurrentLevelIndex() > 1 ? manager->CurrentLevelIndex() : 7;
 }
 
@@ -47,7 +48,7 @@ bool OpenTourState(std::string_view name) {
     if (name == "menu") {
         auto* menu = At<MainUpperUIController>(contract::MAIN_UPPER_PANEL_PATH);
         if (!menu) return missing();
-        if (GamePoorManager* manager = Manager()) manager->bestScore = BestScore(); // shown, not saved
+        if (PlayerSave* manager = PlayerSave::Live()) manager->bestScore = BestScore(); // shown, not saved
         menu->MoveIn();
         if (!menu->isShowSettingItems) menu->OnSettingBtnClick();
         return true;
@@ -99,8 +100,8 @@ bool OpenTourState(std::string_view name) {
         auto* offline = At<OffLineCoinShowPanel>(contract::OFFLINE_PANEL_PATH);
         if (!offline) return missing();
         // Three hours away, paid at the player's own offline gain.
-        GamePoorManager* manager = Manager();
-        offline->ShowPanel(GamePoorManager::OfflineCoinsFor(180, manager ? manager->offLineCoinGainDegreen : 1.0f));
+        PlayerSave* manager = PlayerSave::Live();
+        offline->ShowPanel(OfflineClock::OfflineCoinsFor(180, manager ? manager->offLineCoinGainDegreen : 1.0f));
         return true;
     }
     if (name == "language") {

@@ -8,7 +8,8 @@
 #include "game/MessageNames.h"
 #include "game/platform/NativePlantformCallHelper.h"
 #include "game/ui/screens/ScreenBurst.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayState.h"
+#include "game/progress/PlayerEconomy.h"
 #include "game/ui/screens/ScreenCalls.h"
 #include "game/ui/screens/SliderExpContro.h"
 
@@ -47,8 +48,8 @@ void WinPanelController::ShowPanel(int score, int revivalTime) {
         tween->SetEnabled(true);
         tween->PlayForward();
     }
-    GamePoorManager* manager = screens::Manager();
-    if (manager) manager->AddTotalLevel();
+    if (PlayerEconomy* economy = PlayerEconomy::Live()) economy->AddTotalLevel();
+    PlayState* play = PlayState::Live();
     screens::LogEvent("game_win", "Win");
     NativePlantformCallHelper* bridge = screens::Bridge();
     if (bridge) {
@@ -56,7 +57,7 @@ void WinPanelController::ShowPanel(int score, int revivalTime) {
         bridge->CallLoadInstatialAd(NativePlantformCallHelper::INSTITIAL_WIN);
     }
     if (SliderExpContro* strip = expContro.Get()) strip->HidenAllElemes();
-    const bool boss = manager && manager->currentLevelType == ELevelType::Boss;
+    const bool boss = play && play->currentLevelType == ELevelType::Boss;
     screens::SetActive(bossLvInfoLabel.Get(), boss);
     screens::SetActive(lvInfoLabel.Get(), !boss);
     if (boss && bridge) bridge->LogEvent("boss_revival", EventProperties{{"revivalTime", std::to_string(revivalTime)}});

@@ -8,7 +8,7 @@
 #include "engine/core/Scene.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
-#include "game/progress/GamePoorManager.h"
+#include "game/progress/PlayerSave.h"
 #include "game/ui/guide/GuideManager.h"
 #include "game/ui/guide/UpgradeGuideManager.h"
 #include "game/ui/screens/BattleUpperUIController.h"
@@ -32,7 +32,7 @@ bool OpenTourState(std::string_view name) {
         return false;
     };
     auto* panel = At<BattleUpgradePanelController>(contract::BATTLE_UPGRADE_PANEL_PATH);
-    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    PlayerSave* manager = PlayerSave::Live();
     if (!panel || !manager) return missing();
     if (name == "upgrade" || name == "upgrade-offer") {
         // Every tab open: a fresh player is lifted to the upgrades that open them, a player
