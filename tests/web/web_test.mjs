@@ -86,8 +86,8 @@ try {
 
   // Pictures of the battle, taken while the autopilot plays.
   const shoot = async () => {
-    for (const n of [1, 2, 3]) {
-      await page.waitForTimeout(Number(process.env.SPLITSTONE_WEB_SHOT_MS || 10000));
+    for (const n of [1, 2, 3, 4, 5, 6]) {
+      await page.waitForTimeout(Number(process.env.SPLITSTONE_WEB_SHOT_MS || 5000));
       await page.screenshot({ path: path.join(outDir, `battle-${n}.png`) });
     }
   };
