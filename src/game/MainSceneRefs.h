@@ -15,7 +15,7 @@ struct MainSceneRefs {
     /// "main", "main02" or "main03_ai": the variants differ only where the game says so.
     std::string variant;
 
-    engine::Ref<engine::GameObject> gameManager;      ///< GamePoorManager + RemoteHelper (progress)
+    engine::Ref<engine::GameObject> gameManager;      ///< GamePoorManager + RemoteHelper + CoinPools (progress)
     engine::Ref<engine::GameObject> nativeHelper;     ///< NativePlantformCallHelper (platform)
     engine::Ref<engine::GameObject> battleController; ///< BattleManager, StoneManager, BulletManager (battle)
     engine::Ref<engine::GameObject> player;           ///< the car (player)

@@ -14,16 +14,12 @@ namespace game::msg {
 // ---- the sound player (AudioManager) ---------------------------------------------------------
 /// A one-shot: a clip name and a volume, or "name,volume" in one text.
 inline constexpr const char* PLAY_NORMAL_SOUND = "PlayNormalSound";
-inline constexpr const char* PLAY_BG_SOUND = "PlayBgSound";
-inline constexpr const char* STOP_BG_SOUND = "StopBgSound";
 /// The cannon's two sounds, through the manager's frame counters.
 inline constexpr const char* PLAY_SHOOT_EFFECT = "PlayShootEffect";
 inline constexpr const char* PLAY_FIRE_WORK_SOUND = "PlayFireWorkSound";
 
 // ---- skins (BattleSkinManager) -----------------------------------------------------------------
 inline constexpr const char* CHANGE_BACK_SKIN = "ChangeBackSkin";
-/// The random stone skin of a level kind; ChangeStoneSkin's index form would read it as a theme.
-inline constexpr const char* CHANGE_STONE_SKIN_FOR_LEVEL_TYPE = "ChangeStoneSkinForLevelType";
 
 // ---- panels and headers: the battle's screen calls -----------------------------------------------
 inline constexpr const char* SHOW_PANEL = "ShowPanel";
@@ -43,7 +39,6 @@ inline constexpr const char* HIDEN_GUIDE_PANEL = "HidenGuidePanel";
 inline constexpr const char* SHOW_FIRST_UPGRADE_GUIDE = "ShowFirstUpgradeGuide";
 inline constexpr const char* SHOW_SECOND_UPGREADE_GUIDE = "ShowSecondUpgreadeGuide";
 inline constexpr const char* SHOW_WARNING_ANIM = "ShowWarningAnim";
-inline constexpr const char* UPDATE_COIN = "UpdateCoin";
 /// Delayed: the lose panel's continue button appears a while after the panel.
 inline constexpr const char* SHOW_CONTINUE_BTN = "ShowContinueBtn";
 
@@ -85,11 +80,11 @@ inline constexpr const char* CHANGE_SCENE = "ChangeScene";
 
 /// Every name above whose receiver lives in the game scene ("main", "main02", "main03_ai").
 inline constexpr std::array GAME_SCENE_MESSAGES{
-    PLAY_NORMAL_SOUND, PLAY_BG_SOUND, STOP_BG_SOUND, PLAY_SHOOT_EFFECT, PLAY_FIRE_WORK_SOUND,
-    CHANGE_BACK_SKIN, CHANGE_STONE_SKIN_FOR_LEVEL_TYPE,
+    PLAY_NORMAL_SOUND, PLAY_SHOOT_EFFECT, PLAY_FIRE_WORK_SOUND,
+    CHANGE_BACK_SKIN,
     SHOW_PANEL, HIDEN_PANEL, UPDATE_PANEL, MOVE_IN, MOVE_OUT, HIDEN_MOVE_IN, SET_LV_INDEX, UPDATE_EXP_SLIDER,
     UPDATE_SCORE, HIDEN_UPPER_UI, UPDATE_LOSE_PANEL, SHOW_DIE_PANEL, SHOW_GUIDE_PANEL, HIDEN_GUIDE_PANEL,
-    SHOW_FIRST_UPGRADE_GUIDE, SHOW_SECOND_UPGREADE_GUIDE, SHOW_WARNING_ANIM, UPDATE_COIN, SHOW_CONTINUE_BTN,
+    SHOW_FIRST_UPGRADE_GUIDE, SHOW_SECOND_UPGREADE_GUIDE, SHOW_WARNING_ANIM, SHOW_CONTINUE_BTN,
     ON_GUID_CHECK, ON_UPGRADE_HIGHT_LIGHT_STATE_UPDATE, LATE_SPEED_UPGRADE,
     GAME_START_STATE, SELECTED_ITEM, SELECTED_TAIL_ITEM, ON_SET_UN_LOCKED_ITEM_COUNT, DELETE_FINISHED,
     RESET_GARBEGE_CLICK, TURN_TO_CAMERA_PANEL, TURN_TO_PHOTO_REWAD,

@@ -8,11 +8,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/MessageNames.h"
-#include "game/progress/AudioCalls.h"
+#include "game/SoundPlayer.h"
 #include "game/progress/Saturating.h"
 #include "game/progress/SavedKeys.h"
 #include "game/progress/SavedValue.h"
@@ -187,11 +185,10 @@ std::string PlayerEconomy::GetNumberToString(int number) {
 
 // ---- calls out -------------------------------------------------------------------------------
 
-void PlayerEconomy::NotifyCoinPanel() {
-    if (!coinPanelContro) coinPanelContro = engine::GameObject::Find(GameConstants::COIN_PANEL_PATH);
-    if (auto* panel = coinPanelContro.Get()) panel->SendMessage(msg::UPDATE_COIN, playerCoinNumber);
-}
+void PlayerEconomy::NotifyCoinPanel() { coinsChanged.Raise(playerCoinNumber); }
 
-void PlayerEconomy::PlayUpgradeSound() { SendToAudio(msg::PLAY_NORMAL_SOUND, "upgrade"); }
+void PlayerEconomy::PlayUpgradeSound() {
+    if (SoundPlayer* audio = SoundPlayer::Find()) audio->PlayNormalSound("upgrade", 1.0f);
+}
 
 } // namespace game

@@ -7,10 +7,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "engine/core/Ref.h"
 #include "game/progress/PlayerSave.h"
-
-namespace engine { class GameObject; }
 
 namespace game {
 
@@ -26,6 +23,9 @@ public:
 
     /// The upgrade buttons join this with their refresh; the manager never raises it.
     engine::Event<> UpdateCoinEvent;
+    /// Raised with the new total by every AddCoin and ReduceCoin; the coin counter joins it
+    /// (its UpdateCoin), so the counter follows the coins without this layer knowing it.
+    engine::Event<int> coinsChanged;
 
     // ---- coins and upgrades ------------------------------------------------------------------
     void AddCoin(int coinNumber);
@@ -65,14 +65,11 @@ public:
     int GetThemNumber() const;
 
 private:
-    // The coin counter and the sound player answer to named operations, so a scene without
-    // them (tests, early scenes) simply gets no call.
     void NotifyCoinPanel();
+    // A scene without a sound player (tests, early scenes) upgrades silently.
     void PlayUpgradeSound();
     void SaveReduceDiffcultyParams();
     static int GrowPrice(int price, int stepBelow24);
-
-    engine::Ref<engine::GameObject> coinPanelContro;
 };
 
 } // namespace game

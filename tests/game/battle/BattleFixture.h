@@ -15,7 +15,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleSceneBuilder.h"
@@ -56,7 +55,6 @@ public:
             {"ChangeBackSkin", Rec("ChangeBackSkin")}, {"ShowGuidePanel", Rec("ShowGuidePanel")},
             {"HidenGuidePanel", Rec("HidenGuidePanel")}, {"ShowFirstUpgradeGuide", Rec("ShowFirstUpgradeGuide")},
             {"ShowSecondUpgreadeGuide", Rec("ShowSecondUpgreadeGuide")}, {"ShowWarningAnim", Rec("ShowWarningAnim")},
-            {game::msg::CHANGE_STONE_SKIN_FOR_LEVEL_TYPE, Rec(game::msg::CHANGE_STONE_SKIN_FOR_LEVEL_TYPE)},
         });
         return map;
     }
