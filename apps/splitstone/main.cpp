@@ -26,6 +26,9 @@
 #include "game/presentation/ScreenshotTour.h"
 #include "game/scenes/BuildList.h"
 
+#ifdef __EMSCRIPTEN__
+#include "BrowserLoop.h"
+#endif
 #ifdef __ANDROID__
 #include <SDL_system.h>
 
@@ -215,6 +218,10 @@ int main(int argc, char* argv[]) {
     def.screenshot = screenshot;
     def.scenes = game::BuildList();
 
+#ifdef __EMSCRIPTEN__
+    // The browser owns the loop.
+    return RunInBrowser(std::move(def));
+#endif
     int code = 2;
     {
         engine::App app(std::move(def));

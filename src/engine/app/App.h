@@ -74,6 +74,8 @@ public:
     /// An output of the run (a picture, a file the player asked for) could not be written and
     /// its writer has logged why: the run still ends normally, with exit code 1.
     void ReportOutputFailed() { outputFailed_ = true; }
+    /// True once an output of the run could not be written (Run's exit code 1).
+    bool OutputFailed() const { return outputFailed_; }
 
     /// Runs one frame (see RunFrame for the order) without waiting for the next one's
     /// moment, and says whether the run goes on: false once the app is quitting or has run

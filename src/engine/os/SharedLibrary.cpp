@@ -1,10 +1,14 @@
 #include "engine/os/SharedLibrary.h"
 
-#include <dlfcn.h>
-
 #include "engine/core/Log.h"
 
+#ifndef __EMSCRIPTEN__
+#include <dlfcn.h>
+#endif
+
 namespace engine {
+
+#ifndef __EMSCRIPTEN__ // the page links every library in: engine/os/LinkedLibrary.cpp
 
 std::unique_ptr<SharedLibrary> SharedLibrary::Open(std::initializer_list<const char*> names, std::string& error) {
     error.clear();
@@ -26,6 +30,7 @@ SharedLibrary::~SharedLibrary() {
 }
 
 void* SharedLibrary::Symbol(const char* symbol) const { return dlsym(handle_, symbol); }
+#endif
 
 std::unique_ptr<SharedLibrary> OpenLibraryFor(const char* what, const char* without, std::initializer_list<const char*> names) {
     std::string error;

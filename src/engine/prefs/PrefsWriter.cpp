@@ -1,3 +1,6 @@
+// The page has no threads: its writer is engine/prefs/PrefsWriterInline.cpp.
+#ifndef __EMSCRIPTEN__
+
 #include "engine/prefs/PrefsWriter.h"
 
 #include "engine/core/Log.h"
@@ -123,3 +126,5 @@ void PrefsWriter::Attempt(PrefsChanges& batch, std::uint64_t generation, std::un
 }
 
 } // namespace engine
+
+#endif // __EMSCRIPTEN__
