@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/battle/RemoteHelper.h"
 #include "game/battle/StoneManager.h"
@@ -46,8 +45,6 @@ const engine::MessageMap& BattleManager::Messages() const {
         {"ReStart", engine::Op(&BattleManager::ReStart)},
         {"HidenRunPanel", engine::Op(&BattleManager::HidenRunPanel)},
         {"WinInstitialAdClosed", engine::Op(&BattleManager::WinInstitialAdClosed)},
-        // The boss selection starts its level at once, without waiting for a drag.
-        {msg::GAME_START_STATE, engine::Op(&BattleManager::GameStartState)},
     });
     return map;
 }
