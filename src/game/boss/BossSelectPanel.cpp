@@ -98,7 +98,6 @@ const engine::MessageMap& BossSelectPanel::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
         {msg::SHOW_PANEL, engine::Op(&BossSelectPanel::ShowPanel)},
         {"CreatePhotoFlushPanel", engine::Op(&BossSelectPanel::CreatePhotoFlushPanel)},
-        {msg::HIDEN_PANEL, engine::Op(&BossSelectPanel::HidenPanel)},
         {"FlushPanel", engine::Op(&BossSelectPanel::FlushPanel)},
         {msg::SELECTED_ITEM, engine::Op(&BossSelectPanel::SelectedItem)},
         {msg::SELECTED_TAIL_ITEM, engine::Op(&BossSelectPanel::SelectedTailItem)},

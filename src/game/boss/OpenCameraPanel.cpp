@@ -41,7 +41,6 @@ void OpenCameraPanel::Start() {
 const engine::MessageMap& OpenCameraPanel::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
         {msg::SHOW_PANEL, engine::Op(&OpenCameraPanel::ShowPanel)},
-        {msg::HIDEN_PANEL, engine::Op(&OpenCameraPanel::HidenPanel)},
         {"OnPhotoFailed", engine::Op(&OpenCameraPanel::OnPhotoFailed)},
     });
     return map;

@@ -191,7 +191,6 @@ void BattleSkinManager::ChangeBossStoneSkin(const TexturePtr& texture) {
 const MessageMap& BattleSkinManager::Messages() const {
     static const MessageMap map = MessageMap::Of({
         {"SpawnNormalCar", Op(&BattleSkinManager::SpawnNormalCar)},
-        {msg::CHANGE_BACK_SKIN, Op(&BattleSkinManager::ChangeBackSkin)},
         // The level's kind, as the game manager's per-level check sends it.
         {msg::CHANGE_STONE_SKIN_FOR_LEVEL_TYPE, Op(&BattleSkinManager::ChangeStoneSkinForLevel)},
     });

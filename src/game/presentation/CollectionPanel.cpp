@@ -95,7 +95,6 @@ void CollectionPanel::ShowChoice(bool has, int used) {
 const MessageMap& CollectionPanel::Messages() const {
     static const MessageMap map = MessageMap::Of({
         {msg::SHOW_PANEL, Op(&CollectionPanel::ShowPanel)},
-        {msg::HIDEN_PANEL, Op(&CollectionPanel::HidenPanel)},
     });
     return map;
 }

@@ -13,8 +13,6 @@ namespace game {
 const engine::MessageMap& CoinPanelContro::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
         {msg::UPDATE_COIN, engine::Op(&CoinPanelContro::UpdateCoin)},
-        {msg::MOVE_IN, engine::Op(&CoinPanelContro::MoveIn)},
-        {msg::MOVE_OUT, engine::Op(&CoinPanelContro::MoveOut)},
     });
     return map;
 }

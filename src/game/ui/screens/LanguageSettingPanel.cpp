@@ -17,7 +17,6 @@ using engine::UIFind;
 const engine::MessageMap& LanguageSettingPanel::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
         {msg::SHOW_PANEL, engine::Op(&LanguageSettingPanel::ShowPanel)},
-        {msg::HIDEN_PANEL, engine::Op(&LanguageSettingPanel::HidenPanel)},
         {"ResetSetedlanguage", engine::Op(&LanguageSettingPanel::ResetSetedlanguage)},
     });
     return map;

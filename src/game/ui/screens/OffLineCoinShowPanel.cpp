@@ -29,7 +29,6 @@ constexpr const char* PLACEMENT = NativePlantformCallHelper::REWARD_OFFLINE_DOUB
 const engine::MessageMap& OffLineCoinShowPanel::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
         {msg::SHOW_PANEL, engine::Op(&OffLineCoinShowPanel::ShowPanel)},
-        {msg::HIDEN_PANEL, engine::Op(&OffLineCoinShowPanel::HidenPanel)},
     });
     return map;
 }

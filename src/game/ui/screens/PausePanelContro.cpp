@@ -21,7 +21,6 @@ using engine::UIFind;
 const engine::MessageMap& PausePanelContro::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
         {msg::SHOW_PANEL, engine::Op(&PausePanelContro::ShowPanel)},
-        {msg::HIDEN_PANEL, engine::Op(&PausePanelContro::HidenPanel)},
         {"OnClick", engine::Op(&PausePanelContro::OnClick)},
     });
     return map;
