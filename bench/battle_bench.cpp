@@ -46,6 +46,7 @@
 #include "game/player/BulletInfo.h"
 #include "game/player/BulletsPool.h"
 #include "game/player/Coin.h"
+#include "game/player/CoinPools.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/EffectPools.h"
 #include "game/scenes/MainScene.h"
@@ -85,6 +86,7 @@ struct BusyBattle {
     game::BattleManager* battle = nullptr;
     game::BulletsPool* pool = nullptr;
     game::EffectPools* manager = nullptr;
+    game::CoinPools* coinPools = nullptr;
     std::vector<b2Vec2> starts = BulletStarts();
     size_t nextStart = 0;
     std::vector<game::Coin*> coins;
@@ -99,6 +101,7 @@ struct BusyBattle {
         app->RunFrame();
         battle = engine::GameObject::FindWithTag(game::contract::TAG_BATTLE_CONTROLLER)->GetComponent<game::BattleManager>();
         manager = game::EffectPools::Live();
+        coinPools = game::CoinPools::Live();
         pool = game::BulletsPool::bulletsPoolInstance.Get();
         pool->lockPoolSize = false; // room for all ten volleys
         // A battle that neither spawns nor ends: the field is filled below, and the car
@@ -122,7 +125,7 @@ struct BusyBattle {
             battle->stoneManager->PushStoneToList(stone);
         }
         for (int i = 0; i < COINS; ++i) {
-            engine::GameObject* coin = manager->GetCoinPrefabFromPoor(static_cast<game::ECoinType>(i % 5));
+            engine::GameObject* coin = coinPools->GetCoinPrefabFromPoor(static_cast<game::ECoinType>(i % 5));
             coin->GetTransform().SetPosition({-3.5f + 0.17f * static_cast<float>(i), GROUND + 0.3f, 0});
             coins.push_back(coin->GetComponent<game::Coin>());
         }
@@ -157,7 +160,7 @@ struct BusyBattle {
             engine::Transform& t = live[i]->GetTransform();
             const engine::Vec3 p = t.Position();
             if (p.y + BULLET_STEP > TOP) {
-                manager->SaveBullet(*live[i]);
+                coinPools->SaveBullet(*live[i]);
                 continue;
             }
             t.SetPosition({p.x, p.y + BULLET_STEP, 0});

@@ -24,9 +24,9 @@
 #include "game/player/Bullet.h"
 #include "game/player/BulletManager.h"
 #include "game/player/BulletsPool.h"
+#include "game/player/CoinPools.h"
 #include "game/scenes/PlayerSceneBuilder.h"
 #include "game/progress/AddGamePoorManager.h"
-#include "game/progress/EffectPools.h"
 
 namespace {
 
@@ -44,7 +44,9 @@ std::unique_ptr<engine::App> VolleyApp(bool withWorld) {
     def.useDataFolder = false;
     def.logLevel = engine::ELogLevel::Warning;
     def.scenes.push_back({"volley", [withWorld](engine::Scene& s) {
-        game::AddGamePoorManager(s.CreateObject(game::contract::GAME_MANAGER_NAME));
+        engine::GameObject& gameManager = s.CreateObject(game::contract::GAME_MANAGER_NAME);
+        game::AddGamePoorManager(gameManager);
+        gameManager.AddComponent<game::CoinPools>();
         engine::GameObject* bullet = nullptr;
         if (withWorld) {
             bullet = &game::BuildBulletTemplate(s);
@@ -70,7 +72,7 @@ void VolleyCycles(benchmark::State& state, bool withWorld) {
     game::BulletManager& manager =
         *engine::GameObject::Find(game::contract::BATTLE_CONTROLLER_NAME)->GetComponent<game::BulletManager>();
     game::BulletsPool& pool = *game::BulletsPool::bulletsPoolInstance.Get();
-    game::EffectPools& gm = *game::EffectPools::Live();
+    game::CoinPools& gm = *game::CoinPools::Live();
     std::vector<game::Bullet*> flying;
     flying.reserve(VOLLEY);
     long frames = 0;

@@ -9,10 +9,6 @@ find_package(nlohmann_json CONFIG REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(CLI11 CONFIG REQUIRED)
 find_package(Threads REQUIRED)
-if(SPLITSTONE_SVG STREQUAL "rsvg")
-  find_package(PkgConfig REQUIRED)
-  pkg_check_modules(CAIRO_RSVG REQUIRED IMPORTED_TARGET cairo librsvg-2.0)
-endif()
 # Java interoperation is written on jni.h; Android's NDK has its own, the desktop takes the
 # JDK's (the VM library itself is linked only by the tests that embed a VM).
 if(NOT ANDROID)

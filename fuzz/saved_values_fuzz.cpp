@@ -19,6 +19,7 @@
 #include "game/progress/OfflineClock.h"
 #include "game/progress/PlayerEconomy.h"
 #include "game/progress/SavedKeys.h"
+#include "game/progress/UpgradeKinds.h"
 
 extern "C" const char* __lsan_default_suppressions() { return "leak:libSDL2-2.0.so\n"; }
 
@@ -64,16 +65,17 @@ void WriteKey(FuzzedDataProvider& in, std::string_view key, saved::EType type) {
 // What the panels and the battle ask of the manager between and during levels.
 void PlayEconomy(FuzzedDataProvider& in, game::PlayerEconomy& m, game::OfflineClock& clock) {
     for (int i = 0; i < 4 && in.remaining_bytes() > 0; ++i) {
-        switch (in.ConsumeIntegralInRange(0, 9)) {
-        case 0: m.SpeedUp(in.ConsumeBool()); break;
-        case 1: m.DamageUp(in.ConsumeBool()); break;
-        case 2: m.OnLineCoinGainUp(in.ConsumeBool()); break;
-        case 3: m.OffLineCoinGainUp(in.ConsumeBool()); break;
-        case 4: m.AddCoin(PickInt(in)); break;
-        case 5: m.ReduceCoin(PickInt(in)); break;
-        case 6: (void)game::PlayerEconomy::GetNumberToString(PickInt(in)); break;
-        case 7: (void)game::OfflineClock::OfflineCoinsFor(PickInt(in), PickFloat(in)); break;
-        case 8: m.ChangeWinOrDiePointerData(in.ConsumeBool()); m.CheckMultiDiffcult(); break;
+        switch (in.ConsumeIntegralInRange(0, 6)) {
+        case 0: {
+            const game::UpgradeKindDef& kind = game::UPGRADE_KINDS[in.ConsumeIntegralInRange(0, game::UPGRADE_KIND_COUNT - 1)];
+            m.Upgrade(kind, in.ConsumeBool());
+            break;
+        }
+        case 1: m.AddCoin(PickInt(in)); break;
+        case 2: m.ReduceCoin(PickInt(in)); break;
+        case 3: (void)game::PlayerEconomy::GetNumberToString(PickInt(in)); break;
+        case 4: (void)game::OfflineClock::OfflineCoinsFor(PickInt(in), PickFloat(in)); break;
+        case 5: m.ChangeWinOrDiePointerData(in.ConsumeBool()); m.CheckMultiDiffcult(); break;
         default: (void)m.GetHurtDamagePerSecond(); (void)m.CanShowAdUpgradebtn(); (void)clock.CanShowInstitialAd(); break;
         }
     }

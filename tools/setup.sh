@@ -6,7 +6,7 @@ set -euo pipefail
 SPLITSTONE_PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcairo2-dev librsvg2-dev
+  libbox2d-dev nlohmann-json3-dev libsqlite3-dev
   libcli11-dev fonts-noto-cjk fonts-noto-core python3-fonttools libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
   clang libclang-rt-dev

@@ -15,7 +15,7 @@ struct MainSceneRefs {
     /// "main", "main02" or "main03_ai": the variants differ only where the game says so.
     std::string variant;
 
-    engine::Ref<engine::GameObject> gameManager;      ///< GamePoorManager + RemoteHelper (progress)
+    engine::Ref<engine::GameObject> gameManager;      ///< GamePoorManager + RemoteHelper + CoinPools (progress)
     engine::Ref<engine::GameObject> nativeHelper;     ///< NativePlantformCallHelper (platform)
     engine::Ref<engine::GameObject> battleController; ///< BattleManager, StoneManager, BulletManager (battle)
     engine::Ref<engine::GameObject> player;           ///< the car (player)
@@ -24,7 +24,7 @@ struct MainSceneRefs {
     engine::Ref<engine::GameObject> audioManager;     ///< AudioManager (presentation)
     engine::Ref<engine::GameObject> skinManager;      ///< BattleSkinManager (presentation)
     engine::Ref<engine::GameObject> pausePanel;       ///< PausePanelContro, switched off at start (screens)
-    engine::Ref<engine::GameObject> languagePanel;    ///< LanguageSettingPanel: ShowPanel opens the dialog (screens)
+    engine::Ref<engine::GameObject> languagePanel;    ///< LanguageSettingPanel, whose ShowPanel opens the dialog (screens)
 };
 
 } // namespace game

@@ -124,9 +124,9 @@ inline constexpr const char* GUIDE_SPEED_HAND = "Button-Speed/HandParent/Texture
 // ---- boss: the entrance, the selection panel with its gallery, the camera panel ----------
 /// The boss entrance on the main menu (BossShowPanel): "ShowBossGuide".
 inline constexpr const char* BOSS_SHOW_PANEL_PATH = "UI Root/Panel-BossShow";
-/// The boss selection panel (BossSelectPanel): "ShowPanel".
+/// The boss selection panel (BossSelectPanel).
 inline constexpr const char* BOSS_SELECT_PANEL_PATH = "UI Root/Panel-BossSelect";
-/// The camera panel (OpenCameraPanel): "ShowPanel".
+/// The camera panel (OpenCameraPanel).
 inline constexpr const char* OPEN_GALLERY_PANEL_PATH = "UI Root/Panel-OpenGallery";
 
 // ---- scene names ---------------------------------------------------------------------------

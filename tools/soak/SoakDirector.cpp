@@ -14,10 +14,8 @@
 #include "game/battle/LevelModel.h"
 #include "game/presentation/CarPoolPanelContro.h"
 #include "game/progress/PlayerEconomy.h"
-#include "game/ui/upgrade/DamageUpController.h"
-#include "game/ui/upgrade/OffLineCoinUpContro.h"
-#include "game/ui/upgrade/OnLineCoinUpContro.h"
-#include "game/ui/upgrade/SpeedUpContro.h"
+#include "game/progress/UpgradeKinds.h"
+#include "game/ui/upgrade/UpgradeButtonContro.h"
 
 namespace soak {
 namespace {
@@ -30,10 +28,21 @@ constexpr int SHOP_AFTER_FRAMES = 8;
 
 bool BetweenLevels(EGameState s) { return s == EGameState::GameStart || s == EGameState::GamePre || s == EGameState::ReGame; }
 
-template <class T> T* FindUpgrade(const char* container) {
+game::UpgradeButtonContro* FindUpgrade(const char* container) {
     const std::string path = std::string(game::contract::BATTLE_UPGRADE_PANEL_PATH) + "/" + container;
     engine::GameObject* object = engine::SceneManager::GetActiveScene().FindByPath(path, false);
-    return object ? object->GetComponent<T>() : nullptr;
+    return object ? object->GetComponent<game::UpgradeButtonContro>() : nullptr;
+}
+
+// The saved upgrade values the attempt was played with, under their report names.
+nlohmann::json UpgradeFigures(const game::PlayerSave& save) {
+    nlohmann::json figures = nlohmann::json::object();
+    for (const game::UpgradeKindDef& kind : game::UPGRADE_KINDS) {
+        if (!kind.reportValue) continue;
+        if (kind.wholeValue) figures[kind.reportValue] = save.*kind.wholeValue;
+        else figures[kind.reportValue] = save.*kind.partValue;
+    }
+    return figures;
 }
 
 } // namespace
@@ -123,8 +132,7 @@ void SoakDirector::EndLevel(const game::BattleManager& battle, bool won) {
                                .coins = summary_.coinsEarned - levelStartCoins_,
                                .hurt = battle.hurtValue,
                                .hpScale = battle.currentLevelModel ? battle.currentLevelModel->MDiffcultDegreen() : 0.0f,
-                               .fireRate = manager ? manager->bulletNumberPerSecond : 0,
-                               .damage = manager ? manager->bulletDamage : 0.0f});
+                               .upgrades = manager ? UpgradeFigures(*manager) : nlohmann::json::object()});
     lastEndFrame_ = summary_.frames;
     const int played = summary_.levelsWon + summary_.levelsLost;
     if (played == 10) summary_.rssAfterLevel10Kb = CurrentRssKb();
@@ -144,24 +152,17 @@ void SoakDirector::Shop(game::PlayerEconomy& manager) {
 }
 
 bool SoakDirector::BuyCheapestUpgrade(game::PlayerEconomy& manager) {
-    auto* speed = FindUpgrade<game::SpeedUpContro>(game::contract::UPGRADE_SPEED_CONTAINER);
-    auto* damage = FindUpgrade<game::DamageUpController>(game::contract::UPGRADE_DAMAGE_CONTAINER);
-    auto* online = FindUpgrade<game::OnLineCoinUpContro>(game::contract::UPGRADE_ONLINE_CONTAINER);
-    auto* offline = FindUpgrade<game::OffLineCoinUpContro>(game::contract::UPGRADE_OFFLINE_CONTAINER);
-    const game::UpgradeButtonContro* buttons[] = {speed, damage, online, offline};
-    int best = -1, bestCost = INT_MAX;
-    for (int i = 0; i < 4; ++i)
-        if (buttons[i] && buttons[i]->CurrentCost() < bestCost && manager.CouldPay(buttons[i]->CurrentCost())) {
-            best = i;
-            bestCost = buttons[i]->CurrentCost();
+    game::UpgradeButtonContro* best = nullptr;
+    int bestCost = INT_MAX;
+    for (const game::UpgradeKindDef& kind : game::UPGRADE_KINDS) {
+        game::UpgradeButtonContro* button = FindUpgrade(kind.look.container);
+        if (button && button->CurrentCost() < bestCost && manager.CouldPay(button->CurrentCost())) {
+            best = button;
+            bestCost = button->CurrentCost();
         }
-    switch (best) {
-    case 0: speed->OnSpeedUpClick(); break;
-    case 1: damage->OnDamageUpClick(); break;
-    case 2: online->OnLineDegreenUp(); break;
-    case 3: offline->OnOffLineUpBtnClick(); break;
-    default: return false;
     }
+    if (!best) return false;
+    best->Purchase(); // what its pay button does
     return true;
 }
 

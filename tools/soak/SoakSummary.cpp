@@ -58,10 +58,12 @@ nlohmann::json SoakSummary::ToJson() const {
                          {"levelIndexTo", levels[std::min(start + 10, levels.size()) - 1].levelIndex}});
     }
     nlohmann::json perLevel = nlohmann::json::array();
-    for (const LevelResult& l : levels)
-        perLevel.push_back({{"level", l.levelIndex}, {"won", l.won}, {"revivals", l.revivals}, {"frames", l.frames}, {"progress", l.progress},
-                            {"coins", l.coins}, {"hurt", l.hurt}, {"hpScale", l.hpScale},
-                            {"fireRate", l.fireRate}, {"damage", l.damage}});
+    for (const LevelResult& l : levels) {
+        nlohmann::json level = {{"level", l.levelIndex}, {"won", l.won}, {"revivals", l.revivals}, {"frames", l.frames},
+                                {"progress", l.progress}, {"coins", l.coins}, {"hurt", l.hurt}, {"hpScale", l.hpScale}};
+        level.update(l.upgrades);
+        perLevel.push_back(std::move(level));
+    }
     return {
         {"seed", seed},
         {"levelsAsked", levelsAsked},

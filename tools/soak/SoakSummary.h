@@ -19,8 +19,9 @@ struct LevelResult {
     long long coins = 0;   ///< coins earned from the level's start to its end
     float hurt = 0.0f;     ///< hurt per second the attempt's stone HP was drawn for
     float hpScale = 0.0f;  ///< the attempt's HP scale (tuning × difficulty multiplier)
-    int fireRate = 0;      ///< the saved fire rate the attempt was played with
-    float damage = 0.0f;   ///< the saved bullet damage (each bullet deals its whole part)
+    /// The saved upgrade values the attempt was played with, by their report names
+    /// ("fireRate", "damage": the kinds of UPGRADE_KINDS that report a value).
+    nlohmann::json upgrades = nlohmann::json::object();
 };
 
 /// Wall-clock time between frame ends, in 0.1 ms buckets (constant memory over any run).

@@ -6,26 +6,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/os/AssetReader.h"
-#if SPLITSTONE_SVG_RSVG
-#include "engine/render/SvgLibrary.h"
-#else
 #include "engine/render/SdlImageSvg.h"
-#endif
 
 namespace engine {
 namespace {
 constexpr std::uintmax_t MAX_SVG_BYTES = 4u << 20;
 // Nothing of ours is anywhere near this; it keeps a broken size from asking for gigabytes.
 constexpr int MAX_RASTER_SIDE = 8192;
-
-#if SPLITSTONE_SVG_RSVG
-// GLib messages end in a newline; log lines do not.
-std::string Message(const GError* error) {
-    std::string m = error && error->message ? error->message : "unknown error";
-    while (!m.empty() && (m.back() == '\n' || m.back() == ' ')) m.pop_back();
-    return m;
-}
-#endif
 
 // The root <svg ...> tag, without its closing '>'; empty when there is none.
 std::string_view RootTag(std::string_view text) {
@@ -131,24 +118,15 @@ std::unique_ptr<SvgImage> SvgImage::FromText(std::string_view text, std::string_
     img->name_ = std::string(name);
     std::optional<Vec2> size = ParseSvgSize(text);
     if (!size && !RootTag(text).empty()) {
-        // A size in units only the drawing library knows: it parses the document now.
-#if SPLITSTONE_SVG_RSVG
-        if (RsvgHandle* handle = img->Handle()) {
-            gdouble w = 0, h = 0;
-            if (SvgLibrary::Get()->intrinsicSize(handle, &w, &h)) size = Vec2{static_cast<float>(w), static_cast<float>(h)};
-        } else {
-            return nullptr; // the parse failure is logged
-        }
-#else
-        // Drawn at its own size, the picture is as large as the document says. Without a
-        // width and a height nanosvg would size it from its shapes; that is no size of ours.
+        // A size in units only the drawing library knows: drawn at its own size, the picture
+        // is as large as the document says. Without a width and a height nanosvg would size
+        // it from its shapes; that is no size of ours.
         const std::string_view tag = RootTag(text);
         if (Attribute(tag, "width") && Attribute(tag, "height")) {
             const Image natural = DrawSvgWithSdlImage(text, 0, 0, name);
             if (!natural.Valid()) return nullptr; // the parse failure is logged
             size = Vec2{static_cast<float>(natural.width), static_cast<float>(natural.height)};
         }
-#endif
     }
     const float w = size ? size->x : 0.0f, h = size ? size->y : 0.0f;
     if (!(w > 0 && h > 0) || w > MAX_RASTER_SIDE || h > MAX_RASTER_SIDE) {
@@ -160,32 +138,7 @@ std::unique_ptr<SvgImage> SvgImage::FromText(std::string_view text, std::string_
     return img;
 }
 
-#if SPLITSTONE_SVG_RSVG
-RsvgHandle* SvgImage::Handle() const {
-    std::call_once(parsed_, [this] {
-        const SvgLibrary* svg = SvgLibrary::Get();
-        if (!svg) return;
-        GError* error = nullptr;
-        handle_ = svg->newFromData(reinterpret_cast<const guint8*>(text_.data()), text_.size(), &error);
-        std::string().swap(text_); // the library keeps its own parse; the text is not read again
-        if (!handle_) {
-            Log::Error("art '", name_, "' is not a usable SVG: ", Message(error));
-            if (error) svg->freeError(error);
-            return;
-        }
-        svg->setDpi(handle_, 96.0);
-    });
-    return handle_;
-}
-
-SvgImage::~SvgImage() {
-    if (handle_)
-        if (const SvgLibrary* svg = SvgLibrary::Get()) svg->unref(handle_);
-}
-
-#else
 SvgImage::~SvgImage() = default;
-#endif
 
 int SvgImage::PixelsFor(float designPixels, float scale) {
     // A hair below the next integer still counts as that integer, so 100 × 1.5 stays 150.
@@ -200,66 +153,7 @@ Image SvgImage::Rasterize(float scale) const {
         Log::Error("art of ", size_.x, " x ", size_.y, " is too large at scale ", scale);
         return out;
     }
-#if !SPLITSTONE_SVG_RSVG
     return DrawSvgWithSdlImage(text_, w, h, name_);
-#else
-    RsvgHandle* handle = Handle();
-    const SvgLibrary* svg = SvgLibrary::Get();
-    if (!handle || !svg) return out;
-    cairo_surface_t* surface = svg->createSurface(CAIRO_FORMAT_ARGB32, w, h);
-    if (svg->surfaceStatus(surface) != CAIRO_STATUS_SUCCESS) {
-        Log::Error("cannot make a ", w, " x ", h, " drawing surface");
-        svg->destroySurface(surface);
-        return out;
-    }
-    cairo_t* cr = svg->createContext(surface);
-    // The art fills every pixel of its raster. Drawn at the exact scaled size it would end
-    // in a partly covered column and row (9.6 pixels of a 16-pixel square at scale 0.6),
-    // and a picture stretched to cover the window shows that edge as a seam or a band.
-    const RsvgRectangle viewport{0, 0, static_cast<double>(w), static_cast<double>(h)};
-    GError* error = nullptr;
-    // One document draws on one thread at a time (a librsvg handle is not shared-safe).
-    bool drawn = false;
-    {
-        static std::mutex drawing;
-        std::lock_guard lock(drawing);
-        drawn = svg->renderDocument(handle, cr, &viewport, &error);
-    }
-    svg->destroyContext(cr);
-    svg->flushSurface(surface);
-    if (!drawn) {
-        Log::Error("art '", name_, "' cannot be drawn: ", Message(error));
-        if (error) svg->freeError(error);
-        svg->destroySurface(surface);
-        return out;
-    }
-
-    // Cairo hands out premultiplied native-endian ARGB words; renderers take straight RGBA
-    // bytes (the software renderer has no premultiplied blend mode).
-    out.width = w;
-    out.height = h;
-    out.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4u);
-    const unsigned char* data = svg->surfaceData(surface);
-    const int stride = svg->surfaceStride(surface);
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-        std::uint8_t* dst = out.rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(w) * 4u;
-        for (int x = 0; x < w; ++x, dst += 4) {
-            const std::uint32_t p = row[x];
-            const std::uint32_t a = p >> 24;
-            if (a == 0) { dst[0] = dst[1] = dst[2] = dst[3] = 0; continue; }
-            const auto un = [a](std::uint32_t c) {
-                return static_cast<std::uint8_t>(std::min<std::uint32_t>(255u, (c * 255u + a / 2u) / a));
-            };
-            dst[0] = un((p >> 16) & 0xffu);
-            dst[1] = un((p >> 8) & 0xffu);
-            dst[2] = un(p & 0xffu);
-            dst[3] = static_cast<std::uint8_t>(a);
-        }
-    }
-    svg->destroySurface(surface);
-    return out;
-#endif
 }
 
 } // namespace engine

@@ -1,15 +1,14 @@
 #pragma once
 /// One SVG document of ours, rasterised at any pixel scale. Its size and borders are read
-/// from the root element when it is loaded; the drawing library parses the whole document
-/// only when it is first drawn, so a run that draws no art (headless, no pictures) never
-/// loads that library. The root element may carry nine-slice borders as
+/// from the root element when it is loaded; the drawing library (SDL_image's) parses the
+/// whole document only when it is drawn, so a run that draws no art (headless, no pictures)
+/// never loads that library. The root element may carry nine-slice borders as
 /// `data-slice="left top right bottom"` in the document's own pixels (its width/height
 /// units); those borders stay unscaled when a sliced sprite is stretched.
 
 #include <array>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,11 +16,9 @@
 #include "engine/core/Math.h"
 #include "engine/image/Texture.h"
 
-typedef struct _RsvgHandle RsvgHandle;
-
 namespace engine {
 
-/// A parsed SVG document (RAII owner of the librsvg handle).
+/// An SVG document with its size and nine-slice borders.
 class SvgImage {
 public:
     /// Loads the file at `path`; nullptr with one error line naming `path` when it is
@@ -43,7 +40,7 @@ public:
     bool Sliced() const { return slice_[0] > 0 || slice_[1] > 0 || slice_[2] > 0 || slice_[3] > 0; }
 
     /// The picture at `scale` pixels per design pixel: ceil(size × scale) pixels, straight
-    /// alpha (cairo's premultiplied output is undone). An empty image when it cannot draw.
+    /// alpha. An empty image when it cannot draw.
     /// Safe to call from several threads.
     Image Rasterize(float scale) const;
     /// The pixel size Rasterize(scale) gives.
@@ -51,14 +48,10 @@ public:
 
 private:
     SvgImage() = default;
-    /// The drawing library's parse of the document, made on first use; nullptr when it fails.
-    RsvgHandle* Handle() const;
-    mutable std::string text_; ///< the document until the drawing library has parsed it
+    std::string text_; ///< the document, which each drawing parses
     std::string name_;
     Vec2 size_{};
     std::array<float, 4> slice_{0, 0, 0, 0};
-    mutable std::once_flag parsed_;
-    mutable RsvgHandle* handle_ = nullptr;
 };
 
 /// The root `<svg ...>` tag's size in pixels: its width and height when both are plain

@@ -2,11 +2,15 @@
 /// The terms of the language in use, read from one file per language and area:
 /// <folder>/<Language>/<area>.json, each a flat JSON object of term → text. Every area of a
 /// language is loaded together; areas exist so that each part of the game edits its own
-/// files. Texts may hold named parameters, "Level {level}".
+/// files. Texts may hold named parameters, "Level {level}". Which areas there are comes from
+/// <folder>/index.json (language → area names, written by the build for the shipped texts),
+/// because a phone's package or a browser's preloaded files cannot list a folder; a folder
+/// without one is listed.
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -20,7 +24,7 @@ using LocalizationParams = std::map<std::string, std::string, std::less<>>;
 
 /// How to make a language table.
 struct LanguageTableDef {
-    std::filesystem::path folder; ///< holds one folder per language (empty: assets/lang)
+    std::filesystem::path folder; ///< holds one folder per language (empty: the shipped lang/ assets)
 };
 
 /// One app's localisation: the current language, its terms and the terms already warned
@@ -51,14 +55,21 @@ public:
     bool Exists(std::string_view term);
     /// Bumped by every language switch; localised labels compare it to refresh.
     std::uint64_t Revision() const { return revision_; }
-    /// The area files found for `language` ("common", "sandbox", ...), sorted.
+    /// The areas of `language` ("common", "sandbox", ...) as the index gives them, or as
+    /// found in its folder when there is no index; sorted. A bad index logs one error and
+    /// the folder is listed.
     std::vector<std::string> Areas(std::string_view language) const;
-    /// Reads from `folder` from now on (empty: assets/lang); forgets the terms and the
-    /// warned terms.
+    /// Reads from `folder` from now on (empty: the shipped lang/ assets); forgets the terms
+    /// and the warned terms.
     void SetFolder(std::filesystem::path folder);
 
 private:
-    std::filesystem::path Folder() const;
+    using AreaIndex = std::map<std::string, std::vector<std::string>, std::less<>>;
+
+    std::string FileName(std::string_view relative) const;
+    std::string FolderText() const;
+    std::optional<AreaIndex> ReadIndex(bool* bad = nullptr) const;
+    std::vector<std::string> AreasIn(const std::optional<AreaIndex>& index, std::string_view language) const;
     bool SwitchTo(std::string_view language);
     bool ReadArea(const std::string& language, const std::string& area, std::string& why);
     void EnsureLoaded();

@@ -27,6 +27,7 @@
 #include "game/battle/StoneTemplates.h"
 #include "game/platform/NativePlantformCallHelper.h"
 #include "game/player/Coin.h"
+#include "game/player/CoinPools.h"
 #include "game/progress/EffectPools.h"
 #include "game/progress/PlayerEconomy.h"
 
@@ -437,11 +438,11 @@ void Stone::CaculateSpawnCoinList() {
 }
 
 void Stone::SpawnCoin() {
-    EffectPools* manager = EffectPools::Live();
-    if (!manager) return;
+    CoinPools* pools = CoinPools::Live();
+    if (!pools) return;
     const engine::Vec3 at = GetTransform().Position();
     for (ECoinType type : spawnCoinList) {
-        engine::GameObject* coin = manager->GetCoinPrefabFromPoor(type);
+        engine::GameObject* coin = pools->GetCoinPrefabFromPoor(type);
         if (!coin) continue;
         if (auto* c = coin->GetComponent<Coin>()) c->AddRandomVelocity();
         coin->GetTransform().SetPosition({at.x, at.y, 0.0f});

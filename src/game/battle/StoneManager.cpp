@@ -12,6 +12,7 @@
 #include "game/battle/Stone.h"
 #include "game/player/Bullet.h"
 #include "game/player/BulletsPool.h"
+#include "game/player/CoinPools.h"
 #include "game/progress/EffectPools.h"
 
 namespace game {
@@ -84,7 +85,7 @@ size_t StoneManager::FirstHit(engine::Vec2 at, float r, size_t from, size_t to) 
 // bullets out of it; a stone's place is read when a new stone comes to position i.
 void StoneManager::OnUpdate() {
     BulletsPool* pool = BulletsPool::bulletsPoolInstance.Get();
-    EffectPools* manager = EffectPools::Live();
+    CoinPools* manager = CoinPools::Live();
     static const std::vector<Bullet*> none;
     const std::vector<Bullet*>& bullets = pool ? pool->aLiveBullets : none;
     auto readBullets = [&] {

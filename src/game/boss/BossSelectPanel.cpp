@@ -96,7 +96,6 @@ void BossSelectPanel::Start() {
 
 const engine::MessageMap& BossSelectPanel::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {msg::SHOW_PANEL, engine::Op(&BossSelectPanel::ShowPanel)},
         {"CreatePhotoFlushPanel", engine::Op(&BossSelectPanel::CreatePhotoFlushPanel)},
         {"FlushPanel", engine::Op(&BossSelectPanel::FlushPanel)},
         {msg::SELECTED_ITEM, engine::Op(&BossSelectPanel::SelectedItem)},

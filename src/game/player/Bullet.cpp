@@ -5,19 +5,18 @@
 #include "engine/core/Transform.h"
 #include "game/player/BulletManager.h"
 #include "game/player/BulletsPool.h"
-#include "game/progress/EffectPools.h"
+#include "game/player/CoinPools.h"
 
 namespace game {
 
 void Bullet::Update() {
     // The climb speeds up every frame, whatever the frame time: a per-frame rule.
     bulletInfo.moveSpeed += 0.2f;
-    EffectPools* manager = EffectPools::Live();
     const bool lost = bulletInfo.mBulletManager && !bulletInfo.mBulletManager->PlayerIsVailed();
     engine::Transform& t = GetTransform();
     if (lost || t.Position().y >= TOP_LINE_Y) {
         if (BulletsPool* pool = BulletsPool::bulletsPoolInstance.Get()) ++pool->bulletsLeftField;
-        if (manager) manager->SaveBullet(*this);
+        if (CoinPools* manager = CoinPools::Live()) manager->SaveBullet(*this);
         else GetGameObject().SetActive(false);
         return;
     }

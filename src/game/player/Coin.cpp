@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/player/CoinPools.h"
 #include "game/progress/EffectPools.h"
 
 namespace game {
@@ -51,7 +52,7 @@ void Coin::RecycleThis() {
     recycletimer = 0.0f;
     if (spriteRenderer) spriteRenderer->SetVisible(true);
     isInvincible = true;
-    if (EffectPools* gm = EffectPools::Live()) gm->SaveCoinToPoor(GetGameObject());
+    if (CoinPools* pools = CoinPools::Live()) pools->SaveCoinToPoor(GetGameObject());
     else GetGameObject().SetActive(false);
 }
 

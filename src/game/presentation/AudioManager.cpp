@@ -160,8 +160,6 @@ Routine AudioManager::GetAbAudioClip(std::string /*name*/) { co_await NextFrame{
 const MessageMap& AudioManager::Messages() const {
     static const MessageMap map = MessageMap::Of({
         {msg::PLAY_NORMAL_SOUND, [](Component& c, const MessageArgs& args) { static_cast<AudioManager&>(c).PlayNormalSoundByName(args); }},
-        {msg::PLAY_BG_SOUND, Op(&AudioManager::PlayBgSoundByName)},
-        {msg::STOP_BG_SOUND, Op(&AudioManager::StopBgSound)},
         {msg::PLAY_SHOOT_EFFECT, Op(&AudioManager::PlayShootEffect)},
         {msg::PLAY_FIRE_WORK_SOUND, Op(&AudioManager::PlayFireWorkSound)},
     });

@@ -111,7 +111,6 @@ public:
 private:
     engine::Routine ReleaseAfter(std::string audioname, float seconds);
     void PlayNormalSoundByName(const engine::MessageArgs& args);
-    void PlayBgSoundByName(std::string soundName) { PlayBgSound(soundName); }
 
     bool duplicate_ = false;
 };

@@ -82,7 +82,6 @@ public:
 private:
     void PutStoneSkin(int slot, bool ownColours);
     void FindTemplates();
-    void ChangeStoneSkinForLevel(int levelType) { ChangeStoneSkin(static_cast<ELevelType>(levelType)); }
     int CheckedTheme(int index);
     int CheckedCar(int index);
     // The battle asks for the saved theme at every level: a bad one is told once.

@@ -15,6 +15,7 @@
 #include "game/presentation/MinorSceneBuilders.h"
 #include "game/presentation/ThemeArt.h"
 #include "game/presentation/UnLockBackThemPanel.h"
+#include "game/progress/PlayState.h"
 #include "game/ui/screens/MainUpperUIController.h"
 
 namespace game {
@@ -90,6 +91,12 @@ void BuildPresentation(Scene& scene, MainSceneRefs& refs) {
     if (GameObject* car = refs.player.Get()) manager.carArray = MakeBattleCarTemplates(scene, *car);
     else manager.carArray = MakeCarTemplates(scene, contract::TAG_PLAYER, CAR_SORTING_ORDER);
     refs.skinManager = &skins;
+    // The manager's per-level check asks for the stone dressing; the skins answer while
+    // switched on, as a skin manager found by its name would.
+    if (PlayState* play = refs.gameManager ? refs.gameManager->GetComponent<PlayState>() : nullptr)
+        play->stoneSkinAsked.Subscribe(&manager, [&manager](ELevelType levelType) {
+            if (manager.GetGameObject().IsActiveInHierarchy()) manager.ChangeStoneSkin(levelType);
+        });
 
     GameObject* uiRoot = refs.uiRoot.Get();
     if (!uiRoot) {

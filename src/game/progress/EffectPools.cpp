@@ -1,5 +1,5 @@
 // The effect half of the game manager's pools: the six effect pools by name and the match
-// queue. The coin and bullet half is in game/player/CoinAndBulletPools.cpp.
+// queue. The coin and bullet half is game/player/CoinPools.
 
 #include "game/progress/EffectPools.h"
 
@@ -94,7 +94,8 @@ void EffectPools::RecycleAllBullets() {
 
 // ---- figures -----------------------------------------------------------------------------------
 
-void EffectPools::AddEffectPoolSizes(std::vector<std::pair<std::string, int>>& sizes) const {
+std::vector<std::pair<std::string, int>> EffectPools::PoolSizes() const {
+    std::vector<std::pair<std::string, int>> sizes;
     const std::pair<const std::string*, const engine::Ref<engine::ObjectPool>*> pools[] = {
         {&hitEffectPoolName, &hitEffectPool},   {&explodeEffectPoolName, &explodeEffectPool},
         {&moneyEffectPoolName, &moneyEffectPool}, {&dustEffectPoolName, &dustEffectPool},
@@ -105,6 +106,7 @@ void EffectPools::AddEffectPoolSizes(std::vector<std::pair<std::string, int>>& s
         sizes.emplace_back(*name, pool ? pool->CountCreated() : 0);
     }
     sizes.emplace_back("matchFirePoor", matchEffectsMade_);
+    return sizes;
 }
 
 } // namespace game

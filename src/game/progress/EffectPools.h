@@ -1,12 +1,12 @@
 #pragma once
 // The game manager's templates and pools ("Poor"): the six effect pools of the scene, found
-// by name, and the manager's own first-in first-out queues of match effects and coins. The
-// templates are assigned by the scene builders that make them. The coin and bullet halves
-// need the coin and the bullet pool, which live in the player layer above this one, so they
-// are defined there (game/player/CoinAndBulletPools.cpp). The manager holds the one set of
-// pools (it inherits this); a component reaches it through EffectPools::Live().
+// by name, and the manager's own first-in first-out queue of match effects. The templates
+// are assigned by the scene builders that make them. The coin queues and the return of
+// bullets need the coin and the bullet pool of the player layer above, so they are a
+// component of that layer on the manager's object (game/player/CoinPools.h). The manager
+// holds the one set of pools (it inherits this); a component reaches it through
+// EffectPools::Live().
 
-#include <cstdint>
 #include <deque>
 #include <string>
 #include <utility>
@@ -19,20 +19,19 @@ namespace engine { class GameObject; class ObjectPool; class Transform; }
 
 namespace game {
 
-class Bullet;
-enum class ECoinType : std::int32_t;
-
 class EffectPools : public virtual PlayState {
 public:
     /// The live manager's pools; nullptr once its object is destroyed.
     static EffectPools* Live();
+    /// The live manager's object, which also carries the pools of the layers above; nullptr
+    /// once it is destroyed.
+    static engine::GameObject* LiveObject();
 
     engine::Ref<engine::GameObject> _bulletPrefab;
     engine::Ref<engine::GameObject> _stoneHugePrefab, _stoneLargePrefab, _stoneCenterPrefab, _stoneSmallPrefab;
     engine::Ref<engine::GameObject> _bossStoneHugePrefab, _bossStoneLargePrefab, _bossStoneCenterPrefab, _bossStoneSmallPrefab;
     engine::Ref<engine::GameObject> _hitEffectPrefab, _explodeEffectPrefab, _moneyPrefab, _dustPrefab;
     engine::Ref<engine::GameObject> _shadowPrefab, _firePrefab, _matchEffectPrefab;
-    engine::Ref<engine::GameObject> _coinAPrefab, _coinBPrefab, _coinCPrefab, _coinDPrefab, _coinEPrefab;
     engine::Ref<engine::GameObject> _galleryItemPrefab;
 
     std::string hitEffectPoolName = "HitEffectPool";
@@ -44,9 +43,8 @@ public:
     engine::Ref<engine::ObjectPool> hitEffectPool, explodeEffectPool, moneyEffectPool;
     engine::Ref<engine::ObjectPool> dustEffectPool, shadowEffectPool, fireEffectPool;
 
-    /// Oldest first; they grow whenever a getter finds them empty and never shrink.
+    /// Oldest first; it grows whenever the getter finds it empty and never shrinks.
     std::deque<engine::GameObject*> matchFirePoor;
-    std::deque<engine::GameObject*> coinA_Poor, coinB_Poor, coinC_Poor, coinD_Poor, coinE_Poor;
 
     void InitPool();
     engine::Transform* GetHitEffectFromPoor();
@@ -63,26 +61,16 @@ public:
     void SaveFireEffect(engine::Transform& effect);
     engine::Transform* GetMatchEffectFromPoor();
     void SaveMatchEffectParticle(engine::Transform& effect);
-    engine::GameObject* GetCoinPrefabFromPoor(ECoinType eCoinType);
-    void SaveCoinToPoor(engine::GameObject& coinToSave);
-    void ClearAllCoins();
-    void SaveBullet(Bullet& bulletToSave);
     void RecycleAllBullets();
 
-    /// Objects the pools and queues have made so far, by pool (exit report and tests).
+    /// Objects the six effect pools and the match queue have made so far, by pool (exit
+    /// report and tests); the coin queues and the bullet pool report through CoinPools.
     std::vector<std::pair<std::string, int>> PoolSizes() const;
-    /// Coins taken from the queues so far (exit report).
-    long long coinsDropped = 0;
 
 private:
-    std::deque<engine::GameObject*>* CoinQueue(ECoinType type);
-    engine::GameObject* CoinTemplate(ECoinType type) const;
     engine::Transform* SpawnEffect(engine::Ref<engine::ObjectPool>& pool, const std::string& name);
     void DespawnEffect(engine::Ref<engine::ObjectPool>& pool, const std::string& name, engine::Transform& effect);
-    /// The six effect pools' sizes, then the match queue's (the coin and bullet half adds its own).
-    void AddEffectPoolSizes(std::vector<std::pair<std::string, int>>& sizes) const;
     int matchEffectsMade_ = 0;
-    int coinsMade_[5] = {0, 0, 0, 0, 0};
 };
 
 } // namespace game

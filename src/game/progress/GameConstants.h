@@ -28,11 +28,8 @@ struct GameConstants {
     static constexpr const char* TAG_GUIDE_MANAGER = contract::TAG_GUIDE_MANAGER;
     static constexpr const char* Warning_Anim_Name = "animation";
 
-    /// Widget paths of the two panels the manager talks to.
-    static constexpr const char* COIN_PANEL_PATH = contract::COIN_PANEL_PATH;
-    static constexpr const char* OFFLINE_PANEL_PATH = contract::OFFLINE_PANEL_PATH;
-    /// Name of the sound player's object; the manager reaches it by named operations
-    /// ("PlayNormalSound", "StopBgSound", "PlayBgSound") so it works with or without one.
+    /// Name of the sound player's object; the manager reaches it through game::SoundPlayer
+    /// and plays silently without one.
     static constexpr const char* AUDIO_MANAGER_NAME = contract::AUDIO_MANAGER_NAME;
 
     static constexpr int CAR_COUNT = saved::CAR.count;

@@ -14,8 +14,8 @@
 #include "engine/core/Log.h"
 #include "engine/image/WebRequest.h"
 #include "engine/os/Files.h"
-#include "game/MessageNames.h"
 #include "game/progress/RunFigures.h"
+#include "game/progress/UpgradeKinds.h"
 
 namespace game {
 
@@ -28,16 +28,15 @@ void GamePoorManager::Awake() {
     engine::Report::SetContributor("game", [](nlohmann::json& report) {
         GamePoorManager* m = _instance.Get();
         if (!m) return;
-        report["game"] = {
-            {"coins", m->playerCoinNumber},
-            {"levelIndex", m->currentLevelIndex},
-            {"fireRate", m->bulletNumberPerSecond},
-            {"damage", m->bulletDamage},
-            {"speedUpCoser", m->speedUpCoser},
-            {"damageUpCoser", m->damageUpCoser},
-            {"onLineUpCoser", m->onLineUpCoser},
-            {"offLineUpCoser", m->offLineUpCoser},
-        };
+        const PlayerSave& save = *m;
+        nlohmann::json& figures = report["game"];
+        figures = {{"coins", save.playerCoinNumber}, {"levelIndex", save.currentLevelIndex}};
+        for (const UpgradeKindDef& kind : UPGRADE_KINDS) {
+            figures[kind.priceName] = save.*kind.price;
+            if (!kind.reportValue) continue;
+            if (kind.wholeValue) figures[kind.reportValue] = save.*kind.wholeValue;
+            else figures[kind.reportValue] = save.*kind.partValue;
+        }
     });
 }
 
@@ -46,6 +45,10 @@ PlayerEconomy* PlayerEconomy::Live() { return GamePoorManager::_instance.Get(); 
 OfflineClock* OfflineClock::Live() { return GamePoorManager::_instance.Get(); }
 PlayState* PlayState::Live() { return GamePoorManager::_instance.Get(); }
 EffectPools* EffectPools::Live() { return GamePoorManager::_instance.Get(); }
+engine::GameObject* EffectPools::LiveObject() {
+    GamePoorManager* manager = GamePoorManager::_instance.Get();
+    return manager ? &manager->GetGameObject() : nullptr;
+}
 
 engine::Behaviour& AddGamePoorManager(engine::GameObject& object) { return object.AddComponent<GamePoorManager>(); }
 
@@ -67,7 +70,6 @@ void GamePoorManager::Update() { FollowClock(); }
 void GamePoorManager::OnApplicationPause(bool paused) { PauseClock(paused); }
 
 void GamePoorManager::OnDestroy() {
-    if (RunFigures* run = RunFigures::Find()) run->coinsDropped += coinsDropped;
     // The next scene's manager reads the reference time: the play up to this load is not
     // time away.
     StampOfflineReference();
@@ -124,6 +126,8 @@ void GamePoorManager::LoadAll() {
     LoadBossCheckParams();
     LoadBossCheckIndex();
     LoadBossSkinIndex();
+    for (const UpgradeKindDef& kind : UPGRADE_KINDS)
+        if (!kind.namedLoaders) LoadUpgrade(*this, kind);
 }
 
 void GamePoorManager::PreLoad() {
@@ -147,11 +151,8 @@ void GamePoorManager::CheckChangeLevelStoneSkin() {
         }
         currentLevelType = type;
     }
-    // The skin manager dresses the stones; reached by name so a scene without one plays on.
-    // Its ChangeStoneSkin also takes a theme index, so the level-type form has a name of its
-    // own here: a plain 2 would otherwise read as theme 2.
-    if (engine::GameObject* skins = engine::GameObject::Find(contract::SKIN_MANAGER_NAME))
-        skins->SendMessage(msg::CHANGE_STONE_SKIN_FOR_LEVEL_TYPE, static_cast<int>(ELevelType::Brask));
+    // The skin manager dresses the stones; a scene without one plays on undressed.
+    stoneSkinAsked.Raise(ELevelType::Brask);
 }
 
 engine::Routine GamePoorManager::LoadImage(std::string imageName) {

@@ -5,7 +5,8 @@
 //   PlayerEconomy  coins, upgrade prices and gains, difficulty bookkeeping
 //   OfflineClock   offline earnings, advertisement pacing, pause, frame-rate target
 //   PlayState      the level being played, in memory only
-//   EffectPools    templates, effect pools and the coin and match queues
+//   EffectPools    templates, effect pools and the match queue (the coin queues are
+//                  game/player's CoinPools, on the manager's object)
 //   StepMover, GameConstants  geometry helpers and class-wide constants
 // It inherits them all, so every name stays a name of the manager; what the front adds is
 // the component's lifecycle, loading everything at once (the saved values and the clock), and
@@ -41,7 +42,7 @@ public:
     void Update() override;     // keeps the offline reference time at "now" while the game runs
     void OnApplicationQuit() override;
     void OnApplicationPause(bool paused) override;
-    void OnDestroy() override;  // hands the scene's report counts to the run's
+    void OnDestroy() override;  // the next scene reads the offline reference time
     const engine::MessageMap& Messages() const override;
 
     // ---- loading as a whole: the saved values and the offline reference time -----------------

@@ -10,13 +10,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/os/Clock.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/MessageNames.h"
-#include "game/progress/AudioCalls.h"
+#include "game/SoundPlayer.h"
 #include "game/progress/SavedKeys.h"
 
 namespace game {
@@ -126,8 +124,7 @@ void OfflineClock::CheckShowOffline() {
     engine::Log::Info("OffLine : durationMinutes = ", durationMinutes, " offLineCoinGainDegreen = ", offLineCoinGainDegreen);
     if (durationMinutes >= 20) {
         const int coins = OfflineCoinsFor(durationMinutes, offLineCoinGainDegreen);
-        if (!offLineCoinShowPanel) offLineCoinShowPanel = engine::GameObject::Find(GameConstants::OFFLINE_PANEL_PATH);
-        if (auto* panel = offLineCoinShowPanel.Get()) panel->SendMessage(msg::SHOW_PANEL, coins);
+        if (!offlineCoinsReady.Empty()) offlineCoinsReady.Raise(coins);
         else engine::Log::Info("OffLine : ", coins, " coins earned, no offline panel in this scene");
     }
     isShowedOffinePanel = true;
@@ -154,13 +151,13 @@ void OfflineClock::ResetPlayInstitialAdTime() { engine::PlayerPrefs::SetString(s
 void OfflineClock::ClearCurrentPlayCounter() { SetCurrentPlayCounter(0); }
 
 void OfflineClock::PauseGame() {
-    SendToAudio(msg::STOP_BG_SOUND, nullptr);
+    if (SoundPlayer* audio = SoundPlayer::Find()) audio->StopBgSound();
     engine::Time::SetTimeScale(0.0f);
 }
 
 void OfflineClock::CancelPauseGame() {
     engine::Time::SetTimeScale(1.0f);
-    SendToAudio(msg::PLAY_BG_SOUND, "bgm");
+    if (SoundPlayer* audio = SoundPlayer::Find()) audio->PlayBgSound("bgm");
 }
 
 void OfflineClock::SetGameFrameTarget(int /*targetFrame*/) {

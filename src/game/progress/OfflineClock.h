@@ -6,10 +6,8 @@
 
 #include <cstdint>
 
-#include "engine/core/Ref.h"
+#include "engine/core/Event.h"
 #include "game/progress/PlayerSave.h"
-
-namespace engine { class GameObject; }
 
 namespace game {
 
@@ -28,6 +26,10 @@ public:
     int gapCounter = 3;
     int durationMinutes = 0;
     bool isShowedOffinePanel = false;
+
+    /// Raised once per game scene by CheckShowOffline with the coins earned while away; the
+    /// offline reward panel joins it (its ShowPanel), so opening it needs no way up to it.
+    engine::Event<int> offlineCoinsReady;
 
     float GapTime() const { return gapTime; }                               void SetGapTime(float value) { gapTime = value; }
     int GapCounter() const { return gapCounter; }                           void SetGapCounter(int value) { gapCounter = value; }
@@ -59,7 +61,6 @@ private:
     std::int64_t unpaidAwaySeconds_ = 0;
     float stampTimer_ = 0.0f;
     bool inBackground_ = false;
-    engine::Ref<engine::GameObject> offLineCoinShowPanel;
 };
 
 } // namespace game

@@ -33,6 +33,9 @@ struct PlayState : public virtual PlayerSave {
 
     /// Raised by the photo loader when a new photo is stored; the boss panel joins it.
     engine::Event<> updateDelegate;
+    /// Raised by the manager's per-level skin check with the level kind whose stone dressing
+    /// it asks for; the battle's skin manager joins it.
+    engine::Event<ELevelType> stoneSkinAsked;
 
     bool IsDie() const { return isDied; }                                   void SetIsDie(bool value) { isDied = value; }
     ELevelType CurrentLevelType() const { return currentLevelType; }        void SetCurrentLevelType(ELevelType value) { currentLevelType = value; }

@@ -8,14 +8,13 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/MessageNames.h"
-#include "game/progress/AudioCalls.h"
+#include "game/SoundPlayer.h"
 #include "game/progress/Saturating.h"
 #include "game/progress/SavedKeys.h"
 #include "game/progress/SavedValue.h"
+#include "game/progress/UpgradeKinds.h"
 
 namespace game {
 namespace {
@@ -55,50 +54,40 @@ bool PlayerEconomy::CouldPay(int coinCoser) const { return playerCoinNumber >= c
 // ---- upgrades ---------------------------------------------------------------------------------
 
 int PlayerEconomy::GrowPrice(int price, int stepBelow24) {
-    if (price < 24) return SaturatingAdd(price, stepBelow24);
-    return SaturatingAdd(price, TruncToInt(static_cast<float>(price) * 0.08f));
+    if (price < PRICE_GROWTH_FROM) return SaturatingAdd(price, stepBelow24);
+    return SaturatingAdd(price, TruncToInt(static_cast<float>(price) * PRICE_GROWTH));
 }
 
-void PlayerEconomy::SpeedUp(bool needCoser) {
-    SetBulletNumberPerSecond(BulletNumberPerSecond() + 1);
-    if (needCoser) ReduceCoin(speedUpCoser);
-    speedUpCoser = GrowPrice(speedUpCoser, 1);
-    SaveFireSpeed();
-    SaveSpeedUpCoser();
+// The four named steps and every later kind are one algorithm; the row says where each
+// reads, stores and logs.
+void PlayerEconomy::Upgrade(const UpgradeKindDef& kind, bool needCoser) {
+    PlayerSave& save = *this;
+    if (kind.partValue) {
+        save.*kind.partValue += kind.step;
+    } else {
+        const int raised = (kind.getWhole ? (save.*kind.getWhole)() : save.*kind.wholeValue) + static_cast<int>(kind.step);
+        if (kind.setWhole) (save.*kind.setWhole)(raised);
+        else save.*kind.wholeValue = raised;
+    }
+    if (kind.savesValueBeforePayment) SaveUpgradeValue(save, kind);
+    auto paid = [&] { return kind.paidPrice ? (save.*kind.paidPrice)() : save.*kind.price; };
+    if (needCoser) ReduceCoin(paid());
+    save.*kind.price = GrowPrice(paid(), kind.priceStepBelow);
+    if (!kind.savesValueBeforePayment) SaveUpgradeValue(save, kind);
+    SaveUpgradePrice(save, kind);
     PlayUpgradeSound();
-    SetMultiDiffcult(1.1f);
-    engine::Log::Info("SpeedUp : bulletNumberPerSecond = ", bulletNumberPerSecond, " speedUpCoser = ", speedUpCoser);
+    SetMultiDiffcult(UPGRADE_MULTI_DIFFCULT);
+    if (!kind.logsStep) return;
+    if (kind.wholeValue)
+        engine::Log::Info(kind.operation, " : ", kind.valueName, " = ", save.*kind.wholeValue, " ", kind.priceName, " = ", save.*kind.price);
+    else
+        engine::Log::Info(kind.operation, " : ", kind.valueName, " = ", save.*kind.partValue, " ", kind.priceName, " = ", save.*kind.price);
 }
 
-void PlayerEconomy::DamageUp(bool needCoser) {
-    bulletDamage += 0.1f;
-    if (needCoser) ReduceCoin(DamageUpCoser());
-    damageUpCoser = GrowPrice(DamageUpCoser(), 2);
-    SaveBulletDamage();
-    SaveDamageUpCoser();
-    PlayUpgradeSound();
-    SetMultiDiffcult(1.1f);
-}
-
-void PlayerEconomy::OnLineCoinGainUp(bool needCoser) {
-    onLineCoinGainDegreen += 0.1f;
-    SaveOnLineCoinGainDeGreen();
-    if (needCoser) ReduceCoin(onLineUpCoser);
-    onLineUpCoser = GrowPrice(onLineUpCoser, 2);
-    SaveOnLineCoinGainCoser();
-    PlayUpgradeSound();
-    SetMultiDiffcult(1.1f);
-}
-
-void PlayerEconomy::OffLineCoinGainUp(bool needCoser) {
-    offLineCoinGainDegreen += 0.1f;
-    SaveOffLineCoinGainDegreen();
-    if (needCoser) ReduceCoin(offLineUpCoser);
-    offLineUpCoser = GrowPrice(offLineUpCoser, 2);
-    SaveOffLineUpCoser();
-    PlayUpgradeSound();
-    SetMultiDiffcult(1.1f);
-}
+void PlayerEconomy::SpeedUp(bool needCoser) { Upgrade(SPEED_UP_KIND, needCoser); }
+void PlayerEconomy::DamageUp(bool needCoser) { Upgrade(DAMAGE_UP_KIND, needCoser); }
+void PlayerEconomy::OnLineCoinGainUp(bool needCoser) { Upgrade(ON_LINE_UP_KIND, needCoser); }
+void PlayerEconomy::OffLineCoinGainUp(bool needCoser) { Upgrade(OFF_LINE_UP_KIND, needCoser); }
 
 void PlayerEconomy::GuideSpeedUp() {
     SetBulletNumberPerSecond(12);
@@ -196,11 +185,10 @@ std::string PlayerEconomy::GetNumberToString(int number) {
 
 // ---- calls out -------------------------------------------------------------------------------
 
-void PlayerEconomy::NotifyCoinPanel() {
-    if (!coinPanelContro) coinPanelContro = engine::GameObject::Find(GameConstants::COIN_PANEL_PATH);
-    if (auto* panel = coinPanelContro.Get()) panel->SendMessage(msg::UPDATE_COIN, playerCoinNumber);
-}
+void PlayerEconomy::NotifyCoinPanel() { coinsChanged.Raise(playerCoinNumber); }
 
-void PlayerEconomy::PlayUpgradeSound() { SendToAudio(msg::PLAY_NORMAL_SOUND, "upgrade"); }
+void PlayerEconomy::PlayUpgradeSound() {
+    if (SoundPlayer* audio = SoundPlayer::Find()) audio->PlayNormalSound("upgrade", 1.0f);
+}
 
 } // namespace game

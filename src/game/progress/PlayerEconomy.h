@@ -7,12 +7,11 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "engine/core/Ref.h"
 #include "game/progress/PlayerSave.h"
 
-namespace engine { class GameObject; }
-
 namespace game {
+
+struct UpgradeKindDef;
 
 class PlayerEconomy : public virtual PlayerSave {
 public:
@@ -24,6 +23,9 @@ public:
 
     /// The upgrade buttons join this with their refresh; the manager never raises it.
     engine::Event<> UpdateCoinEvent;
+    /// Raised with the new total by every AddCoin and ReduceCoin; the coin counter joins it
+    /// (its UpdateCoin), so the counter follows the coins without this layer knowing it.
+    engine::Event<int> coinsChanged;
 
     // ---- coins and upgrades ------------------------------------------------------------------
     void AddCoin(int coinNumber);
@@ -33,6 +35,9 @@ public:
     void DamageUp(bool needCoser);
     void OnLineCoinGainUp(bool needCoser);
     void OffLineCoinGainUp(bool needCoser);
+    /// One step of the upgrade kind `kind` (game/progress/UpgradeKinds.h): what the four
+    /// named steps above do, each as its row tells.
+    void Upgrade(const UpgradeKindDef& kind, bool needCoser);
     void GuideSpeedUp();
     void GuideDamageUp();
     bool CanShowAdUpgradebtn();
@@ -60,14 +65,11 @@ public:
     int GetThemNumber() const;
 
 private:
-    // The coin counter and the sound player answer to named operations, so a scene without
-    // them (tests, early scenes) simply gets no call.
     void NotifyCoinPanel();
+    // A scene without a sound player (tests, early scenes) upgrades silently.
     void PlayUpgradeSound();
     void SaveReduceDiffcultyParams();
     static int GrowPrice(int price, int stepBelow24);
-
-    engine::Ref<engine::GameObject> coinPanelContro;
 };
 
 } // namespace game

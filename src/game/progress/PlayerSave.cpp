@@ -12,6 +12,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/progress/SavedKeys.h"
 #include "game/progress/SavedValue.h"
+#include "game/progress/UpgradeKinds.h"
 
 namespace game {
 
@@ -36,6 +37,11 @@ void PlayerSave::SaveAll() {
     SaveCarCost();
     SaveStillLevel();
     SaveWinOrDieData();
+    for (const UpgradeKindDef& kind : UPGRADE_KINDS)
+        if (!kind.namedLoaders) {
+            SaveUpgradeValue(*this, kind);
+            SaveUpgradePrice(*this, kind);
+        }
 }
 
 void PlayerSave::LoadCoinNumber() {

@@ -24,6 +24,7 @@
 #include "game/player/BulletsPool.h"
 #include "game/player/CarBuilder.h"
 #include "game/player/Coin.h"
+#include "game/player/CoinPools.h"
 #include "game/player/DeviceFinger.h"
 #include "game/player/PlayerController.h"
 #include "game/player/UserInput.h"
@@ -102,6 +103,7 @@ void SetReport() {
         nlohmann::json& game = report["game"];
         BulletsPool* bullets = BulletsPool::bulletsPoolInstance.Get();
         EffectPools* manager = EffectPools::Live();
+        CoinPools* coins = CoinPools::Live();
         engine::GameObject* car = engine::GameObject::FindWithTag(contract::TAG_PLAYER);
         PlayerController* pc = car ? car->GetComponent<PlayerController>() : nullptr;
         // The scenes this run has left, plus this one.
@@ -111,11 +113,13 @@ void SetReport() {
         const long long inFlight = bullets ? static_cast<long long>(bullets->aLiveBullets.size()) : 0;
         game["bulletsFired"] = fired;
         game["bulletHits"] = fired - cameBack - inFlight;
-        game["coinsDropped"] = (run ? run->coinsDropped : 0) + (manager ? manager->coinsDropped : 0);
+        game["coinsDropped"] = (run ? run->coinsDropped : 0) + (coins ? coins->coinsDropped : 0);
         game["coinsPicked"] = (run ? run->coinsPicked : 0) + (pc ? pc->coinsPicked : 0);
         nlohmann::json sizes = nlohmann::json::object();
         if (manager)
             for (const auto& [name, count] : manager->PoolSizes()) sizes[name] = count;
+        if (coins)
+            for (const auto& [name, count] : coins->PoolSizes()) sizes[name] = count;
         game["poolSizes"] = sizes;
     });
 }
@@ -136,6 +140,7 @@ engine::GameObject& BuildBulletTemplate(engine::Scene& scene) {
 
 void BuildPlayer(engine::Scene& scene, MainSceneRefs& refs) {
     EffectPools* manager = refs.gameManager ? refs.gameManager->GetComponent<EffectPools>() : nullptr;
+    CoinPools* coinPools = refs.gameManager ? refs.gameManager->GetComponent<CoinPools>() : nullptr;
     CameraController& camera = BuildCamera(scene);
 
     // ---- templates and pools ----
@@ -165,11 +170,13 @@ void BuildPlayer(engine::Scene& scene, MainSceneRefs& refs) {
         manager->_firePrefab = fx.fire;
         manager->_matchEffectPrefab = fx.match;
         manager->_bulletPrefab = &bulletTemplate;
-        manager->_coinAPrefab = coins[0];
-        manager->_coinBPrefab = coins[1];
-        manager->_coinCPrefab = coins[2];
-        manager->_coinDPrefab = coins[3];
-        manager->_coinEPrefab = coins[4];
+    }
+    if (coinPools) {
+        coinPools->_coinAPrefab = coins[0];
+        coinPools->_coinBPrefab = coins[1];
+        coinPools->_coinCPrefab = coins[2];
+        coinPools->_coinDPrefab = coins[3];
+        coinPools->_coinEPrefab = coins[4];
     }
     engine::GameObject& bulletPool = scene.CreateObject("BulletsPool", &pools.GetTransform());
     BulletsPool& pool = bulletPool.AddComponent<BulletsPool>();

@@ -2,6 +2,7 @@
 
 #include "game/SceneContract.h"
 #include "game/battle/RemoteHelper.h"
+#include "game/player/CoinPools.h"
 #include "game/progress/AddGamePoorManager.h"
 
 namespace game {
@@ -12,6 +13,8 @@ void BuildProgress(engine::Scene& scene, MainSceneRefs& refs) {
     gameManager.SetTag(contract::TAG_GAME_CONTROLLER);
     AddGamePoorManager(gameManager);
     gameManager.AddComponent<RemoteHelper>();
+    // The coin queues are the manager's too, but they know the player's coin and bullet.
+    gameManager.AddComponent<CoinPools>();
     refs.gameManager = &gameManager;
 }
 

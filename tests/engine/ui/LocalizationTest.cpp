@@ -12,12 +12,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/os/AssetReader.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/LanguageTable.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UILanguageSwitch.h"
 #include "engine/ui/UILocalize.h"
+#include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 #include "support/TestApp.h"
 
@@ -172,6 +174,41 @@ TEST_F(LocalizationTest, ATermInTwoAreasKeepsTheFirstAreaInNameOrderAndLogs) {
     EXPECT_NE(errors[0].find("zoo.json"), std::string::npos);
 }
 
+// A package cannot list its folders, so the index is what says which files there are: an
+// area it leaves out is not read even when its file is there.
+TEST_F(LocalizationTest, TheIndexSaysWhichAreasThereAreAndABadOneListsTheFolderWithOneError) {
+    auto writeIndex = [&](const std::string& text) { std::ofstream(dir / "index.json", std::ios::binary) << text; };
+    writeIndex(R"({"English": ["common"], "German": ["common"], "Türkçe": ["battle", "common"]})");
+    {
+        LanguageTable table({.folder = dir.Path()});
+        EXPECT_EQ(table.Areas("Türkçe"), (std::vector<std::string>{"battle", "common"})) << "sorted";
+        EXPECT_EQ(table.Areas("Italian"), std::vector<std::string>{});
+        EXPECT_TRUE(table.SetLanguage("German"));
+        EXPECT_EQ(table.Get("OK"), "OK");
+        EXPECT_FALSE(table.Exists("Level")) << "battle.json of German is not in the index";
+        EXPECT_TRUE(table.SetLanguage("Türkçe"));
+        EXPECT_EQ(table.Get("Level"), "Seviye {level}");
+        EXPECT_TRUE(errors.empty());
+    }
+    const char* bad[] = {
+        "not json",
+        R"(["English", "German"])",
+        R"({"English": "common"})",
+        R"({"English": ["common", 3]})",
+        R"({"English": ["common"], "German": ["../English/common"]})",
+        R"({"English": ["common"], "German": [".hidden"]})",
+    };
+    for (const char* text : bad) {
+        writeIndex(text);
+        LanguageTable table({.folder = dir.Path()});
+        errors.clear();
+        EXPECT_FALSE(table.SetLanguage("German")) << text;
+        EXPECT_EQ(table.Get("Level"), "Stufe {level}") << text << ": the folder's own files are read";
+        ASSERT_EQ(errors.size(), 1u) << text;
+        EXPECT_NE(errors[0].find("index.json"), std::string::npos) << errors[0];
+    }
+}
+
 TEST_F(LocalizationTest, EachAppHasItsOwnTableAndTheSwitchComponentAppliesItsName) {
     UILanguageSwitch* sw = nullptr;
     auto first = test::MakeApp([&](Scene& s) {
@@ -248,4 +285,53 @@ TEST(ShippedLanguagesTest, EachLanguageAddressesThePlayerInOneRegister) {
         }
         EXPECT_GT(texts, 50) << language;
     }
+}
+
+// The build writes the index of the shipped texts; a file added or left out of it would be
+// a language that works on the desktop and not on a phone.
+TEST(ShippedLanguagesTest, TheBuildsIndexListsExactlyTheAreaFilesOfEachLanguageFolder) {
+    const AssetBytes text = AssetReader::Read("lang/index.json");
+    ASSERT_TRUE(text.Ok()) << text.error;
+    const nlohmann::json index = nlohmann::json::parse(text.bytes, nullptr, false);
+    ASSERT_TRUE(index.is_object());
+    std::set<std::string> folders;
+    for (const auto& language : std::filesystem::directory_iterator(Resources::AssetDir() / "lang")) {
+        if (!language.is_directory()) continue;
+        const std::string name = language.path().filename().string();
+        folders.insert(name);
+        std::set<std::string> onDisk, indexed;
+        for (const auto& file : std::filesystem::directory_iterator(language.path()))
+            if (file.path().extension() == ".json") onDisk.insert(file.path().stem().string());
+        ASSERT_TRUE(index.contains(name)) << name;
+        for (const auto& area : index[name]) indexed.insert(area.get<std::string>());
+        EXPECT_EQ(indexed, onDisk) << name;
+    }
+    std::set<std::string> languages;
+    for (const auto& [name, areas] : index.items()) languages.insert(name);
+    EXPECT_EQ(languages, folders);
+}
+
+// The shipped texts go by asset name: the index from the generated root, the texts from the
+// asset root, and nothing the index does not name, as inside a package.
+TEST(ShippedLanguagesTest, TheShippedTablesAreReadByAssetNameThroughTheIndex) {
+    test::TempFolder root;
+    auto put = [](const std::filesystem::path& file, const std::string& bytes) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << bytes;
+    };
+    put(root / "generated" / "lang" / "index.json", R"({"English": ["common"], "German": ["common"]})");
+    put(root / "assets" / "lang" / "English" / "common.json", R"({"OK": "OK"})");
+    put(root / "assets" / "lang" / "English" / "extra.json", R"({"Extra": "Extra"})");
+    put(root / "assets" / "lang" / "German" / "common.json", R"({"OK": "Gut"})");
+    test::ScopedEnv env;
+    env.Set("SPLITSTONE_GENERATED", (root / "generated").c_str());
+    env.Set("SPLITSTONE_ASSETS", (root / "assets").c_str());
+    int errors = 0;
+    Log::SetListener([&](ELogLevel level, std::string_view) { errors += level == ELogLevel::Error; });
+    LanguageTable table;
+    EXPECT_TRUE(table.SetLanguage("German"));
+    EXPECT_EQ(table.Get("OK"), "Gut");
+    EXPECT_FALSE(table.Exists("Extra"));
+    Log::SetListener({});
+    EXPECT_EQ(errors, 0);
 }

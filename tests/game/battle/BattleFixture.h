@@ -16,7 +16,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleSceneBuilder.h"
@@ -42,36 +41,14 @@ struct ScreenCall {
 };
 
 /// Stands in for a screen at its scene path: owns the battle's subscriptions for that
-/// screen, and answers what the game still sends it by name.
+/// screen and writes each call into `calls`.
 class ScreenRecorder : public engine::Cloneable<ScreenRecorder, engine::Component> {
 public:
     std::vector<ScreenCall>* calls = nullptr;
     std::string screen;
 
-    const engine::MessageMap& Messages() const override {
-        static const engine::MessageMap map = engine::MessageMap::Of({
-            {game::msg::CHANGE_STONE_SKIN_FOR_LEVEL_TYPE, Rec(game::msg::CHANGE_STONE_SKIN_FOR_LEVEL_TYPE)},
-        });
-        return map;
-    }
-
     void Write(const char* operation, std::string arg) {
         if (calls) calls->push_back({screen, operation, std::move(arg)});
-    }
-
-private:
-    static engine::MessageMap::Thunk Rec(std::string operation) {
-        return [operation](engine::Component& c, const engine::MessageArgs& args) {
-            auto& self = static_cast<ScreenRecorder&>(c);
-            if (self.calls) self.calls->push_back({self.screen, operation, Text(args[0])});
-        };
-    }
-    static std::string Text(const engine::MessageArg& arg) {
-        if (auto* i = std::get_if<int>(&arg)) return std::to_string(*i);
-        if (auto* f = std::get_if<float>(&arg)) return std::to_string(*f);
-        if (auto* b = std::get_if<bool>(&arg)) return *b ? "true" : "false";
-        if (auto* s = std::get_if<std::string>(&arg)) return *s;
-        return "";
     }
 };
 

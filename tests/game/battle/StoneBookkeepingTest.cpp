@@ -11,6 +11,7 @@
 #include "game/player/Bullet.h"
 #include "game/player/BulletInfo.h"
 #include "game/player/BulletsPool.h"
+#include "game/player/CoinPools.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST_F(BattleTest, ABulletOnTheRimIsAHitInsideABatchOfEight) {
         if (c.hit) hp -= 5;
         EXPECT_EQ(stone.GetStoneModel().CurrentHp(), hp);
         EXPECT_EQ(pool.aLiveBullets.size(), static_cast<size_t>(c.hit ? c.count - 1 : c.count));
-        for (game::Bullet* b : std::vector<game::Bullet*>(pool.aLiveBullets)) manager->SaveBullet(*b);
+        for (game::Bullet* b : std::vector<game::Bullet*>(pool.aLiveBullets)) game::CoinPools::Live()->SaveBullet(*b);
         pool.aLiveBullets.clear();
     }
 }

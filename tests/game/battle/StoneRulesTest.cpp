@@ -19,6 +19,7 @@
 #include "game/player/Bullet.h"
 #include "game/player/BulletInfo.h"
 #include "game/player/BulletsPool.h"
+#include "game/player/CoinPools.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -253,7 +254,7 @@ TEST_F(BattleTest, TheScanTestsABulletThatMovedUpOnlyAgainstTheFollowingStones) 
 
     // The last stone of the list breaks: the scan ends there, and the combo clock still runs.
     stones->ClearAll();
-    manager->SaveBullet(*wide);
+    game::CoinPools::Live()->SaveBullet(*wide);
     Stone& last = MakeStone(EStoneSizeType::E_Small, 1, {3.0f, 0.0f, 0.0f});
     Fire(pool, {3.0f, 0.0f}, 1);
     stones->comboTimer = 0.0f;

@@ -17,6 +17,7 @@
 #include "game/player/Bullet.h"
 #include "game/player/BulletManager.h"
 #include "game/player/BulletsPool.h"
+#include "game/player/CoinPools.h"
 #include "game/progress/AddGamePoorManager.h"
 #include "game/progress/EffectPools.h"
 #include "support/TestApp.h"
@@ -35,7 +36,9 @@ protected:
     // A game manager, a bullet manager with its bullet pool and an emit point at (1, -3).
     void SetUp() override {
         app = test::MakeApp([](engine::Scene& s) {
-            game::AddGamePoorManager(s.CreateObject(game::contract::GAME_MANAGER_NAME));
+            engine::GameObject& gameManager = s.CreateObject(game::contract::GAME_MANAGER_NAME);
+            game::AddGamePoorManager(gameManager);
+            gameManager.AddComponent<game::CoinPools>();
             engine::GameObject& bullet = s.CreateTemplate("Bullet");
             bullet.AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sprite = "car_bullet"});
             bullet.AddComponent<game::Bullet>();
@@ -146,7 +149,7 @@ TEST_F(BulletScheduleTest, AVolleyStartsAtTheMouthAndSpreadsIntoLanesCentreFirst
     for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(five[i], fiveExpected[i], 1e-5f) << "bullet " << i;
     EXPECT_EQ(pool.pooledObjects.size(), 5u) << "an unlocked pool grows to the volley";
 
-    for (game::Bullet* b : std::vector<game::Bullet*>(pool.aLiveBullets)) manager->SaveBullet(*b);
+    for (game::Bullet* b : std::vector<game::Bullet*>(pool.aLiveBullets)) game::CoinPools::Live()->SaveBullet(*b);
     bullets->EmitBullets(2);
     const std::vector<float> two = lanes();
     ASSERT_EQ(two.size(), 2u);

@@ -97,7 +97,7 @@ TEST_F(GameSceneTest, ACoinTheCarTouchesIsCountedOnce) {
     game::BattleManager& battle = Battle();
     const int coinsBefore = battle.lvCoin;
     const int savedBefore = Manager().playerCoinNumber;
-    engine::GameObject* coin = Manager().GetCoinPrefabFromPoor(game::ECoinType::E_CoinType_D);
+    engine::GameObject* coin = Coins().GetCoinPrefabFromPoor(game::ECoinType::E_CoinType_D);
     ASSERT_NE(coin, nullptr);
     coin->GetTransform().SetPosition(Car().GetTransform().Position() + engine::Vec3{0.0f, 0.4f, 0.0f});
     Run(20);
@@ -105,8 +105,8 @@ TEST_F(GameSceneTest, ACoinTheCarTouchesIsCountedOnce) {
     EXPECT_EQ(Manager().playerCoinNumber - savedBefore, 50) << "into the saved coins too";
     EXPECT_EQ(Car().coinsPicked, 1);
     EXPECT_FALSE(coin->IsActiveSelf()) << "the coin went back to its queue";
-    ASSERT_EQ(Manager().coinD_Poor.size(), 1u);
-    EXPECT_EQ(Manager().coinD_Poor.front(), coin);
+    ASSERT_EQ(Coins().coinD_Poor.size(), 1u);
+    EXPECT_EQ(Coins().coinD_Poor.front(), coin);
 }
 
 TEST_F(GameSceneTest, AStoneOnTheCarEndsTheBattleAndStopsTheCannon) {
@@ -183,7 +183,7 @@ TEST_F(GameSceneTest, CoinsFallThroughStonesAndComeToTheFloor) {
     engine::GameObject& ball = engine::Engine::Current().ActiveScene().CreateObject("Ball");
     ball.GetTransform().SetPosition({2.0f, -2.0f, 0.0f});
     ball.AddComponent<engine::CircleCollider2D>(engine::CircleCollider2DDef{.radius = 0.8f, .collider = {.filter = game::layers::STONE}});
-    engine::GameObject* coin = Manager().GetCoinPrefabFromPoor(game::ECoinType::E_CoinType_B);
+    engine::GameObject* coin = Coins().GetCoinPrefabFromPoor(game::ECoinType::E_CoinType_B);
     coin->GetTransform().SetPosition({2.0f, 0.0f, 0.0f});
     auto* body = coin->GetComponent<engine::Rigidbody2D>();
     Run(1);

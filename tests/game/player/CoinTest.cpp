@@ -13,8 +13,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/SceneContract.h"
 #include "game/player/Coin.h"
+#include "game/player/CoinPools.h"
 #include "game/progress/AddGamePoorManager.h"
-#include "game/progress/EffectPools.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -25,7 +25,7 @@ protected:
         app = test::MakeApp([](engine::Scene& s) {
             engine::GameObject& gameManager = s.CreateObject(game::contract::GAME_MANAGER_NAME);
             game::AddGamePoorManager(gameManager);
-            auto& m = *gameManager.GetComponent<game::EffectPools>();
+            auto& m = gameManager.AddComponent<game::CoinPools>();
             engine::GameObject& coin = s.CreateTemplate("Coin-D");
             coin.AddComponent<engine::SpriteRenderer>();
             // No gravity: the coin floats where it is put, so only its clock matters.
@@ -35,7 +35,7 @@ protected:
             m._coinDPrefab = &coin;
         });
         app->RunFrame();
-        manager = game::EffectPools::Live();
+        manager = game::CoinPools::Live();
     }
 
     game::Coin& Drop() {
@@ -45,7 +45,7 @@ protected:
     void Run(int frames) { test::RunFrames(*app, frames); }
 
     std::unique_ptr<engine::App> app;
-    game::EffectPools* manager = nullptr;
+    game::CoinPools* manager = nullptr;
 };
 
 TEST_F(CoinTest, ItIsWorthItsKindAndJumpsUpAndSideways) {

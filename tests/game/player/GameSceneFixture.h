@@ -20,6 +20,7 @@
 #include "game/battle/PlayerAIController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/UserInput.h"
+#include "game/player/CoinPools.h"
 #include "game/progress/EffectPools.h"
 #include "game/scenes/BuildList.h"
 #include "support/TempFolder.h"
@@ -66,6 +67,7 @@ protected:
     }
     static game::BulletsPool& Bullets() { return *game::BulletsPool::bulletsPoolInstance.Get(); }
     static game::EffectPools& Manager() { return *game::EffectPools::Live(); }
+    static game::CoinPools& Coins() { return *game::CoinPools::Live(); }
 
     /// A body far outside the field that falls for ever: its speed gained in a frame shows
     /// the physics step of that frame (9.81 × step).

@@ -20,9 +20,10 @@ namespace {
 
 using test::GameSceneTest;
 
-std::map<std::string, int> Sizes(const game::EffectPools& m) {
+std::map<std::string, int> Sizes(const game::EffectPools& m, const game::CoinPools& coins) {
     std::map<std::string, int> sizes;
     for (const auto& [name, count] : m.PoolSizes()) sizes[name] = count;
+    for (const auto& [name, count] : coins.PoolSizes()) sizes[name] = count;
     return sizes;
 }
 
@@ -45,24 +46,25 @@ TEST_F(GameSceneTest, ASteadyBattleStopsMakingObjectsOnceThePoolsAreWarm) {
         if (stone) stone->DestoryThis();
     Car().DisableCollision();
     game::EffectPools& m = Manager();
+    game::CoinPools& coins = Coins();
     auto second = [&] {
         const engine::Vec3 at{engine::Random::Range(-3.0f, 3.0f), engine::Random::Range(-3.0f, 4.0f), 0.0f};
         for (int i = 0; i < 3; ++i) Show(m.GetHitEffectFromPoor(), at);
         Show(m.GetExplodeEffectFromPoor(), at);
         Show(m.GetDustEffect(), {at.x, -4.7f, 0.0f});
         for (int i = 0; i < 6; ++i) {
-            engine::GameObject* coin = m.GetCoinPrefabFromPoor(static_cast<game::ECoinType>(i % 5));
+            engine::GameObject* coin = coins.GetCoinPrefabFromPoor(static_cast<game::ECoinType>(i % 5));
             coin->GetComponent<game::Coin>()->AddRandomVelocity();
             coin->GetTransform().SetPosition(at);
         }
         Run(45);
     };
     for (int s = 0; s < 20; ++s) second(); // warm: longer than a coin lives
-    const std::map<std::string, int> warm = Sizes(m);
+    const std::map<std::string, int> warm = Sizes(m, coins);
     const long long firedWarm = Bullets().bulletsFired;
     for (int s = 0; s < 40; ++s) second();
     EXPECT_GT(Bullets().bulletsFired, firedWarm + 100) << "the cannon kept firing";
-    EXPECT_EQ(Sizes(m), warm);
+    EXPECT_EQ(Sizes(m, coins), warm);
 }
 
 TEST_F(GameSceneTest, AfterAWonLevelEverythingIsBackInItsPool) {
@@ -78,12 +80,13 @@ TEST_F(GameSceneTest, AfterAWonLevelEverythingIsBackInItsPool) {
     Run(45 * 9);             // longer than any coin or effect lives
 
     game::EffectPools& m = Manager();
+    game::CoinPools& coins = Coins();
     EXPECT_TRUE(Bullets().aLiveBullets.empty());
     for (game::Bullet* b : Bullets().pooledObjects) EXPECT_FALSE(b->GetGameObject().IsActiveSelf());
-    const std::map<std::string, int> made = Sizes(m);
-    EXPECT_EQ(static_cast<int>(m.coinA_Poor.size()), made.at("coinA_Poor"));
-    EXPECT_EQ(static_cast<int>(m.coinB_Poor.size()), made.at("coinB_Poor"));
-    EXPECT_EQ(static_cast<int>(m.coinC_Poor.size()), made.at("coinC_Poor"));
+    const std::map<std::string, int> made = Sizes(m, coins);
+    EXPECT_EQ(static_cast<int>(coins.coinA_Poor.size()), made.at("coinA_Poor"));
+    EXPECT_EQ(static_cast<int>(coins.coinB_Poor.size()), made.at("coinB_Poor"));
+    EXPECT_EQ(static_cast<int>(coins.coinC_Poor.size()), made.at("coinC_Poor"));
     EXPECT_EQ(static_cast<int>(m.matchFirePoor.size()), made.at("matchFirePoor"));
     for (const std::string& name : {m.hitEffectPoolName, m.explodeEffectPoolName, m.moneyEffectPoolName,
                                     m.dustEffectPoolName, m.fireEffectPoolName})

@@ -13,6 +13,7 @@
 #include "game/SceneContract.h"
 #include "game/progress/EStoneType.h"
 #include "game/player/Coin.h"
+#include "game/player/CoinPools.h"
 #include "game/progress/GamePoorManager.h"
 #include "support/TestApp.h"
 
@@ -25,10 +26,11 @@ class PoolsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         app = test::MakeApp([](engine::Scene& s) {
-            auto& m = s.CreateObject(game::contract::GAME_MANAGER_NAME).AddComponent<GamePoorManager>();
+            engine::GameObject& gameManager = s.CreateObject(game::contract::GAME_MANAGER_NAME);
+            auto& m = gameManager.AddComponent<GamePoorManager>();
             engine::GameObject& coin = s.CreateTemplate("Coin-C");
             coin.AddComponent<game::Coin>().coinType = ECoinType::E_CoinType_C;
-            m._coinCPrefab = &coin;
+            gameManager.AddComponent<game::CoinPools>()._coinCPrefab = &coin;
             engine::GameObject& hit = s.CreateTemplate("Hit");
             s.CreateObject("HitEffectPool").AddComponent<engine::ObjectPool>(
                 engine::ObjectPoolDef{.name = m.hitEffectPoolName, .prefab = &hit, .preload = 1});
@@ -36,29 +38,31 @@ protected:
         });
         app->RunFrame();
         m = GamePoorManager::_instance.Get();
+        coins = game::CoinPools::Live();
     }
 
     std::unique_ptr<engine::App> app;
     GamePoorManager* m = nullptr;
+    game::CoinPools* coins = nullptr;
 };
 
 TEST_F(PoolsTest, CoinsComeBackInTheOrderTheyWereSaved) {
-    engine::GameObject* a = m->GetCoinPrefabFromPoor(ECoinType::E_CoinType_C);
-    engine::GameObject* b = m->GetCoinPrefabFromPoor(ECoinType::E_CoinType_C);
+    engine::GameObject* a = coins->GetCoinPrefabFromPoor(ECoinType::E_CoinType_C);
+    engine::GameObject* b = coins->GetCoinPrefabFromPoor(ECoinType::E_CoinType_C);
     ASSERT_NE(a, nullptr);
     ASSERT_NE(a, b) << "an empty queue makes a new coin each time";
     EXPECT_TRUE(a->IsActiveSelf());
-    m->SaveCoinToPoor(*b);
-    m->SaveCoinToPoor(*a);
+    coins->SaveCoinToPoor(*b);
+    coins->SaveCoinToPoor(*a);
     EXPECT_FALSE(a->IsActiveSelf());
-    EXPECT_EQ(m->GetCoinPrefabFromPoor(ECoinType::E_CoinType_C), b);
-    EXPECT_EQ(m->GetCoinPrefabFromPoor(ECoinType::E_CoinType_C), a);
+    EXPECT_EQ(coins->GetCoinPrefabFromPoor(ECoinType::E_CoinType_C), b);
+    EXPECT_EQ(coins->GetCoinPrefabFromPoor(ECoinType::E_CoinType_C), a);
     EXPECT_TRUE(a->IsActiveSelf());
 
-    m->SaveCoinToPoor(*a);
-    m->SaveCoinToPoor(*a);
-    EXPECT_EQ(m->coinC_Poor.size(), 2u) << "a coin saved twice is queued twice";
-    EXPECT_EQ(m->GetCoinPrefabFromPoor(ECoinType::E_CoinType_A), nullptr) << "no template for kind A here";
+    coins->SaveCoinToPoor(*a);
+    coins->SaveCoinToPoor(*a);
+    EXPECT_EQ(coins->coinC_Poor.size(), 2u) << "a coin saved twice is queued twice";
+    EXPECT_EQ(coins->GetCoinPrefabFromPoor(ECoinType::E_CoinType_A), nullptr) << "no template for kind A here";
 }
 
 TEST_F(PoolsTest, MatchEffectsAreQueuedAsTheyAre) {

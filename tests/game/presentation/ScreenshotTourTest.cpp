@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "engine/image/ImageDecoder.h"
@@ -91,5 +92,35 @@ TEST(ScreenshotTourTest, PictureSizeIsReadAsWidthByHeight) {
         EXPECT_EQ(game::ParseTourSize(c.text, w, h), c.ok);
         EXPECT_EQ(w, c.w);
         EXPECT_EQ(h, c.h);
+    }
+}
+
+// What a phone or a browser lacks: with librsvg, cairo and fontconfig unloadable and the
+// system font folders empty, every screen is drawn exactly as it is here, art and text, and
+// nothing is logged.
+TEST(ScreenshotTourTest, DrawsEveryScreenTheSameWithoutTheDesktopsDrawingAndFontLibraries) {
+    test::TempFolder out;
+    const std::string withoutDesktop = std::string(SPLITSTONE_SOURCE_DIR) + "/tools/portable/without_desktop.sh";
+    const auto hidden = test::RunProcess(withoutDesktop, {SPLITSTONE_BINARY, "--shots", (out / "hidden").string()});
+    if (hidden.exitCode == 77) GTEST_SKIP() << hidden.output;
+    ASSERT_EQ(hidden.exitCode, 0) << hidden.output;
+    EXPECT_EQ(hidden.output.find("[error]"), std::string::npos) << hidden.output;
+    EXPECT_EQ(hidden.output.find("[warning]"), std::string::npos) << hidden.output;
+    const auto usual = test::RunProcess(SPLITSTONE_BINARY, {"--shots", (out / "usual").string()});
+    ASSERT_EQ(usual.exitCode, 0) << usual.output;
+    auto names = [](const std::filesystem::path& folder) {
+        std::set<std::string> all;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) all.insert(entry.path().filename().string());
+        return all;
+    };
+    const std::set<std::string> pictures = names(out / "usual");
+    ASSERT_FALSE(pictures.empty());
+    EXPECT_EQ(names(out / "hidden"), pictures);
+    for (const std::string& name : pictures) {
+        SCOPED_TRACE(name);
+        const auto a = engine::ImageDecoder::LoadFile(out / "usual" / name);
+        const auto b = engine::ImageDecoder::LoadFile(out / "hidden" / name);
+        ASSERT_TRUE(a.Ok() && b.Ok());
+        EXPECT_TRUE(a.image.width == b.image.width && a.image.height == b.image.height && a.image.rgba == b.image.rgba);
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A game manager in a headless app with a frozen clock, a seeded store and stand-ins for
-// the panels and the sound player it calls by name.
+// the panels and the sound player it calls.
 
 #include <gtest/gtest.h>
 
@@ -14,31 +14,25 @@
 #include "engine/core/Scene.h"
 #include "engine/os/Clock.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/SoundPlayer.h"
 #include "game/progress/GamePoorManager.h"
 #include "support/TestApp.h"
 
 namespace test {
 
-/// Records every named operation it receives, with its argument as text.
-class CallRecorder : public engine::Cloneable<CallRecorder, engine::Component> {
+/// Stands in for the coin counter, the offline panel and the sound player: writes down
+/// every call the manager makes on it, with its argument as text.
+class CallRecorder : public engine::Cloneable<CallRecorder, engine::Component>, public game::SoundPlayer {
 public:
     std::vector<std::string> calls;
 
-    const engine::MessageMap& Messages() const override {
-        static const engine::MessageMap map = engine::MessageMap::Of({
-            {"ShowPanel", engine::Op(&CallRecorder::OnInt<0>)},
-            {"UpdateCoin", engine::Op(&CallRecorder::OnInt<1>)},
-            {"PlayNormalSound", engine::Op(&CallRecorder::OnText<0>)},
-            {"PlayBgSound", engine::Op(&CallRecorder::OnText<1>)},
-            {"StopBgSound", engine::Op(&CallRecorder::OnStop)},
-        });
-        return map;
-    }
-
-private:
-    template <int Which> void OnInt(int v) { calls.push_back((Which == 0 ? "ShowPanel " : "UpdateCoin ") + std::to_string(v)); }
-    template <int Which> void OnText(std::string s) { calls.push_back((Which == 0 ? "PlayNormalSound " : "PlayBgSound ") + s); }
-    void OnStop() { calls.push_back("StopBgSound"); }
+    void ShowPanel(int coins) { calls.push_back("ShowPanel " + std::to_string(coins)); }
+    void UpdateCoin(int coins) { calls.push_back("UpdateCoin " + std::to_string(coins)); }
+    void PlayNormalSound(const std::string& soundName, float /*volume*/) override { calls.push_back("PlayNormalSound " + soundName); }
+    void PlayBgSound(const std::string& soundName) override { calls.push_back("PlayBgSound " + soundName); }
+    void StopBgSound() override { calls.push_back("StopBgSound"); }
+    void PlayShootEffect() override { calls.push_back("PlayShootEffect"); }
+    void PlayFireWorkSound() override { calls.push_back("PlayFireWorkSound"); }
 };
 
 /// What the scene holds besides the manager.
@@ -70,7 +64,12 @@ protected:
                 offlinePanel = &s.CreateObject("Panel-OffLineCoin", &root.GetTransform()).AddComponent<CallRecorder>();
                 audio = &s.CreateObject(game::GamePoorManager::AUDIO_MANAGER_NAME).AddComponent<CallRecorder>();
             }
-            s.CreateObject("GameManager").AddComponent<game::GamePoorManager>();
+            auto& manager = s.CreateObject("GameManager").AddComponent<game::GamePoorManager>();
+            // As the screens' builder ties the real panels to the manager.
+            if (def.withPanels) {
+                manager.coinsChanged.Subscribe(coinPanel, [panel = coinPanel](int coins) { panel->UpdateCoin(coins); });
+                manager.offlineCoinsReady.Subscribe(offlinePanel, [panel = offlinePanel](int coins) { panel->ShowPanel(coins); });
+            }
         };
         if (def.dataDir.empty()) {
             app = MakeApp(build);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/progress/SavedKeys.h"
+#include "game/progress/UpgradeKinds.h"
 #include "support/ChildProcess.h"
 
 namespace saved = game::saved;
@@ -44,6 +45,18 @@ TEST(SavedKeysTest, DefaultsLieInsideTheRangeTheirLoadKeeps) {
         EXPECT_TRUE(key.Clamped()) << key.name;
         EXPECT_LE(key.lo, key.fallback) << key.name;
         EXPECT_LE(key.fallback, key.hi) << key.name;
+    }
+    for (const game::UpgradeKindDef& kind : game::UPGRADE_KINDS) {
+        SCOPED_TRACE(kind.operation);
+        EXPECT_LE(kind.priceKey->lo, kind.priceKey->fallback);
+        if (kind.wholeKey) {
+            EXPECT_LE(kind.wholeKey->lo, kind.wholeKey->fallback);
+            EXPECT_LE(kind.wholeKey->fallback, kind.wholeKey->hi);
+        } else {
+            EXPECT_TRUE(kind.partKey->Clamped());
+            EXPECT_LE(kind.partKey->lo, kind.partKey->fallback);
+            EXPECT_LE(kind.partKey->fallback, kind.partKey->hi);
+        }
     }
     EXPECT_FALSE(saved::MULTI_DIFFCULT.Clamped()) << "the difficulty multiplier loads as stored";
 }

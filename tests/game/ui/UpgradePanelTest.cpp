@@ -7,8 +7,10 @@
 #include "engine/ui/UITexture.h"
 #include "game/platform/SimulatedHostActivity.h"
 #include "game/progress/SavedKeys.h"
+#include "game/progress/UpgradeKinds.h"
 #include "game/ui/upgrade/UpgradeButtonContro.h"
 #include "game/ui/UpgradeFixture.h"
+#include "game/progress/UpgradeKindCases.h"
 #include "game/battle/BattleManager.h"
 #include "support/PlayerHand.h"
 
@@ -19,28 +21,8 @@ namespace contract = game::contract;
 
 namespace {
 
-struct Member {
-    const char* container;
-    const char* valueLabel;
-    const char* payHandler;
-    std::string_view costKey;
-    const char* purchaseEvent;
-    const char* valueBefore;
-    const char* valueAfter;
-    void (game::BattleUpgradePanelController::*tab)(); ///< shows the container
-};
-
-const Member MEMBERS[4] = {
-    {contract::UPGRADE_SPEED_CONTAINER, contract::UPGRADE_SPEED_VALUE, "OnSpeedUpClick", saved::SPEED_UP_COSER.name, "upgrade_speed speedup",
-     "3 shots/s", "4 shots/s",
-     &game::BattleUpgradePanelController::SpeedUpClick},
-    {contract::UPGRADE_DAMAGE_CONTAINER, contract::UPGRADE_DAMAGE_VALUE, "OnDamageUpClick", saved::DAMAGE_UP_COSER.name,
-     "upgrade_damage damageup", "0%", "10%", &game::BattleUpgradePanelController::DamageUpClick},
-    {contract::UPGRADE_ONLINE_CONTAINER, contract::UPGRADE_ONLINE_VALUE, "OnLineDegreenUp", saved::ON_LINE_UP_COSER.name,
-     "upgrade_online_degeen onlinedgreenup", "0%", "10%", &game::BattleUpgradePanelController::OnLineCoinGainClick},
-    {contract::UPGRADE_OFFLINE_CONTAINER, contract::UPGRADE_OFFLINE_VALUE, "OnOffLineUpBtnClick", saved::OFF_LINE_UP_COSER.name,
-     "upgrade_offline_degeen offlinedegreen", "0%", "10%", &game::BattleUpgradePanelController::OffLineCoinGainClick},
-};
+using Member = UpgradeKindCase;
+constexpr const auto& MEMBERS = UPGRADE_KIND_CASES;
 
 std::string In(const Member& m, const std::string& child) {
     return std::string(contract::BATTLE_UPGRADE_PANEL_PATH) + "/" + m.container + "/" + child;
@@ -51,7 +33,7 @@ std::string In(const Member& m, const std::string& child) {
 void Buy(const Member& m) {
     auto& panel = *engine::SceneManager::GetActiveScene().FindByPath(contract::BATTLE_UPGRADE_PANEL_PATH, false)
                        ->GetComponent<game::BattleUpgradePanelController>();
-    (panel.*m.tab)();
+    panel.ChooseTab(static_cast<int>(&m - MEMBERS));
     engine::SceneManager::GetActiveScene()
         .FindByPath(std::string(contract::BATTLE_UPGRADE_PANEL_PATH) + "/" + m.container, false)
         ->SendMessage(m.payHandler);
@@ -64,12 +46,12 @@ TEST_F(UpgradeTest, EachUpgradeIsBoughtWithEnoughCoinsAndRefusedWithOneCoinTooFe
         int coins;
         bool bought;
     };
-    for (int member = 0; member < 4; ++member) {
+    for (size_t member = 0; member < std::size(MEMBERS); ++member) {
         for (const Case c : {Case{24, true}, Case{23, false}}) {
             Start();
             const Member& m = MEMBERS[member];
             SCOPED_TRACE(std::string(m.payHandler) + " with " + std::to_string(c.coins) + " coins");
-            manager->speedUpCoser = manager->damageUpCoser = manager->onLineUpCoser = manager->offLineUpCoser = 24;
+            for (const game::UpgradeKindDef& kind : game::UPGRADE_KINDS) manager->*kind.price = 24;
             manager->playerCoinNumber = c.coins;
             Panel().MoveIn();
             EXPECT_EQ(Text(In(m, contract::UPGRADE_PAY_BUTTON)), "24");
@@ -81,8 +63,8 @@ TEST_F(UpgradeTest, EachUpgradeIsBoughtWithEnoughCoinsAndRefusedWithOneCoinTooFe
             EXPECT_EQ(Text(In(m, m.valueLabel)), c.bought ? m.valueAfter : m.valueBefore);
             // 24 is where the price starts growing by 8 %: the next one is 25 either way.
             EXPECT_EQ(Text(In(m, contract::UPGRADE_PAY_BUTTON)), c.bought ? "25" : "24");
-            if (c.bought) EXPECT_EQ(engine::PlayerPrefs::GetInt(m.costKey, -1), 25);
-            else EXPECT_NE(engine::PlayerPrefs::GetInt(m.costKey, -1), 25);
+            if (c.bought) EXPECT_EQ(engine::PlayerPrefs::GetInt(m.priceKey, -1), 25);
+            else EXPECT_NE(engine::PlayerPrefs::GetInt(m.priceKey, -1), 25);
             engine::UIButton* pay = Button(In(m, contract::UPGRADE_PAY_BUTTON));
             EXPECT_FALSE(pay->GetIsEnabled()) << "nothing left to pay the next one with";
             EXPECT_EQ(pay->State(), engine::EButtonState::Disabled);
@@ -126,7 +108,7 @@ TEST_F(UpgradeTest, TheAdvertisementOfferShowsOnlyOnTheCurrentTabWhenAllowedAndL
         host->loaded = c.loaded;
         host->events.clear();
         Panel().DamageUpClick();
-        for (int i = 0; i < 4; ++i) {
+        for (size_t i = 0; i < std::size(MEMBERS); ++i) {
             const bool offerHere = i == 1 && c.offered;
             EXPECT_EQ(Object(In(MEMBERS[i], contract::UPGRADE_AD_BUTTON))->IsActiveSelf(), offerHere) << MEMBERS[i].container;
             EXPECT_EQ(Object(In(MEMBERS[i], contract::UPGRADE_PAY_BUTTON))->IsActiveSelf(), !offerHere) << MEMBERS[i].container;
@@ -207,15 +189,16 @@ TEST_F(UpgradeTest, TabsOpenOneAfterAnotherAndWearTheHighlightOnlyWhenOpenAndAff
     EXPECT_TRUE(lit(0));
     EXPECT_FALSE(lit(1)) << "affordable, but the tab is still locked";
 
-    const char* tabs[3] = {contract::UPGRADE_TAB_FIRE, contract::UPGRADE_TAB_ONLINE, contract::UPGRADE_TAB_OFFLINE};
-    for (int i = 0; i < 3; ++i) {
+    // Each purchase opens the next tab: after buying upgrade i, the tabs up to i + 1.
+    for (size_t i = 0; i + 1 < std::size(MEMBERS); ++i) {
         Buy(MEMBERS[i]);
-        for (int j = 0; j < 3; ++j) EXPECT_EQ(open(tabs[j]), j <= i) << "after buying upgrade " << i << ", tab " << tabs[j];
-        EXPECT_TRUE(lit(i + 1)) << tabs[i];
+        for (size_t j = 1; j < std::size(MEMBERS); ++j)
+            EXPECT_EQ(open(MEMBERS[j].tab), j <= i + 1) << "after buying upgrade " << i << ", tab " << MEMBERS[j].tab;
+        EXPECT_TRUE(lit(static_cast<int>(i) + 1)) << MEMBERS[i + 1].tab;
     }
     manager->playerCoinNumber = 0;
     Panel().OnUpgradeHightLightStateUpdate();
-    for (int i = 0; i < 4; ++i) EXPECT_FALSE(lit(i)) << i;
+    for (int i = 0; i < game::UPGRADE_KIND_COUNT; ++i) EXPECT_FALSE(lit(i)) << i;
 }
 
 TEST_F(UpgradeTest, ChoosingATabMovesTheOfferOnlyWhileNoOfferIsAllowed) {
@@ -276,7 +259,7 @@ TEST_F(UpgradeTest, ASavedPanelTypeOutsideOneToFourOpensNoTab) {
     Start(&folder);
     ASSERT_EQ(static_cast<int>(manager->CurrentPanelType()), 7);
     for (const Member& m : MEMBERS) EXPECT_TRUE(Shown(UnderPanel(m.container))) << m.container << " as the scene left it";
-    for (int i = 0; i < 4; ++i) EXPECT_NE(Panel().TabPicture(i)->depth, Panel().targetorder) << i;
+    for (int i = 0; i < game::UPGRADE_KIND_COUNT; ++i) EXPECT_NE(Panel().TabPicture(i)->depth, Panel().targetorder) << i;
 }
 
 TEST_F(UpgradeTest, ValuesReadAsShotsPerSecondAndWholePercentages) {

@@ -9,8 +9,10 @@
 
 namespace game {
 
+class CoinPanelContro;
 class SliderExpContro;
 class LanguageSettingPanel;
+class OffLineCoinShowPanel;
 class ScreenBurst;
 class PausePanelContro;
 
@@ -63,8 +65,14 @@ struct BuiltScreens {
     LanguageSettingPanel* language = nullptr;
 };
 
+/// The coin counter and the welcome-back panel, which follow the game manager's coins.
+struct CoinScreens {
+    CoinPanelContro* counter = nullptr;
+    OffLineCoinShowPanel* offline = nullptr;
+};
+
 void BuildResultScreens(kit::Kit& ui);
-void BuildCoinScreens(kit::Kit& ui);
+CoinScreens BuildCoinScreens(kit::Kit& ui);
 BuiltScreens BuildMenuScreens(kit::Kit& ui);
 
 } // namespace screens

@@ -15,7 +15,7 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-void BuildCoinPanel(kit::Kit& ui) {
+CoinPanelContro& BuildCoinPanel(kit::Kit& ui) {
     // The counter sits at the top edge of any phone; sliding away moves it up past the edge.
     kit::Kit panel = ui.Panel(LastName(contract::COIN_PANEL_PATH), {0, 612},
                               {.depth = 45, .keepToEdge = true, .edge = engine::EAnchorSide::Top});
@@ -23,12 +23,13 @@ void BuildCoinPanel(kit::Kit& ui) {
     panel.Label("Label-Coin", {22, 0}, {.text = "0", .size = 40, .color = GOLD, .depth = 3, .effect = engine::ETextEffect::Outline,
                                         .effectColor = PLUM, .effectDistance = 3});
     panel.Sprite("Sprite-Coin", {-82, 0}, "screens_coin", {.size = {62, 62}, .depth = 2});
-    panel.Object().AddComponent<CoinPanelContro>();
+    CoinPanelContro& counter = panel.Object().AddComponent<CoinPanelContro>();
     engine::TweenPosition& slide = kit::Slide(panel.Object(), {0, 180}, {0, 0}, {.duration = 0.25f});
     slide.SetFactor(1.0f); // on screen at start
+    return counter;
 }
 
-void BuildOfflinePanel(kit::Kit& ui) {
+OffLineCoinShowPanel& BuildOfflinePanel(kit::Kit& ui) {
     kit::Kit panel = ui.Panel(LastName(contract::OFFLINE_PANEL_PATH), {0, 0}, {.depth = 50});
     Backdrop(panel, 0);
     engine::UISprite& back = panel.Sprite("Sprite-OffLineCoinBg", {0, 0}, "ui_panel", {.size = {620, 760}, .depth = 1, .slice = CARD});
@@ -53,15 +54,18 @@ void BuildOfflinePanel(kit::Kit& ui) {
     card.Into(doubleBtn).Sprite("Sprite-Ad", {-150, 4}, "screens_ad", {.size = {62, 50}, .depth = 7});
     AddShake(doubleBtn.GetGameObject());
     card.Button("Button-Collection", {0, -280}, BlueButton("screens.offline.collect", {320, 96}, 5));
-    panel.Object().AddComponent<OffLineCoinShowPanel>().gainCoinParticle = &CoinBurst(ui, "Effect-OfflineCoins", {0, 0});
+    OffLineCoinShowPanel& offline = panel.Object().AddComponent<OffLineCoinShowPanel>();
+    offline.gainCoinParticle = &CoinBurst(ui, "Effect-OfflineCoins", {0, 0});
     kit::Slide(panel.Object(), {0, -OFF_SCREEN}, {0, 0}, {.duration = 0.35f});
+    return offline;
 }
 
 } // namespace
 
-void BuildCoinScreens(kit::Kit& ui) {
-    BuildOfflinePanel(ui);
-    BuildCoinPanel(ui);
+CoinScreens BuildCoinScreens(kit::Kit& ui) {
+    OffLineCoinShowPanel& offline = BuildOfflinePanel(ui);
+    CoinPanelContro& counter = BuildCoinPanel(ui);
+    return {.counter = &counter, .offline = &offline};
 }
 
 } // namespace game::screens

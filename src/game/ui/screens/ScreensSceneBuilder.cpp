@@ -4,13 +4,17 @@
 #include "engine/core/Scene.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
+#include "game/progress/OfflineClock.h"
+#include "game/progress/PlayerEconomy.h"
 #include "game/ui/kit/Kit.h"
 #include "game/ui/screens/BattleUpperUIController.h"
+#include "game/ui/screens/CoinPanelContro.h"
 #include "game/ui/screens/DiePanelContro.h"
 #include "game/ui/screens/LanguageSettingPanel.h"
 #include "game/ui/screens/LosePanelController.h"
 #include "game/ui/screens/MainRunPanelUIController.h"
 #include "game/ui/screens/MainUpperUIController.h"
+#include "game/ui/screens/OffLineCoinShowPanel.h"
 #include "game/ui/screens/PausePanelContro.h"
 #include "game/ui/screens/ScreensLayout.h"
 #include "game/ui/screens/WinPanelController.h"
@@ -59,6 +63,22 @@ void HearBattle(engine::Scene& scene, BattleScreenEvents& e) {
     }
 }
 
+// The counter and the welcome-back panel answer the manager only while they are switched
+// on, as panels found by their paths would.
+void FollowTheCoins(engine::GameObject* gameManager, const screens::CoinScreens& coins) {
+    if (!gameManager) return;
+    CoinPanelContro* counter = coins.counter;
+    if (auto* economy = gameManager->GetComponent<PlayerEconomy>(); economy && counter)
+        economy->coinsChanged.Subscribe(counter, [counter](int total) {
+            if (counter->GetGameObject().IsActiveInHierarchy()) counter->UpdateCoin(total);
+        });
+    OffLineCoinShowPanel* offline = coins.offline;
+    if (auto* clock = gameManager->GetComponent<OfflineClock>(); clock && offline)
+        clock->offlineCoinsReady.Subscribe(offline, [offline](int earned) {
+            if (offline->GetGameObject().IsActiveInHierarchy()) offline->ShowPanel(earned);
+        });
+}
+
 } // namespace
 
 void BuildScreens(engine::Scene& scene, MainSceneRefs& refs) {
@@ -69,7 +89,7 @@ void BuildScreens(engine::Scene& scene, MainSceneRefs& refs) {
     }
     kit::Kit ui(scene, *root);
     screens::BuildResultScreens(ui);
-    screens::BuildCoinScreens(ui);
+    FollowTheCoins(refs.gameManager.Get(), screens::BuildCoinScreens(ui));
     const screens::BuiltScreens built = screens::BuildMenuScreens(ui);
     refs.pausePanel = &built.pause->GetGameObject();
     refs.languagePanel = &built.language->GetGameObject();

@@ -29,31 +29,34 @@ void BattleUpgradePanelController::Awake() {
     engine::GameObject& self = GetGameObject();
     if (engine::GameObject* battle = engine::GameObject::FindWithTag(contract::TAG_BATTLE_CONTROLLER))
         battleManager = battle->GetComponent<BattleManager>();
-    speedUpContro = UIFind::Get<SpeedUpContro>(self, contract::UPGRADE_SPEED_CONTAINER);
-    damageUpController = UIFind::Get<DamageUpController>(self, contract::UPGRADE_DAMAGE_CONTAINER);
-    onLineCoinUpContro = UIFind::Get<OnLineCoinUpContro>(self, contract::UPGRADE_ONLINE_CONTAINER);
-    offLineCoinUpContro = UIFind::Get<OffLineCoinUpContro>(self, contract::UPGRADE_OFFLINE_CONTAINER);
-    speedUpBtn = UIFind::Get<engine::UIButton>(self, contract::UPGRADE_TAB_SPEED);
-    damageUpBtn = UIFind::Get<engine::UIButton>(self, contract::UPGRADE_TAB_FIRE);
-    onLineCoinGainDegreenBtn = UIFind::Get<engine::UIButton>(self, contract::UPGRADE_TAB_ONLINE);
-    offLineCoinGainDegreenBtn = UIFind::Get<engine::UIButton>(self, contract::UPGRADE_TAB_OFFLINE);
+    bool missing = false;
+    for (int i = 0; i < UPGRADE_KIND_COUNT; ++i) {
+        const UpgradeLook& look = UPGRADE_KINDS[i].look;
+        const auto at = static_cast<size_t>(i);
+        containers_[at] = UIFind::Get<UpgradeButtonContro>(self, look.container);
+        tabs_[at] = UIFind::Get<engine::UIButton>(self, look.tab);
+        if (!containers_[at]) missing = true;
+        if (engine::UIButton* tab = Tab(i)) tab->onClick.Subscribe(this, [this, i] { ChooseTab(i); });
+    }
+    if (missing) engine::Log::Warning("upgrade panel: a container is missing; its tab shows nothing");
+    speedUpContro = UIFind::Get<SpeedUpContro>(self, SPEED_UP_KIND.look.container);
+    damageUpController = UIFind::Get<DamageUpController>(self, DAMAGE_UP_KIND.look.container);
+    onLineCoinUpContro = UIFind::Get<OnLineCoinUpContro>(self, ON_LINE_UP_KIND.look.container);
+    offLineCoinUpContro = UIFind::Get<OffLineCoinUpContro>(self, OFF_LINE_UP_KIND.look.container);
+    speedUpBtn = Tab(0);
+    damageUpBtn = Tab(1);
+    onLineCoinGainDegreenBtn = Tab(2);
+    offLineCoinGainDegreenBtn = Tab(3);
     spriteLine = UIFind::Get<engine::UISprite>(self, contract::UPGRADE_LINE);
     spriteBg = UIFind::Get<engine::UISprite>(self, contract::UPGRADE_BOTTOM_BG);
-    if (!speedUpContro || !damageUpController || !onLineCoinUpContro || !offLineCoinUpContro)
-        engine::Log::Warning("upgrade panel: a container is missing; its tab shows nothing");
-
-    if (engine::UIButton* tab = speedUpBtn.Get()) tab->onClick.Subscribe(this, [this] { SpeedUpClick(); });
-    if (engine::UIButton* tab = damageUpBtn.Get()) tab->onClick.Subscribe(this, [this] { DamageUpClick(); });
-    if (engine::UIButton* tab = onLineCoinGainDegreenBtn.Get()) tab->onClick.Subscribe(this, [this] { OnLineCoinGainClick(); });
-    if (engine::UIButton* tab = offLineCoinGainDegreenBtn.Get()) tab->onClick.Subscribe(this, [this] { OffLineCoinGainClick(); });
 
     lockedHint = UIFind::Get<LockedTabHint>(self, contract::UPGRADE_LOCKED_HINT);
-    for (int i = 1; i < 4; ++i)
-        if (engine::UIButton* tab = Tab(i))
+    for (int i = 0; i < UPGRADE_KIND_COUNT; ++i)
+        if (engine::UIButton* tab = Tab(i); tab && UPGRADE_KINDS[i].look.lockedKey)
             if (auto* press = tab->GetGameObject().GetComponent<engine::UIEventTrigger>())
                 press->onClick.Subscribe(this, [this, i] { OnLockedTabClick(i); });
 
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < UPGRADE_KIND_COUNT; ++i) {
         if (engine::UITexture* picture = TabPicture(i)) {
             order[static_cast<size_t>(i)] = picture->depth;
             beginMaterals[static_cast<size_t>(i)] = picture->material;
@@ -68,13 +71,8 @@ void BattleUpgradePanelController::Start() {
     OnGuidCheck();
     PlayerEconomy* manager = PlayerEconomy::Live();
     const auto type = manager ? manager->CurrentPanelType() : ECurrentShpwPanel_Type{};
-    switch (type) {
-    case ECurrentShpwPanel_Type::SpeedPanel: SpeedUpClick(); break;
-    case ECurrentShpwPanel_Type::DamagePanel: DamageUpClick(); break;
-    case ECurrentShpwPanel_Type::OnLine: OnLineCoinGainClick(); break;
-    case ECurrentShpwPanel_Type::OffLine: OffLineCoinGainClick(); break;
-    default: engine::Log::Info("upgrade panel: no tab for the saved panel type ", static_cast<int>(type), "; none is chosen");
-    }
+    if (const int index = UpgradeKindIndex(type); index >= 0) ChooseTab(index);
+    else engine::Log::Info("upgrade panel: no tab for the saved panel type ", static_cast<int>(type), "; none is chosen");
 }
 
 void BattleUpgradePanelController::Update() {
@@ -111,23 +109,11 @@ void BattleUpgradePanelController::MoveOut() {
 // ---- tabs --------------------------------------------------------------------------------------
 
 engine::UIButton* BattleUpgradePanelController::Tab(int index) const {
-    switch (index) {
-    case 0: return speedUpBtn.Get();
-    case 1: return damageUpBtn.Get();
-    case 2: return onLineCoinGainDegreenBtn.Get();
-    case 3: return offLineCoinGainDegreenBtn.Get();
-    default: return nullptr;
-    }
+    return index >= 0 && index < UPGRADE_KIND_COUNT ? tabs_[static_cast<size_t>(index)].Get() : nullptr;
 }
 
 UpgradeButtonContro* BattleUpgradePanelController::Container(int index) const {
-    switch (index) {
-    case 0: return speedUpContro.Get();
-    case 1: return damageUpController.Get();
-    case 2: return onLineCoinUpContro.Get();
-    case 3: return offLineCoinUpContro.Get();
-    default: return nullptr;
-    }
+    return index >= 0 && index < UPGRADE_KIND_COUNT ? containers_[static_cast<size_t>(index)].Get() : nullptr;
 }
 
 engine::UITexture* BattleUpgradePanelController::TabPicture(int index) const {
@@ -141,11 +127,12 @@ void BattleUpgradePanelController::OnLineCoinGainClick() { ChooseTab(2); }
 void BattleUpgradePanelController::OffLineCoinGainClick() { ChooseTab(3); }
 
 void BattleUpgradePanelController::ChooseTab(int index) {
+    if (index < 0 || index >= UPGRADE_KIND_COUNT) return;
     SetNomalorder();
     SetTargetOrder(Tab(index));
     InVisibleContianer();
     if (UpgradeButtonContro* container = Container(index)) {
-        if (index == 0) container->UpdatePanel(container->CurrentCost());
+        if (UPGRADE_KINDS[index].look.refreshedTwiceOnChoice) container->UpdatePanel(container->CurrentCost());
         container->GetGameObject().SetActive(true);
         container->UpdatePanel(container->CurrentCost());
     }
@@ -156,19 +143,18 @@ void BattleUpgradePanelController::ChooseTab(int index) {
     SetLineColor(COLOR_L_R[i], COLOR_L_G[i], COLOR_L_B[i]);
     // While the offer is allowed it stays on the tab that had it when it became allowed.
     PlayerEconomy* manager = PlayerEconomy::Live();
-    if (manager && !manager->CanShowAdUpgradebtn()) manager->SetCurrentPanelType(static_cast<ECurrentShpwPanel_Type>(index + 1));
+    if (manager && !manager->CanShowAdUpgradebtn()) manager->SetCurrentPanelType(UpgradePanelType(index));
 }
 
 // Each tab opens with the upgrade of the tab before it (see OnGuidCheck).
 void BattleUpgradePanelController::OnLockedTabClick(int index) {
-    static constexpr const char* WHAT_OPENS[4] = {nullptr, "upgrade.lockedDamage", "upgrade.lockedOnline", "upgrade.lockedOffline"};
     engine::UIButton* tab = Tab(index);
-    if (!tab || tab->GetIsEnabled() || index < 1 || index > 3) return;
-    if (LockedTabHint* hint = lockedHint.Get()) hint->Show(WHAT_OPENS[index]);
+    if (!tab || tab->GetIsEnabled() || !UPGRADE_KINDS[index].look.lockedKey) return;
+    if (LockedTabHint* hint = lockedHint.Get()) hint->Show(UPGRADE_KINDS[index].look.lockedKey);
 }
 
 void BattleUpgradePanelController::SetNomalorder() {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < UPGRADE_KIND_COUNT; ++i)
         if (engine::UITexture* picture = TabPicture(i)) picture->depth = order[static_cast<size_t>(i)];
 }
 
@@ -178,12 +164,12 @@ void BattleUpgradePanelController::SetTargetOrder(engine::UIButton* tab) {
 }
 
 void BattleUpgradePanelController::InVisibleContianer() {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < UPGRADE_KIND_COUNT; ++i)
         if (UpgradeButtonContro* container = Container(i)) container->GetGameObject().SetActive(false);
 }
 
 void BattleUpgradePanelController::UpdateChildPanel() {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < UPGRADE_KIND_COUNT; ++i)
         if (UpgradeButtonContro* container = Container(i)) container->UpdatePanel(container->CurrentCost());
     if (PlayerEconomy* manager = PlayerEconomy::Live()) seenCoins_ = manager->playerCoinNumber;
 }
@@ -230,9 +216,7 @@ void BattleUpgradePanelController::OnGuidCheck() {
         tab->SetIsEnabled(open);
         tab->SetState(open ? engine::EButtonState::Normal : engine::EButtonState::Disabled, true);
     };
-    unlock(damageUpBtn.Get(), manager->BulletNumberPerSecond() > 3);
-    unlock(onLineCoinGainDegreenBtn.Get(), manager->bulletDamage > 1.0f);
-    unlock(offLineCoinGainDegreenBtn.Get(), manager->onLineCoinGainDegreen > 1.0f);
+    for (int i = 1; i < UPGRADE_KIND_COUNT; ++i) unlock(Tab(i), UpgradeTabOpen(i, *manager));
     OnUpgradeHightLightStateUpdate();
 }
 
@@ -240,13 +224,14 @@ void BattleUpgradePanelController::OnUpgradeHightLightStateUpdate() {
     PlayerEconomy* manager = PlayerEconomy::Live();
     if (!manager) return;
     seenCoins_ = manager->playerCoinNumber;
-    const int costs[4] = {manager->SpeedUpCoser(), manager->DamageUpCoser(), manager->OnLineUpCoser(), manager->OffLineUpCoser()};
-    for (int i = 0; i < 4; ++i) {
+    std::array<int, UPGRADE_KIND_COUNT> costs{};
+    for (int i = 0; i < UPGRADE_KIND_COUNT; ++i) costs[static_cast<size_t>(i)] = UpgradePrice(UPGRADE_KINDS[i], *manager);
+    for (int i = 0; i < UPGRADE_KIND_COUNT; ++i) {
         engine::UITexture* picture = TabPicture(i);
         if (!picture) continue;
-        const bool affordable = manager->CouldPay(costs[i]);
+        const bool affordable = manager->CouldPay(costs[static_cast<size_t>(i)]);
         if (!affordable) picture->material = beginMaterals[static_cast<size_t>(i)];
-        // The speed tab is always open; a locked tab keeps whatever it wore.
+        // The first tab is always open; a locked tab keeps whatever it wore.
         else if (i == 0 || Tab(i)->GetIsEnabled()) picture->material = highLighMaterial;
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The upgrade panel at the bottom of the screen between levels: four tabs over one shared
-// background, one upgrade container shown at a time. The chosen tab is drawn above the
+// The upgrade panel at the bottom of the screen between levels: one tab per upgrade kind
+// (UPGRADE_KINDS) over one shared background, one upgrade container shown at a time. The chosen tab is drawn above the
 // others and colours the background, its line, the menu's logo and best-score label; tabs
 // unlock one after another as the upgrades before them are bought; every tab whose upgrade
 // the player can afford wears the highlight material.
@@ -15,6 +15,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UIMaterial.h"
+#include "game/progress/UpgradeKinds.h"
 
 namespace engine {
 class TweenPosition;
@@ -33,6 +34,14 @@ class OffLineCoinUpContro;
 class OnLineCoinUpContro;
 class SpeedUpContro;
 class UpgradeButtonContro;
+
+/// One channel of the rows' colours, as fractions, by tab index.
+constexpr std::array<float, UPGRADE_KIND_COUNT> UpgradeColorChannel(std::array<int, 3> UpgradeLook::*color, int channel) {
+    std::array<float, UPGRADE_KIND_COUNT> out{};
+    for (int i = 0; i < UPGRADE_KIND_COUNT; ++i)
+        out[static_cast<size_t>(i)] = static_cast<float>((UPGRADE_KINDS[i].look.*color)[static_cast<size_t>(channel)]) / 255.0f;
+    return out;
+}
 
 class BattleUpgradePanelController : public engine::Cloneable<BattleUpgradePanelController, engine::Behaviour> {
 public:
@@ -53,15 +62,16 @@ public:
     engine::Ref<BattleManager> battleManager;
     engine::Ref<LockedTabHint> lockedHint; ///< says what opens a locked tab when it is tapped
 
-    static constexpr std::array<float, 4> COLOR_R{95 / 255.0f, 255 / 255.0f, 255 / 255.0f, 141 / 255.0f};
-    static constexpr std::array<float, 4> COLOR_G{195 / 255.0f, 102 / 255.0f, 189 / 255.0f, 255 / 255.0f};
-    static constexpr std::array<float, 4> COLOR_B{255 / 255.0f, 95 / 255.0f, 95 / 255.0f, 95 / 255.0f};
-    static constexpr std::array<float, 4> COLOR_L_R{21 / 255.0f, 21 / 255.0f, 82 / 255.0f, 39 / 255.0f};
-    static constexpr std::array<float, 4> COLOR_L_G{59 / 255.0f, 24 / 255.0f, 57 / 255.0f, 82 / 255.0f};
-    static constexpr std::array<float, 4> COLOR_L_B{82 / 255.0f, 21 / 255.0f, 21 / 255.0f, 21 / 255.0f};
+    /// Each tab's colours as fractions, by tab index (the rows of UPGRADE_KINDS).
+    static constexpr auto COLOR_R = UpgradeColorChannel(&UpgradeLook::color, 0);
+    static constexpr auto COLOR_G = UpgradeColorChannel(&UpgradeLook::color, 1);
+    static constexpr auto COLOR_B = UpgradeColorChannel(&UpgradeLook::color, 2);
+    static constexpr auto COLOR_L_R = UpgradeColorChannel(&UpgradeLook::lineColor, 0);
+    static constexpr auto COLOR_L_G = UpgradeColorChannel(&UpgradeLook::lineColor, 1);
+    static constexpr auto COLOR_L_B = UpgradeColorChannel(&UpgradeLook::lineColor, 2);
 
-    std::array<int, 4> order{};                      ///< each tab's own depth, taken at set-up
-    std::array<engine::UIMaterialPtr, 4> beginMaterals{}; ///< each tab's own material
+    std::array<int, UPGRADE_KIND_COUNT> order{};                       ///< each tab's own depth, taken at set-up
+    std::array<engine::UIMaterialPtr, UPGRADE_KIND_COUNT> beginMaterals{}; ///< each tab's own material
     int targetorder = 30;                            ///< depth of the chosen tab
 
     // ---- called by the battle flow -----------------------------------------------------------
@@ -84,7 +94,7 @@ public:
     void OnGuidCheck();
     /// The highlight material on every tab whose upgrade can be paid.
     void OnUpgradeHightLightStateUpdate();
-    /// Refreshes all four containers.
+    /// Refreshes every container.
     void UpdateChildPanel();
 
     void SetNomalorder();
@@ -95,7 +105,8 @@ public:
     void SetLogoColor(float c_r, float c_g, float c_b);
     void SetBestSocreColor(float c_r, float c_g, float c_b);
 
-    /// The tab picture of tab `index` (0 speed, 1 fire, 2 online, 3 offline), or nullptr.
+    /// The tab picture of tab `index` (the row of UPGRADE_KINDS: 0 speed, 1 fire, 2 online,
+    /// 3 offline), or nullptr.
     engine::UITexture* TabPicture(int index) const;
     /// Whether the panel is on screen (or sliding there).
     bool IsMovedIn() const { return movedIn_; }
@@ -106,13 +117,17 @@ public:
     void Update() override;
     const engine::MessageMap& Messages() const override;
 
+    /// Chooses tab `index` (what the named tab choices do).
+    void ChooseTab(int index);
+
 private:
     engine::UIButton* Tab(int index) const;
     UpgradeButtonContro* Container(int index) const;
-    void ChooseTab(int index);
     void OnLockedTabClick(int index);
     void FindMenuWidgets();
 
+    std::array<engine::Ref<engine::UIButton>, UPGRADE_KIND_COUNT> tabs_;
+    std::array<engine::Ref<UpgradeButtonContro>, UPGRADE_KIND_COUNT> containers_;
     bool movedIn_ = true;
     int seenCoins_ = -1;
 };

@@ -1,38 +1,9 @@
 #include "game/ui/upgrade/DamageUpController.h"
 
-#include <string>
-
-#include "engine/core/GameObject.h"
-#include "engine/ui/UILocalize.h"
 #include "game/MessageNames.h"
-#include "game/SceneContract.h"
 #include "game/progress/PlayerEconomy.h"
 
 namespace game {
-
-const UpgradeKind DamageUpController::KIND{
-    .panelType = ECurrentShpwPanel_Type::DamagePanel,
-    .valuePath = contract::UPGRADE_DAMAGE_VALUE,
-    .purchaseEvent = "upgrade_damage",
-    .purchaseValue = "damageup",
-    .tellsGuideAfterPurchase = true,
-    .disablesWhenTooPoor = false,
-    .refreshesAtStart = false, // the panel refreshes it
-    .writesTextsFirst = false,
-    .refreshTellsGuide = false,
-    .refreshTellsHighlight = false,
-    .refreshesOnOtherClosed = true,
-};
-
-int DamageUpController::CostOf(PlayerEconomy& manager) const { return manager.DamageUpCoser(); }
-
-void DamageUpController::Upgrade(PlayerEconomy& manager, bool needCoser) const { manager.DamageUp(needCoser); }
-
-void DamageUpController::WriteValue(PlayerEconomy& manager, engine::UILabel& label) const {
-    const std::string percent = std::to_string(UpgradePercent(manager.bulletDamage));
-    if (auto* loc = label.GetGameObject().GetComponent<engine::UILocalize>()) loc->SetParameter("percent", percent);
-    else label.SetText(percent + "%");
-}
 
 void DamageUpController::OnGuideDamageUpClick() { GuidePurchase(&PlayerEconomy::GuideDamageUp); }
 void DamageUpController::HidenDamageUpBtn() { ShowPayButton(false); }

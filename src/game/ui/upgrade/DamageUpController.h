@@ -1,5 +1,7 @@
 #pragma once
 // The damage upgrade button: its value is the bullet damage above 1 as a percentage.
+// Its row is UPGRADE_KINDS[1]; this class keeps the names its widgets and handlers
+// have always had and adds the tutorial's operations.
 
 #include "engine/core/Ref.h"
 #include "engine/ui/UIButton.h"
@@ -10,7 +12,9 @@ namespace game {
 
 class DamageUpController : public engine::Cloneable<DamageUpController, UpgradeButtonContro> {
 public:
-    static const UpgradeKind KIND;
+    static constexpr int KIND = 1;
+
+    DamageUpController() : Cloneable(KIND) {}
 
     engine::Ref<engine::UILabel> damageNumberLabel;
     engine::Ref<engine::UIButton> damageUpButton;
@@ -23,7 +27,6 @@ public:
     void HidenDamageUpBtn();
     void ShowDamageUpBtn();
 
-    const UpgradeKind& Kind() const override { return KIND; }
     const engine::MessageMap& Messages() const override;
 
 protected:
@@ -33,9 +36,6 @@ protected:
         damageNumberLabel = valueLabel;
         damageUpButton = payButton;
     }
-    int CostOf(PlayerEconomy& manager) const override;
-    void WriteValue(PlayerEconomy& manager, engine::UILabel& label) const override;
-    void Upgrade(PlayerEconomy& manager, bool needCoser) const override;
 };
 
 } // namespace game

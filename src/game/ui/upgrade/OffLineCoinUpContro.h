@@ -1,5 +1,7 @@
 #pragma once
 // The upgrade of coin gain while away: its value is the gain above 1 as a percentage.
+// Its row is UPGRADE_KINDS[3]; this class keeps the names its widgets and handlers
+// have always had.
 
 #include "engine/core/Ref.h"
 #include "engine/ui/UIButton.h"
@@ -10,16 +12,15 @@ namespace game {
 
 class OffLineCoinUpContro : public engine::Cloneable<OffLineCoinUpContro, UpgradeButtonContro> {
 public:
-    static const UpgradeKind KIND;
+    static constexpr int KIND = 3;
+
+    OffLineCoinUpContro() : Cloneable(KIND) {}
 
     engine::Ref<engine::UILabel> offLineCoinDegreenLabel;
     engine::Ref<engine::UIButton> AddOffLineDegreenButton;
 
     /// The pay button's click.
     void OnOffLineUpBtnClick() { Purchase(); }
-
-    const UpgradeKind& Kind() const override { return KIND; }
-    const engine::MessageMap& Messages() const override;
 
 protected:
     engine::UILabel* ValueLabel() const override { return offLineCoinDegreenLabel.Get(); }
@@ -28,9 +29,6 @@ protected:
         offLineCoinDegreenLabel = valueLabel;
         AddOffLineDegreenButton = payButton;
     }
-    int CostOf(PlayerEconomy& manager) const override;
-    void WriteValue(PlayerEconomy& manager, engine::UILabel& label) const override;
-    void Upgrade(PlayerEconomy& manager, bool needCoser) const override;
 };
 
 } // namespace game

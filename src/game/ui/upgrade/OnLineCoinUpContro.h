@@ -1,5 +1,7 @@
 #pragma once
 // The upgrade of coin gain while playing: its value is the gain above 1 as a percentage.
+// Its row is UPGRADE_KINDS[2]; this class keeps the names its widgets and handlers
+// have always had.
 
 #include "engine/core/Ref.h"
 #include "engine/ui/UIButton.h"
@@ -10,16 +12,15 @@ namespace game {
 
 class OnLineCoinUpContro : public engine::Cloneable<OnLineCoinUpContro, UpgradeButtonContro> {
 public:
-    static const UpgradeKind KIND;
+    static constexpr int KIND = 2;
+
+    OnLineCoinUpContro() : Cloneable(KIND) {}
 
     engine::Ref<engine::UILabel> onLineCoinDegreenLabel;
     engine::Ref<engine::UIButton> AddOnLineDegreenButton;
 
     /// The pay button's click.
     void OnLineDegreenUp() { Purchase(); }
-
-    const UpgradeKind& Kind() const override { return KIND; }
-    const engine::MessageMap& Messages() const override;
 
 protected:
     engine::UILabel* ValueLabel() const override { return onLineCoinDegreenLabel.Get(); }
@@ -28,9 +29,6 @@ protected:
         onLineCoinDegreenLabel = valueLabel;
         AddOnLineDegreenButton = payButton;
     }
-    int CostOf(PlayerEconomy& manager) const override;
-    void WriteValue(PlayerEconomy& manager, engine::UILabel& label) const override;
-    void Upgrade(PlayerEconomy& manager, bool needCoser) const override;
 };
 
 } // namespace game

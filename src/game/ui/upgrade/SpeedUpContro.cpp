@@ -1,39 +1,9 @@
 #include "game/ui/upgrade/SpeedUpContro.h"
 
-#include <string>
-
-#include "engine/core/GameObject.h"
-#include "engine/ui/UILocalize.h"
 #include "game/MessageNames.h"
-#include "game/SceneContract.h"
 #include "game/progress/PlayerEconomy.h"
 
 namespace game {
-
-const UpgradeKind SpeedUpContro::KIND{
-    .panelType = ECurrentShpwPanel_Type::SpeedPanel,
-    .valuePath = contract::UPGRADE_SPEED_VALUE,
-    .purchaseEvent = "upgrade_speed",
-    .purchaseValue = "speedup",
-    .tellsGuideAfterPurchase = true,
-    .disablesWhenTooPoor = true,
-    .refreshesAtStart = true,
-    .writesTextsFirst = true,
-    .refreshTellsGuide = false,
-    .refreshTellsHighlight = false,
-    .refreshesOnOtherClosed = true,
-};
-
-int SpeedUpContro::CostOf(PlayerEconomy& manager) const { return manager.SpeedUpCoser(); }
-
-void SpeedUpContro::Upgrade(PlayerEconomy& manager, bool needCoser) const { manager.SpeedUp(needCoser); }
-
-void SpeedUpContro::WriteValue(PlayerEconomy& manager, engine::UILabel& label) const {
-    if (auto* loc = label.GetGameObject().GetComponent<engine::UILocalize>())
-        loc->SetParameter("rate", std::to_string(manager.BulletNumberPerSecond()));
-    else
-        label.SetText(std::to_string(manager.BulletNumberPerSecond()));
-}
 
 void SpeedUpContro::OnGuideSpeedUpClick() { GuidePurchase(&PlayerEconomy::GuideSpeedUp); }
 void SpeedUpContro::HidenSpeedUpBtn() { ShowPayButton(false); }

@@ -1,5 +1,7 @@
 #pragma once
 // The fire-rate upgrade button: its value is the fire rate in bullets per second.
+// Its row is UPGRADE_KINDS[0]; this class keeps the names its widgets and handlers
+// have always had and adds the tutorial's operations.
 
 #include "engine/core/Ref.h"
 #include "engine/ui/UIButton.h"
@@ -10,7 +12,9 @@ namespace game {
 
 class SpeedUpContro : public engine::Cloneable<SpeedUpContro, UpgradeButtonContro> {
 public:
-    static const UpgradeKind KIND;
+    static constexpr int KIND = 0;
+
+    SpeedUpContro() : Cloneable(KIND) {}
 
     engine::Ref<engine::UILabel> speedNumberLabel;
     engine::Ref<engine::UIButton> speedUpButton;
@@ -23,7 +27,6 @@ public:
     void HidenSpeedUpBtn();
     void ShowSpeedUpBtn();
 
-    const UpgradeKind& Kind() const override { return KIND; }
     const engine::MessageMap& Messages() const override;
 
 protected:
@@ -33,9 +36,6 @@ protected:
         speedNumberLabel = valueLabel;
         speedUpButton = payButton;
     }
-    int CostOf(PlayerEconomy& manager) const override;
-    void WriteValue(PlayerEconomy& manager, engine::UILabel& label) const override;
-    void Upgrade(PlayerEconomy& manager, bool needCoser) const override;
 };
 
 } // namespace game

@@ -1,11 +1,14 @@
 #include "game/ui/upgrade/UpgradeButtonContro.h"
 
+#include <array>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFind.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UILocalize.h"
 #include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/platform/HostResultText.h"
@@ -22,11 +25,12 @@ int UpgradePercent(float value) {
     return n;
 }
 
-UpgradeButtonContro::UpgradeButtonContro(const UpgradeButtonContro& other) : engine::Behaviour(other) {}
+// A copy finds its own widgets and joins the host itself; it keeps only its kind.
+UpgradeButtonContro::UpgradeButtonContro(const UpgradeButtonContro& other) : Cloneable(other), kind_(other.kind_) {}
 
 int UpgradeButtonContro::CurrentCost() const {
     PlayerEconomy* manager = PlayerEconomy::Live();
-    return manager ? CostOf(*manager) : 0;
+    return manager ? UpgradePrice(Kind(), *manager) : 0;
 }
 
 PlayerController* UpgradeButtonContro::Player() {
@@ -40,7 +44,7 @@ PlayerController* UpgradeButtonContro::Player() {
 
 void UpgradeButtonContro::Awake() {
     engine::GameObject& self = GetGameObject();
-    auto* value = engine::UIFind::Get<engine::UILabel>(self, Kind().valuePath);
+    auto* value = engine::UIFind::Get<engine::UILabel>(self, Kind().look.valueLabel);
     auto* pay = engine::UIFind::Get<engine::UIButton>(self, contract::UPGRADE_PAY_BUTTON);
     watchAdUpgradeButton = engine::UIFind::Get<engine::UIButton>(self, contract::UPGRADE_AD_BUTTON);
     if (!value || !pay || !watchAdUpgradeButton)
@@ -59,7 +63,7 @@ void UpgradeButtonContro::Awake() {
 }
 
 void UpgradeButtonContro::Start() {
-    if (Kind().refreshesAtStart) UpdatePanel(CurrentCost());
+    if (Kind().look.refreshesAtStart) UpdatePanel(CurrentCost());
     if (PlayerEconomy* manager = PlayerEconomy::Live())
         manager->UpdateCoinEvent.Subscribe(this, [this] { UpdatePanel(); });
     JoinHost(); // a bridge set up after this container is joined now
@@ -76,6 +80,15 @@ void UpgradeButtonContro::JoinHost() {
 
 // ---- refresh --------------------------------------------------------------------------------
 
+void UpgradeButtonContro::WriteValue(PlayerEconomy& manager, engine::UILabel& label) const {
+    const UpgradeKindDef& kind = Kind();
+    const float value = UpgradeValue(kind, manager);
+    // A whole value reads as it is, a factor as its percentage above 1.
+    const std::string text = std::to_string(kind.wholeValue ? static_cast<int>(value) : UpgradePercent(value));
+    if (auto* loc = label.GetGameObject().GetComponent<engine::UILocalize>()) loc->SetParameter(kind.look.valueParam, text);
+    else label.SetText(kind.wholeValue ? text : text + "%");
+}
+
 void UpgradeButtonContro::UpdatePanelText(int coser) {
     PlayerEconomy* manager = PlayerEconomy::Live();
     if (engine::UILabel* value = ValueLabel(); value && manager) WriteValue(*manager, *value);
@@ -83,13 +96,13 @@ void UpgradeButtonContro::UpdatePanelText(int coser) {
 }
 
 void UpgradeButtonContro::UpdatePanel(int coser) {
-    const UpgradeKind& kind = Kind();
+    const UpgradeLook& kind = Kind().look;
     if (kind.writesTextsFirst) UpdatePanelText(coser);
     PlayerEconomy* manager = PlayerEconomy::Live();
     NativePlantformCallHelper* bridge = NativePlantformCallHelper::_instance.Get();
     engine::UIButton* ad = watchAdUpgradeButton.Get();
     bool offerStands = false;
-    if (manager && manager->CurrentPanelType() == kind.panelType) {
+    if (manager && manager->CurrentPanelType() == UpgradePanelType(kind_)) {
         const bool loaded = bridge && bridge->isRewardAdLoaded(REWARD_PLACEMENT);
         if (!loaded && ad) ad->GetGameObject().SetActive(false);
         if (ad && ad->GetGameObject().IsActiveInHierarchy()) {
@@ -110,8 +123,8 @@ void UpgradeButtonContro::UpdatePanel(int coser) {
 
 void UpgradeButtonContro::UpdatePanel() {
     UpdatePanel(CurrentCost());
-    if (Kind().refreshTellsGuide) UpdateParentPanel();
-    else if (Kind().refreshTellsHighlight) UpdateParentParticle();
+    if (Kind().look.refreshTellsGuide) UpdateParentPanel();
+    else if (Kind().look.refreshTellsHighlight) UpdateParentParticle();
 }
 
 void UpgradeButtonContro::ShowPayState(int coser) {
@@ -143,12 +156,12 @@ void UpgradeButtonContro::RestorePayButton() {
 // ---- purchases ------------------------------------------------------------------------------
 
 void UpgradeButtonContro::Purchase() {
-    const UpgradeKind& kind = Kind();
+    const UpgradeLook& kind = Kind().look;
     PlayerEconomy* manager = PlayerEconomy::Live();
     if (!manager) return;
-    if (manager->CouldPay(CostOf(*manager))) {
-        Upgrade(*manager, true);
-        UpdatePanel(CostOf(*manager));
+    if (manager->CouldPay(UpgradePrice(Kind(), *manager))) {
+        manager->Upgrade(Kind(), true);
+        UpdatePanel(UpgradePrice(Kind(), *manager));
         if (PlayerController* car = Player()) car->ShowUpgradeEffect();
         if (kind.tellsGuideAfterPurchase) UpdateParentPanel();
         else UpdateParentParticle();
@@ -163,7 +176,7 @@ void UpgradeButtonContro::GuidePurchase(void (PlayerEconomy::*guideUpgrade)()) {
     PlayerEconomy* manager = PlayerEconomy::Live();
     if (!manager) return;
     (manager->*guideUpgrade)();
-    UpdatePanel(CostOf(*manager));
+    UpdatePanel(UpgradePrice(Kind(), *manager));
     if (PlayerController* car = Player()) car->ShowUpgradeEffect();
     UpdateParentPanel();
 }
@@ -180,7 +193,7 @@ void UpgradeButtonContro::UpdateParentParticle() { GetGameObject().SendMessageUp
 void UpgradeButtonContro::OnAdBtnClick() {
     NativePlantformCallHelper* bridge = NativePlantformCallHelper::_instance.Get();
     if (!bridge || !bridge->isRewardAdLoaded(REWARD_PLACEMENT)) return;
-    // All four buttons share the placement; only the one whose offer was taken may grant it.
+    // Every upgrade button shares the placement; only the one whose offer was taken may grant it.
     pending_.Ask();
     bridge->CallShowRewardAd(REWARD_PLACEMENT);
     bridge->LogEvent("click_upgrade_rw_btn", "click");
@@ -204,8 +217,8 @@ void UpgradeButtonContro::WatchAdFinished(const std::string& msg) {
     if (!manager) return;
     Invoke(msg::LATE_SPEED_UPGRADE, 0.5f);
     manager->ClearStillLevel();
-    Upgrade(*manager, false);
-    UpdatePanelText(CostOf(*manager));
+    manager->Upgrade(Kind(), false);
+    UpdatePanelText(UpgradePrice(Kind(), *manager));
     if (NativePlantformCallHelper* bridge = NativePlantformCallHelper::_instance.Get())
         bridge->LogEvent("upgrade_rw_finish", result.Placement());
     if (engine::UIButton* ad = watchAdUpgradeButton.Get()) ad->GetGameObject().SetActive(false);
@@ -227,7 +240,7 @@ void UpgradeButtonContro::WatchAdClosed(const std::string& msg) {
         ShowPayButton(true);
     } else {
         engine::Log::Debug("upgrade: ", GetGameObject().Name(), " ignores a closed reward for \"", result.Placement(), "\"");
-        if (!Kind().refreshesOnOtherClosed) return;
+        if (!Kind().look.refreshesOnOtherClosed) return;
     }
     UpdatePanel();
 }
@@ -237,12 +250,18 @@ void UpgradeButtonContro::LateSpeedUpgrade() {
 }
 
 const engine::MessageMap& UpgradeButtonContro::Messages() const {
-    static const engine::MessageMap map = engine::MessageMap::Of({
-        {msg::UPDATE_PANEL, engine::Op(&UpgradeButtonContro::Refresh)},
-        {"OnAdBtnClick", engine::Op(&UpgradeButtonContro::OnAdBtnClick)},
-        {msg::LATE_SPEED_UPGRADE, engine::Op(&UpgradeButtonContro::LateSpeedUpgrade)},
-    });
-    return map;
+    static const auto maps = [] {
+        std::array<engine::MessageMap, UPGRADE_KIND_COUNT> all;
+        for (int i = 0; i < UPGRADE_KIND_COUNT; ++i)
+            all[static_cast<size_t>(i)] = engine::MessageMap::Of({
+                {msg::UPDATE_PANEL, engine::Op(&UpgradeButtonContro::Refresh)},
+                {"OnAdBtnClick", engine::Op(&UpgradeButtonContro::OnAdBtnClick)},
+                {msg::LATE_SPEED_UPGRADE, engine::Op(&UpgradeButtonContro::LateSpeedUpgrade)},
+                {UPGRADE_KINDS[i].look.payHandler, engine::Op(&UpgradeButtonContro::Purchase)},
+            });
+        return all;
+    }();
+    return maps[static_cast<size_t>(kind_)];
 }
 
 } // namespace game

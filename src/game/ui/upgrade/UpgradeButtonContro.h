@@ -1,47 +1,40 @@
 #pragma once
-// What the four upgrade buttons of the upgrade panel share. Each sits on its upgrade's
+// What the upgrade buttons of the upgrade panel share, one per upgrade kind. Each sits on its upgrade's
 // container and shows the upgrade's value, a pay button carrying the price, and in its
 // place, when a free upgrade by rewarded advertisement is on offer, an advertisement
-// button. The four differ only where their UpgradeKind says so; each subclass names its
-// own value label and pay button and adds its own named handlers.
+// button. The buttons differ only where their row of UPGRADE_KINDS says so; a kind with no
+// class of its own is this class configured by its row, and the first four kinds are thin
+// subclasses that keep their own names for the two widgets and add their named handlers.
 //
 // Lifecycle: Awake finds the widgets, wires the clicks and joins the host's two reward
 // notifications (at set-up rather than at the first frame, because the panel hides three
-// of the four containers before they ever run a frame, and a hidden container must still
-// hear about its advertisement). Start refreshes (three of the four) and joins the
+// of the containers but one before they ever run a frame, and a hidden container must still
+// hear about its advertisement). Start refreshes (where the row says so) and joins the
 // manager's coin notification.
 
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
 #include "game/platform/PendingReward.h"
 #include "game/progress/GameTypes.h"
+#include "game/progress/UpgradeKinds.h"
 
-namespace engine { class Animator; class UIButton; class UILabel; }
+namespace engine { class Animator; }
 
 namespace game {
 
 class PlayerEconomy;
 class PlayerController;
 
-/// Where one member of the family differs from the others.
-struct UpgradeKind {
-    ECurrentShpwPanel_Type panelType = ECurrentShpwPanel_Type::SpeedPanel;
-    const char* valuePath = "";          ///< the value label, below the container
-    const char* purchaseEvent = "";      ///< analytics event of a paid upgrade
-    const char* purchaseValue = "";      ///< and its value
-    bool tellsGuideAfterPurchase = true; ///< "OnGuidCheck" before the highlight update
-    bool disablesWhenTooPoor = false;    ///< a click without coins stills and disables
-    bool refreshesAtStart = true;        ///< refresh at the first frame
-    bool writesTextsFirst = false;       ///< texts before the offer check (else after every path)
-    bool refreshTellsGuide = false;      ///< UpdatePanel() sends "OnGuidCheck" + highlight update
-    bool refreshTellsHighlight = false;  ///< UpdatePanel() sends the highlight update
-    bool refreshesOnOtherClosed = true;  ///< a closed message of another placement refreshes
-};
-
-class UpgradeButtonContro : public engine::Behaviour {
+class UpgradeButtonContro : public engine::Cloneable<UpgradeButtonContro, engine::Behaviour> {
 public:
+    /// The button of row `kind` of UPGRADE_KINDS.
+    explicit UpgradeButtonContro(int kind = 0) : kind_(kind) {}
+    UpgradeButtonContro(const UpgradeButtonContro& other);
+
     static constexpr const char* REWARD_PLACEMENT = "REWARD_UPGRADE_SPEED";
     /// Written when the host's result text is empty.
     static constexpr const char* EMPTY_RESULT_LINE = "激励视屏关闭返回值为空";
@@ -51,6 +44,9 @@ public:
     engine::Ref<engine::Animator> watchAdAnimator;
     engine::Ref<engine::UILabel> costLabel;
     engine::Ref<engine::Animator> shakeAnimator;
+    /// The value label and the pay button of a kind without a class of its own.
+    engine::Ref<engine::UILabel> numberLabel;
+    engine::Ref<engine::UIButton> upgradeButton;
 
     /// Refreshes the whole button for `coser` (always the current price).
     void UpdatePanel(int coser);
@@ -75,33 +71,27 @@ public:
 
     /// The price now.
     int CurrentCost() const;
-    /// The kind of this member.
-    virtual const UpgradeKind& Kind() const = 0;
+    /// The row of this member.
+    const UpgradeKindDef& Kind() const { return UPGRADE_KINDS[kind_]; }
+    int KindIndex() const { return kind_; }
+    /// The pay button's click (each kind also answers to its own name for it).
+    void Purchase();
 
     void Awake() override;
     void Start() override;
-    /// "UpdatePanel", "OnAdBtnClick" and "LateSpeedUpgrade"; each member's table repeats
-    /// these before its own handlers.
+    /// "UpdatePanel", "OnAdBtnClick", "LateSpeedUpgrade" and the kind's pay handler.
     const engine::MessageMap& Messages() const override;
     /// UpdatePanel() under a name that is not overloaded, for the tables.
     void Refresh() { UpdatePanel(); }
 
 protected:
-    UpgradeButtonContro() = default;
-    UpgradeButtonContro(const UpgradeButtonContro& other);
-
-    virtual engine::UILabel* ValueLabel() const = 0;
-    virtual engine::UIButton* PayButton() const = 0;
-    /// Stores the two widgets the subclass names.
-    virtual void BindOwnWidgets(engine::UILabel* valueLabel, engine::UIButton* payButton) = 0;
-    virtual int CostOf(PlayerEconomy& manager) const = 0;
-    /// The value label's localised term and its parameters.
-    virtual void WriteValue(PlayerEconomy& manager, engine::UILabel& label) const = 0;
-    /// One upgrade step (`needCoser` false: the advertisement paid for it).
-    virtual void Upgrade(PlayerEconomy& manager, bool needCoser) const = 0;
-
-    /// The pay button's click, shared by the four named handlers.
-    void Purchase();
+    virtual engine::UILabel* ValueLabel() const { return numberLabel.Get(); }
+    virtual engine::UIButton* PayButton() const { return upgradeButton.Get(); }
+    /// Stores the two widgets found at set-up.
+    virtual void BindOwnWidgets(engine::UILabel* valueLabel, engine::UIButton* payButton) {
+        numberLabel = valueLabel;
+        upgradeButton = payButton;
+    }
     /// The tutorial's free purchase, shared by the two named handlers.
     void GuidePurchase(void (PlayerEconomy::*guideUpgrade)());
     void ShowPayButton(bool shown);
@@ -110,10 +100,12 @@ protected:
     void RestorePayButton();
 
 private:
+    void WriteValue(PlayerEconomy& manager, engine::UILabel& label) const;
     void ShowPayState(int coser);
     void SetPayLook(bool affordable);
     void JoinHost();
 
+    int kind_ = 0;
     PendingReward pending_;
     bool joinedHost_ = false;
 };

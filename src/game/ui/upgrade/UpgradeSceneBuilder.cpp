@@ -1,5 +1,9 @@
 #include "game/ui/upgrade/UpgradeSceneBuilder.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UIButton.h"
@@ -27,31 +31,18 @@ namespace {
 constexpr engine::Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color INK = engine::Color::FromBytes(38, 30, 72);
 
-struct ContainerText {
-    const char* name;      ///< the container's object
-    const char* valuePath; ///< its value label
-    const char* titleKey;  ///< what the upgrade is called
-    const char* valueKey;  ///< how its value reads
-    const char* valueParam;
-};
-
-constexpr ContainerText CONTAINERS[4] = {
-    {"Container-SpeedUp", contract::UPGRADE_SPEED_VALUE, "upgrade.speedTitle", "upgrade.speedValue", "rate"},
-    {"Container-DamageUp", contract::UPGRADE_DAMAGE_VALUE, "upgrade.damageTitle", "upgrade.percentValue", "percent"},
-    {"Container-OnLineCoinUp", contract::UPGRADE_ONLINE_VALUE, "upgrade.onlineTitle", "upgrade.percentValue", "percent"},
-    {"Container-OffLineCoinUp", contract::UPGRADE_OFFLINE_VALUE, "upgrade.offlineTitle", "upgrade.percentValue", "percent"},
-};
-
 // The widgets of one container; its button component is added by the caller once they exist.
 engine::GameObject& BuildContainer(kit::Kit& bg, int index) {
-    const ContainerText& text = CONTAINERS[index];
-    kit::Kit box = bg.Into(bg.Group(text.name));
+    const UpgradeLook& text = UPGRADE_KINDS[index].look;
+    // The container's own name, the last part of its path below the panel.
+    const std::string_view path = text.container;
+    kit::Kit box = bg.Into(bg.Group(std::string(path.substr(path.rfind('/') + 1))));
     box.Sprite("Sprite-IconBack", {-292.0f, -6.0f}, "ui_circle", {.size = {132.0f, 132.0f}, .depth = CONTENT_DEPTH, .color = {1, 1, 1, 0.55f}});
-    box.Sprite("Sprite-Icon", {-292.0f, -6.0f}, ICON_ART[index], {.size = {108.0f, 108.0f}, .depth = CONTENT_DEPTH + 1});
+    box.Sprite("Sprite-Icon", {-292.0f, -6.0f}, text.icon, {.size = {108.0f, 108.0f}, .depth = CONTENT_DEPTH + 1});
     box.Label("Label-Title", {-44.0f, 44.0f},
               {.key = text.titleKey, .size = 34.0f, .color = WHITE, .depth = CONTENT_DEPTH, .effect = engine::ETextEffect::Outline,
                .effectColor = INK, .effectDistance = 2.5f, .overflow = engine::ELabelOverflow::ShrinkContent, .box = {300.0f, 46.0f}});
-    box.Label(text.valuePath, {-44.0f, -26.0f},
+    box.Label(text.valueLabel, {-44.0f, -26.0f},
               {.key = text.valueKey, .params = {{text.valueParam, "0"}}, .size = 58.0f, .color = WHITE, .depth = CONTENT_DEPTH,
                .effect = engine::ETextEffect::Outline, .effectColor = INK, .effectDistance = 3.5f,
                .overflow = engine::ELabelOverflow::ShrinkContent, .box = {300.0f, 70.0f}});
@@ -93,11 +84,11 @@ void BuildUpgrade(engine::Scene& scene, MainSceneRefs& refs) {
     kit::Kit ui(scene, *root);
     kit::Kit panel = ui.Panel("Panel-BattleUpgrade", PANEL_AT, {.depth = 10, .keepToEdge = true, .edge = engine::EAnchorSide::Bottom});
 
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < UPGRADE_KIND_COUNT; ++i) {
         engine::UIButton& tab = MakeTab(panel, i, TAB_DEPTH + i);
         // A locked tab's button takes no input; this keeps its press from falling through
         // to the field, where a press and a drag start the next level.
-        if (i > 0) tab.GetGameObject().AddComponent<engine::UIEventTrigger>();
+        if (UPGRADE_KINDS[i].look.lockedKey) tab.GetGameObject().AddComponent<engine::UIEventTrigger>();
     }
     engine::UISprite& hint = panel.Sprite(contract::UPGRADE_LOCKED_HINT, LOCKED_HINT_AT, "ui_panel_dark",
                                           {.size = {580.0f, 76.0f}, .depth = CONTENT_DEPTH + 4, .slice = {30, 30}});
@@ -114,14 +105,21 @@ void BuildUpgrade(engine::Scene& scene, MainSceneRefs& refs) {
     kit::Kit back = panel.Into(bg);
     back.Sprite("Sprite-Line", {0.0f, 84.0f}, "upgrade_line", {.size = {700.0f, 10.0f}, .depth = BG_DEPTH + 1, .slice = {5, 0}});
 
-    engine::GameObject& speed = BuildContainer(back, 0);
-    engine::GameObject& damage = BuildContainer(back, 1);
-    engine::GameObject& online = BuildContainer(back, 2);
-    engine::GameObject& offline = BuildContainer(back, 3);
-    speed.AddComponent<SpeedUpContro>();
-    damage.AddComponent<DamageUpController>();
-    online.AddComponent<OnLineCoinUpContro>();
-    offline.AddComponent<OffLineCoinUpContro>();
+    // The first four kinds keep their own classes (the tutorial and the tools find them by
+    // them); a later kind is the shared button configured by its row.
+    // The buttons join once every container exists.
+    std::vector<engine::GameObject*> boxes;
+    for (int i = 0; i < UPGRADE_KIND_COUNT; ++i) boxes.push_back(&BuildContainer(back, i));
+    for (int i = 0; i < UPGRADE_KIND_COUNT; ++i) {
+        engine::GameObject& box = *boxes[static_cast<size_t>(i)];
+        switch (i) {
+        case SpeedUpContro::KIND: box.AddComponent<SpeedUpContro>(); break;
+        case DamageUpController::KIND: box.AddComponent<DamageUpController>(); break;
+        case OnLineCoinUpContro::KIND: box.AddComponent<OnLineCoinUpContro>(); break;
+        case OffLineCoinUpContro::KIND: box.AddComponent<OffLineCoinUpContro>(); break;
+        default: box.AddComponent<UpgradeButtonContro>(i);
+        }
+    }
 
     engine::GameObject& object = panel.Object();
     kit::Slide(object, {0.0f, 0.0f}, {0.0f, -SLIDE_DOWN}, {.duration = 0.35f});

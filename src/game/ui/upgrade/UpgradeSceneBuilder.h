@@ -1,6 +1,6 @@
 #pragma once
-// Builds the upgrade panel "UI Root/Panel-BattleUpgrade" with its four tabs and four
-// containers. Runs after BuildUi (it needs refs.uiRoot).
+// Builds the upgrade panel "UI Root/Panel-BattleUpgrade" with a tab and a container for
+// each upgrade kind of UPGRADE_KINDS. Runs after BuildUi (it needs refs.uiRoot).
 //
 // For screenshots and tools, the panel is put in a known state by its named operations:
 //   GameObject::Find(contract::BATTLE_UPGRADE_PANEL_PATH)->SendMessage("DamageUpClick");

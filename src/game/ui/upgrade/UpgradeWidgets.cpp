@@ -20,10 +20,11 @@ engine::UIMaterialPtr SpriteMaterial(const std::string& name, const char* art) {
 }
 
 engine::UIButton& MakeTab(kit::Kit& parent, int index, int depth) {
-    engine::UITexture& picture = parent.Texture(TAB_NAMES[index], {TAB_X[index], TAB_Y}, TAB_SIZE, depth);
-    picture.material = SpriteMaterial(std::string(TAB_NAMES[index]) + " material", TAB_ART);
+    const UpgradeLook& look = UPGRADE_KINDS[index].look;
+    engine::UITexture& picture = parent.Texture(look.tab, {TabX(index), TAB_Y}, TAB_SIZE, depth);
+    picture.material = SpriteMaterial(std::string(look.tab) + " material", TAB_ART);
     picture.color = TabColor(index);
-    parent.Into(picture).Sprite("Sprite-Icon", {0.0f, 6.0f}, ICON_ART[index], {.size = {64.0f, 64.0f}, .depth = ICON_DEPTH});
+    parent.Into(picture).Sprite("Sprite-Icon", {0.0f, 6.0f}, look.icon, {.size = {64.0f, 64.0f}, .depth = ICON_DEPTH});
     return picture.GetGameObject().AddComponent<engine::UIButton>();
 }
 

@@ -1,6 +1,6 @@
-// The coin and bullet half of the game manager's pools: the five coin queues and the return
-// of bullets. They read the coin's kind and reach the bullet pool, both of this layer, so
-// they are defined here while the pools themselves stay with the manager below.
+// The coin queues and the return of bullets.
+
+#include "game/player/CoinPools.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +9,7 @@
 #include "game/player/BulletsPool.h"
 #include "game/player/Coin.h"
 #include "game/progress/EffectPools.h"
+#include "game/progress/RunFigures.h"
 
 namespace game {
 namespace {
@@ -18,9 +19,18 @@ constexpr engine::Vec3 OFF_SCREEN_COIN{-100.0f, -100.0f, 0.0f};
 
 } // namespace
 
+CoinPools* CoinPools::Live() {
+    engine::GameObject* manager = EffectPools::LiveObject();
+    return manager ? manager->GetComponent<CoinPools>() : nullptr;
+}
+
+void CoinPools::OnDestroy() {
+    if (RunFigures* run = RunFigures::Find()) run->coinsDropped += coinsDropped;
+}
+
 // ---- coins -----------------------------------------------------------------------------------
 
-std::deque<engine::GameObject*>* EffectPools::CoinQueue(ECoinType type) {
+std::deque<engine::GameObject*>* CoinPools::CoinQueue(ECoinType type) {
     switch (type) {
     case ECoinType::E_CoinType_A: return &coinA_Poor;
     case ECoinType::E_CoinType_B: return &coinB_Poor;
@@ -31,7 +41,7 @@ std::deque<engine::GameObject*>* EffectPools::CoinQueue(ECoinType type) {
     return nullptr;
 }
 
-engine::GameObject* EffectPools::CoinTemplate(ECoinType type) const {
+engine::GameObject* CoinPools::CoinTemplate(ECoinType type) const {
     switch (type) {
     case ECoinType::E_CoinType_A: return _coinAPrefab.Get();
     case ECoinType::E_CoinType_B: return _coinBPrefab.Get();
@@ -42,7 +52,7 @@ engine::GameObject* EffectPools::CoinTemplate(ECoinType type) const {
     return nullptr;
 }
 
-engine::GameObject* EffectPools::GetCoinPrefabFromPoor(ECoinType eCoinType) {
+engine::GameObject* CoinPools::GetCoinPrefabFromPoor(ECoinType eCoinType) {
     std::deque<engine::GameObject*>* queue = CoinQueue(eCoinType);
     engine::GameObject* prefab = CoinTemplate(eCoinType);
     if (!queue) {
@@ -65,14 +75,14 @@ engine::GameObject* EffectPools::GetCoinPrefabFromPoor(ECoinType eCoinType) {
     return coin;
 }
 
-void EffectPools::SaveCoinToPoor(engine::GameObject& coinToSave) {
+void CoinPools::SaveCoinToPoor(engine::GameObject& coinToSave) {
     coinToSave.SetActive(false);
     Coin* coin = coinToSave.GetComponent<Coin>();
     if (!coin) return;
     if (auto* queue = CoinQueue(coin->coinType)) queue->push_back(&coinToSave);
 }
 
-void EffectPools::ClearAllCoins() {
+void CoinPools::ClearAllCoins() {
     coinA_Poor.clear();
     coinB_Poor.clear();
     coinC_Poor.clear();
@@ -82,16 +92,15 @@ void EffectPools::ClearAllCoins() {
 
 // ---- bullets -----------------------------------------------------------------------------------
 
-void EffectPools::SaveBullet(Bullet& bulletToSave) {
+void CoinPools::SaveBullet(Bullet& bulletToSave) {
     if (BulletsPool* pool = BulletsPool::bulletsPoolInstance.Get()) pool->Recycle(bulletToSave);
     else bulletToSave.GetGameObject().SetActive(false);
 }
 
 // ---- figures -----------------------------------------------------------------------------------
 
-std::vector<std::pair<std::string, int>> EffectPools::PoolSizes() const {
+std::vector<std::pair<std::string, int>> CoinPools::PoolSizes() const {
     std::vector<std::pair<std::string, int>> sizes;
-    AddEffectPoolSizes(sizes);
     const char* coinNames[] = {"coinA_Poor", "coinB_Poor", "coinC_Poor", "coinD_Poor", "coinE_Poor"};
     for (int i = 0; i < 5; ++i) sizes.emplace_back(coinNames[i], coinsMade_[i]);
     if (BulletsPool* bullets = BulletsPool::bulletsPoolInstance.Get())
