@@ -24,7 +24,7 @@ struct MainSceneRefs {
     engine::Ref<engine::GameObject> audioManager;     ///< AudioManager (presentation)
     engine::Ref<engine::GameObject> skinManager;      ///< BattleSkinManager (presentation)
     engine::Ref<engine::GameObject> pausePanel;       ///< PausePanelContro, switched off at start (screens)
-    engine::Ref<engine::GameObject> languagePanel;    ///< LanguageSettingPanel: ShowPanel opens the dialog (screens)
+    engine::Ref<engine::GameObject> languagePanel;    ///< LanguageSettingPanel, whose ShowPanel opens the dialog (screens)
 };
 
 } // namespace game

@@ -1,8 +1,9 @@
 #pragma once
-// The operations the game calls by name: messages, the battle's screen calls, animation
-// events, delayed calls and the host's answers. Each name is written once, here; the sender
-// and the receiver's MessageMap both use the constant, so a rename cannot part them. A name
-// that only the scene's interface events reach stays with its receiver.
+// The operations the game calls by name: messages, animation events, delayed calls and the
+// host's answers (the battle tells the screens through its typed screen events instead).
+// Each name is written once, here; the sender and the receiver's MessageMap both use the
+// constant, so a rename cannot part them. A name that only the scene's interface events
+// reach stays with its receiver.
 //
 // A new name also goes into the list below that matches where its receiver lives, so the
 // scene check finds out when nothing there takes it.
@@ -18,38 +19,19 @@ inline constexpr const char* PLAY_NORMAL_SOUND = "PlayNormalSound";
 inline constexpr const char* PLAY_SHOOT_EFFECT = "PlayShootEffect";
 inline constexpr const char* PLAY_FIRE_WORK_SOUND = "PlayFireWorkSound";
 
-// ---- skins (BattleSkinManager) -----------------------------------------------------------------
-inline constexpr const char* CHANGE_BACK_SKIN = "ChangeBackSkin";
-
-// ---- panels and headers: the battle's screen calls -----------------------------------------------
-inline constexpr const char* SHOW_PANEL = "ShowPanel";
-inline constexpr const char* HIDEN_PANEL = "HidenPanel";
-inline constexpr const char* UPDATE_PANEL = "UpdatePanel";
-inline constexpr const char* MOVE_IN = "MoveIn";
-inline constexpr const char* MOVE_OUT = "MoveOut";
-inline constexpr const char* HIDEN_MOVE_IN = "HidenMoveIn";
-inline constexpr const char* SET_LV_INDEX = "SetLvIndex";
-inline constexpr const char* UPDATE_EXP_SLIDER = "UpdateExpSlider";
-inline constexpr const char* UPDATE_SCORE = "UpdateScore";
-inline constexpr const char* HIDEN_UPPER_UI = "HidenUpperUI";
-inline constexpr const char* UPDATE_LOSE_PANEL = "UpdateLosePanel";
-inline constexpr const char* SHOW_DIE_PANEL = "ShowDiePanel";
-inline constexpr const char* SHOW_GUIDE_PANEL = "ShowGuidePanel";
-inline constexpr const char* HIDEN_GUIDE_PANEL = "HidenGuidePanel";
-inline constexpr const char* SHOW_FIRST_UPGRADE_GUIDE = "ShowFirstUpgradeGuide";
-inline constexpr const char* SHOW_SECOND_UPGREADE_GUIDE = "ShowSecondUpgreadeGuide";
-inline constexpr const char* SHOW_WARNING_ANIM = "ShowWarningAnim";
+// ---- the lose panel ----------------------------------------------------------------------------
 /// Delayed: the lose panel's continue button appears a while after the panel.
 inline constexpr const char* SHOW_CONTINUE_BTN = "ShowContinueBtn";
 
 // ---- the upgrade panel and its buttons ---------------------------------------------------------
+/// The upgrade buttons' refresh.
+inline constexpr const char* UPDATE_PANEL = "UpdatePanel";
 inline constexpr const char* ON_GUID_CHECK = "OnGuidCheck";
 inline constexpr const char* ON_UPGRADE_HIGHT_LIGHT_STATE_UPDATE = "OnUpgradeHightLightStateUpdate";
 /// Delayed: the button's refresh after an upgrade.
 inline constexpr const char* LATE_SPEED_UPGRADE = "LateSpeedUpgrade";
 
 // ---- the boss selection and its photo list -----------------------------------------------------
-inline constexpr const char* GAME_START_STATE = "GameStartState";
 inline constexpr const char* SELECTED_ITEM = "SelectedItem";
 inline constexpr const char* SELECTED_TAIL_ITEM = "SelectedTailItem";
 inline constexpr const char* ON_SET_UN_LOCKED_ITEM_COUNT = "OnSetUnLockedItemCount";
@@ -81,12 +63,9 @@ inline constexpr const char* CHANGE_SCENE = "ChangeScene";
 /// Every name above whose receiver lives in the game scene ("main", "main02", "main03_ai").
 inline constexpr std::array GAME_SCENE_MESSAGES{
     PLAY_NORMAL_SOUND, PLAY_SHOOT_EFFECT, PLAY_FIRE_WORK_SOUND,
-    CHANGE_BACK_SKIN,
-    SHOW_PANEL, HIDEN_PANEL, UPDATE_PANEL, MOVE_IN, MOVE_OUT, HIDEN_MOVE_IN, SET_LV_INDEX, UPDATE_EXP_SLIDER,
-    UPDATE_SCORE, HIDEN_UPPER_UI, UPDATE_LOSE_PANEL, SHOW_DIE_PANEL, SHOW_GUIDE_PANEL, HIDEN_GUIDE_PANEL,
-    SHOW_FIRST_UPGRADE_GUIDE, SHOW_SECOND_UPGREADE_GUIDE, SHOW_WARNING_ANIM, SHOW_CONTINUE_BTN,
-    ON_GUID_CHECK, ON_UPGRADE_HIGHT_LIGHT_STATE_UPDATE, LATE_SPEED_UPGRADE,
-    GAME_START_STATE, SELECTED_ITEM, SELECTED_TAIL_ITEM, ON_SET_UN_LOCKED_ITEM_COUNT, DELETE_FINISHED,
+    SHOW_CONTINUE_BTN,
+    UPDATE_PANEL, ON_GUID_CHECK, ON_UPGRADE_HIGHT_LIGHT_STATE_UPDATE, LATE_SPEED_UPGRADE,
+    SELECTED_ITEM, SELECTED_TAIL_ITEM, ON_SET_UN_LOCKED_ITEM_COUNT, DELETE_FINISHED,
     RESET_GARBEGE_CLICK, TURN_TO_CAMERA_PANEL, TURN_TO_PHOTO_REWAD,
     EMITING_BULLETS, PLAY_FIRE_ANIMATION, WILL_MOVE_LEFT, WILL_MOVE_RIGHT,
     SAVE_EFFECT,

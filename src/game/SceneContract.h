@@ -34,7 +34,7 @@ inline constexpr const char* COIN_PANEL_PATH = "UI Root/Panel-Coin";
 inline constexpr const char* OFFLINE_PANEL_PATH = "UI Root/Panel-OffLineCoin";
 inline constexpr const char* BATTLE_UPPER_PANEL_PATH = "UI Root/Panel-BattleUpper";
 
-// ---- battle: the objects it builds, and the screens it calls by name --------------------
+// ---- battle: the objects it builds, and the screens its screen events are wired to -------
 /// The field: floor, walls and the bottom line.
 inline constexpr const char* BATTLE_FIELD_NAME = "BattleField";
 inline constexpr const char* STONE_CANVAS_NAME = "Canvas";
@@ -122,11 +122,11 @@ inline constexpr const char* GUIDE_FIRE_HAND = "Button-Fire/HandParent/Texture-H
 inline constexpr const char* GUIDE_SPEED_HAND = "Button-Speed/HandParent/Texture-HandRight";
 
 // ---- boss: the entrance, the selection panel with its gallery, the camera panel ----------
-/// The boss entrance on the main menu (BossShowPanel): "ShowBossGuide", "MoveIn", "MoveOut".
+/// The boss entrance on the main menu (BossShowPanel): "ShowBossGuide".
 inline constexpr const char* BOSS_SHOW_PANEL_PATH = "UI Root/Panel-BossShow";
-/// The boss selection panel (BossSelectPanel): "ShowPanel", "HidenPanel".
+/// The boss selection panel (BossSelectPanel).
 inline constexpr const char* BOSS_SELECT_PANEL_PATH = "UI Root/Panel-BossSelect";
-/// The camera panel (OpenCameraPanel): "ShowPanel", "HidenPanel".
+/// The camera panel (OpenCameraPanel).
 inline constexpr const char* OPEN_GALLERY_PANEL_PATH = "UI Root/Panel-OpenGallery";
 
 // ---- scene names ---------------------------------------------------------------------------

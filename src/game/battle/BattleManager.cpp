@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/battle/RemoteHelper.h"
 #include "game/battle/StoneManager.h"
@@ -46,14 +45,12 @@ const engine::MessageMap& BattleManager::Messages() const {
         {"ReStart", engine::Op(&BattleManager::ReStart)},
         {"HidenRunPanel", engine::Op(&BattleManager::HidenRunPanel)},
         {"WinInstitialAdClosed", engine::Op(&BattleManager::WinInstitialAdClosed)},
-        // The boss selection starts its level at once, without waiting for a drag.
-        {msg::GAME_START_STATE, engine::Op(&BattleManager::GameStartState)},
     });
     return map;
 }
 
 void BattleManager::Awake() {
-    screens.Bind(GetGameObject().GetScene());
+    sounds.Bind(GetGameObject().GetScene());
     if (engine::GameObject* small = smallStonePrefab.Get()) {
         if (auto* circle = small->GetComponent<engine::CircleCollider2D>()) stoneRadius = circle->Radius();
         else engine::Log::Warning("the small stone template has no circle collider; stone radius stays ", stoneRadius);
@@ -137,13 +134,13 @@ void BattleManager::InitParams() {
     currentLevelIndex = manager ? manager->CurrentLevelIndex() : currentLevelIndex;
     bestScore = manager ? manager->bestScore : bestScore;
     FlushUI();
-    screens.Send(EBattleScreen::SkinManager, msg::CHANGE_BACK_SKIN, manager ? manager->BackThemsIndex() : 0);
+    screenEvents.backSkin.Raise(manager ? manager->BackThemsIndex() : 0);
     if (manager) manager->CheckChangeLevelStoneSkin();
 }
 
 void BattleManager::FlushUI() {
-    screens.Send(EBattleScreen::BattleUpper, msg::SET_LV_INDEX, currentLevelIndex);
-    screens.Send(EBattleScreen::BattleUpper, msg::UPDATE_EXP_SLIDER, 0.0f);
+    screenEvents.levelIndex.Raise(currentLevelIndex);
+    screenEvents.expProgress.Raise(0.0f);
 }
 
 void BattleManager::RestoreGameState() {
@@ -160,7 +157,7 @@ void BattleManager::RestoreGameState() {
     if (stoneManager) stoneManager->ClearAll();
     if (currentLevelModel) currentLevelModel->FlushData(breakedNumber);
     if (playerController) playerController->ReStorePlayerState();
-    screens.Send(EBattleScreen::BattleUpper, msg::SHOW_PANEL);
+    screenEvents.headerShown.Raise();
 }
 
 bool BattleManager::PointerDraging() const { return playerController && playerController->isDraging(); }
@@ -195,12 +192,12 @@ void BattleManager::Update() {
 }
 
 void BattleManager::GameStartState() {
-    screens.Send(EBattleScreen::RunPanel, msg::MOVE_OUT);
-    screens.Send(EBattleScreen::WinPanel, msg::HIDEN_PANEL);
+    screenEvents.runPanelOut.Raise();
+    screenEvents.winPanelHidden.Raise();
     if (battleFloorController) battleFloorController->MoveDown();
-    screens.Send(EBattleScreen::BattleUpgrade, msg::MOVE_OUT);
-    screens.Send(EBattleScreen::MainUpper, msg::MOVE_OUT);
-    screens.Send(EBattleScreen::BattleUpper, msg::SHOW_PANEL);
+    screenEvents.upgradePanelOut.Raise();
+    screenEvents.menuHeaderOut.Raise();
+    screenEvents.headerShown.Raise();
     InitParams();
     if (bulletManager) bulletManager->CaculateBulletList();
     if (playerController) playerController->ReStorePlayerState();
@@ -217,16 +214,16 @@ void BattleManager::GameGuideState() {
     const int code = currentLevelIndex == 1 ? One_Start : Two_Start;
     if (!isShowGuideState) {
         isShowGuideState = true;
-        screens.Send(EBattleScreen::GuideManager, msg::SHOW_GUIDE_PANEL, code);
+        screenEvents.guideCardShown.Raise(code);
     }
     if (++frameCounter >= GUIDE_CARD_FRAMES) {
-        screens.Send(EBattleScreen::GuideManager, msg::HIDEN_GUIDE_PANEL, code);
+        screenEvents.guideCardHidden.Raise(code);
         SetGameState(EGameState::GamePre);
     }
 }
 
 void BattleManager::GamePreState() {
-    if (++frameCounter >= RUN_PANEL_HINT_FRAME) screens.Send(EBattleScreen::RunPanel, msg::MOVE_IN);
+    if (++frameCounter >= RUN_PANEL_HINT_FRAME) screenEvents.runPanelIn.Raise();
     GamePoorManager* manager = GamePoorManager::_instance.Get();
     const ELevelType type = manager ? manager->currentLevelType : ELevelType::Normal;
     if (PointerDraging() || type == ELevelType::Boss || type == ELevelType::BossAndBrask) EnterBattle();
@@ -235,7 +232,7 @@ void BattleManager::GamePreState() {
 void BattleManager::EnterBattle() {
     RestoreGameState();
     ShowBossWarningSpinAnim();
-    screens.Send(EBattleScreen::RunPanel, msg::MOVE_OUT);
+    screenEvents.runPanelOut.Raise();
     SetGameState(EGameState::GameBattle);
 }
 
@@ -272,7 +269,7 @@ void BattleManager::GameBattleState() {
         spawnStoneTimer = 0;
     }
     const float total = static_cast<float>(model->mTotalExp);
-    screens.Send(EBattleScreen::BattleUpper, msg::UPDATE_EXP_SLIDER, static_cast<float>(breakedNumber) / total);
+    screenEvents.expProgress.Raise(static_cast<float>(breakedNumber) / total);
     if (breakedNumber >= model->mTotalExp) Win();
     ++spawnStoneTimer;
 }
@@ -289,11 +286,11 @@ void BattleManager::GameGuideEndState() {
         return;
     }
     if (isShowGuideState) return;
-    const bool shown = screens.Send(EBattleScreen::UpgradeGuide, msg::SHOW_PANEL);
-    screens.Send(EBattleScreen::UpgradeGuide, currentLevelIndex == 1 ? msg::SHOW_FIRST_UPGRADE_GUIDE : msg::SHOW_SECOND_UPGREADE_GUIDE);
+    UpgradeGuideRequest request{.level = currentLevelIndex};
+    screenEvents.upgradeGuide.Raise(request);
     isShowGuideState = true;
     // The tutorial moves the state on when it is used; a scene without it must not stall here.
-    if (!shown) SetGameState(EGameState::CollectBossIcon);
+    if (!request.shown) SetGameState(EGameState::CollectBossIcon);
 }
 
 void BattleManager::ReGameState() {
@@ -302,9 +299,9 @@ void BattleManager::ReGameState() {
         NormalReGame();
         return;
     }
-    screens.Send(EBattleScreen::WinPanel, msg::HIDEN_PANEL);
-    screens.Send(EBattleScreen::RunPanel, msg::MOVE_IN);
-    screens.Send(EBattleScreen::MainUpper, msg::MOVE_IN);
+    screenEvents.winPanelHidden.Raise();
+    screenEvents.runPanelIn.Raise();
+    screenEvents.menuHeaderIn.Raise();
     SetGameState(EGameState::BossEndToStart);
 }
 

@@ -15,7 +15,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
-#include "game/battle/BattleScreens.h"
+#include "game/battle/BattleScreenEvents.h"
+#include "game/battle/BattleSounds.h"
 #include "game/EGameState.h"
 #include "game/battle/EStoneSizeType.h"
 #include "game/progress/EStoneType.h"
@@ -128,6 +129,9 @@ public:
     void ShowBossWarningSpinAnim();
     void ReStart();
     void HidenRunPanel();
+    /// Leaves the menu for the level: the menu screens go, the header comes, the guide state
+    /// follows. The boss selection calls it to start its level without waiting for a drag.
+    void GameStartState();
 
     // ---- figures of this scene, added to the run's for the exit report ---------------------------
     int levelsWon = 0;
@@ -148,8 +152,10 @@ public:
     engine::Ref<PlayerController> playerController;
     /// The small stone template; only its collider radius is read.
     engine::Ref<engine::GameObject> smallStonePrefab;
-    /// The screens and helpers this class talks to by named operations.
-    BattleScreens screens;
+    /// What this battle tells the screens; the screens' builders subscribe.
+    BattleScreenEvents screenEvents;
+    /// The battle's one-shot sounds.
+    BattleSounds sounds;
     /// What the stones of this battle raise for the effects to show.
     StoneEvents stoneEvents;
 
@@ -233,7 +239,6 @@ public:
     int GetRandomHp(float hurtValue, float diffcultDegreen, float minHpDegreen, float maxHpDegreen);
 
 private:
-    void GameStartState();
     void GameGuideState();
     void GamePreState();
     void EnterBattle();

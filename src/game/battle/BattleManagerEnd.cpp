@@ -6,7 +6,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/MessageNames.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/StoneManager.h"
 #include "game/platform/HostResultText.h"
@@ -25,11 +24,19 @@ float BrokenFraction(int broken, const LevelModel* model) {
     return static_cast<float>(broken) / static_cast<float>(model->mTotalExp);
 }
 
+// What the game-over panel shows for this attempt.
+LevelLost LostFigures(const BattleManager& battle, const GamePoorManager* manager) {
+    return {.score = battle.score,
+            .best = manager ? manager->bestScore : battle.bestScore,
+            .level = battle.currentLevelIndex,
+            .fraction = BrokenFraction(battle.breakedNumber, battle.currentLevelModel.get())};
+}
+
 } // namespace
 
 void BattleManager::UpdateScore(int gainScore) {
     score += gainScore;
-    screens.Send(EBattleScreen::BattleUpper, msg::UPDATE_SCORE, score);
+    screenEvents.scoreChanged.Raise(score);
 }
 
 void BattleManager::UpdateCoin(int coin) {
@@ -39,11 +46,11 @@ void BattleManager::UpdateCoin(int coin) {
 
 void BattleManager::Win() {
     isWined = true;
-    screens.PlaySound("win", 0.8f);
+    sounds.PlaySound("win", 0.8f);
     GamePoorManager* manager = GamePoorManager::_instance.Get();
     if (manager) manager->AddLvIndex();
     if (battleFloorController) battleFloorController->MoveUp();
-    screens.Send(EBattleScreen::BattleUpper, msg::HIDEN_UPPER_UI);
+    screenEvents.headerHidden.Raise();
     if (manager) {
         manager->isDied = false;
         manager->CheckMultiDiffcult();
@@ -55,14 +62,13 @@ void BattleManager::Win() {
     }
     engine::Log::Info("battle: level ", currentLevelIndex, " won, score ", score, ", coins ", lvCoin);
     ++levelsWon;
-    screens.Send(EBattleScreen::WinPanel, msg::SHOW_PANEL, BattleScreens::Args({static_cast<double>(score), static_cast<double>(revivalTime)}));
-    screens.Send(EBattleScreen::WinPanel, msg::UPDATE_PANEL, currentLevelIndex);
-    screens.Send(EBattleScreen::MainUpper, msg::HIDEN_MOVE_IN);
+    screenEvents.levelWon.Raise({.score = score, .revivalTime = revivalTime, .level = currentLevelIndex});
+    screenEvents.menuHeaderHiddenIn.Raise();
     if (manager) {
         manager->currentLevelType = ELevelType::Normal;
         manager->currentSelectedBossTexure.reset();
     }
-    screens.Send(EBattleScreen::BattleUpgrade, msg::MOVE_IN);
+    screenEvents.upgradePanelIn.Raise();
     SetGameState(EGameState::GameWin);
 }
 
@@ -73,7 +79,7 @@ bool BattleManager::CheckUnLockThemMap() {
     if (level == 0 || level == 5 || level % 5 != 0) return false;
     const int theme = manager->unLockedThemIndex;
     if (theme > 9) return false;
-    screens.Send(EBattleScreen::UnLockBackThem, msg::SHOW_PANEL, theme);
+    screenEvents.themeUnlocked.Raise(theme);
     manager->SetUnLockedThemIndex(theme + 1);
     theLvUnLockedThem = true;
     return true;
@@ -107,11 +113,11 @@ void BattleManager::WinInstitialAdClosed(const std::string& msg) {
 }
 
 void BattleManager::NormalReGame() {
-    screens.Send(EBattleScreen::WinPanel, msg::HIDEN_PANEL);
+    screenEvents.winPanelHidden.Raise();
     if (battleFloorController) battleFloorController->MoveDown();
-    screens.Send(EBattleScreen::BattleUpgrade, msg::MOVE_OUT);
-    screens.Send(EBattleScreen::BattleUpper, msg::SHOW_PANEL);
-    screens.Send(EBattleScreen::MainUpper, msg::MOVE_OUT);
+    screenEvents.upgradePanelOut.Raise();
+    screenEvents.headerShown.Raise();
+    screenEvents.menuHeaderOut.Raise();
     engine::Log::Info("进入ReGame  -->  开始上报网络状态");
     if (NativePlantformCallHelper* host = NativePlantformCallHelper::_instance.Get())
         host->LogEvent("network_state", std::to_string(host->CallNetworkState()));
@@ -129,16 +135,14 @@ void BattleManager::Lose() {
     if (revivalTime < 2) {
         const bool normalMulti = kind == ELevelType::Normal && engine::Random::Range(1, 10) < 3;
         willMultiSpeed = normalMulti;
-        screens.Send(EBattleScreen::DiePanel, msg::SHOW_DIE_PANEL, BattleScreens::Args({static_cast<double>(revivalTime), normalMulti ? 1.0 : 0.0}));
+        screenEvents.revivalOffered.Raise({.revivalTime = revivalTime, .normalMulti = normalMulti});
     } else {
         // The header leaves here as on a refusal and on a win, or its bar shows above the
         // game-over ribbon.
-        screens.Send(EBattleScreen::BattleUpper, msg::HIDEN_UPPER_UI);
-        screens.Send(EBattleScreen::LosePanel, msg::SHOW_PANEL);
+        screenEvents.headerHidden.Raise();
+        screenEvents.losePanelShown.Raise();
         if (stoneManager) stoneManager->AliveAllStones();
-        screens.Send(EBattleScreen::LosePanel, msg::UPDATE_LOSE_PANEL,
-                     BattleScreens::Args({static_cast<double>(score), static_cast<double>(manager ? manager->bestScore : bestScore),
-                                          static_cast<double>(currentLevelIndex), BrokenFraction(breakedNumber, currentLevelModel.get())}));
+        screenEvents.levelLost.Raise(LostFigures(*this, manager));
         if (manager) {
             manager->SetCurreltLvDieNumber(manager->curreltLvDieNumber + 1);
             manager->currentLevelType = ELevelType::Normal;
@@ -181,14 +185,12 @@ void BattleManager::ShowOverPage() {
         manager->SetCurreltLvDieNumber(manager->curreltLvDieNumber + 1);
         manager->InCreaseStillLevel();
     }
-    screens.Send(EBattleScreen::BattleUpper, msg::HIDEN_UPPER_UI);
+    screenEvents.headerHidden.Raise();
     ++revivalTime;
     ++levelsLost;
-    screens.Send(EBattleScreen::LosePanel, msg::SHOW_PANEL);
+    screenEvents.losePanelShown.Raise();
     if (stoneManager) stoneManager->SetAliveSoon();
-    screens.Send(EBattleScreen::LosePanel, msg::UPDATE_LOSE_PANEL,
-                 BattleScreens::Args({static_cast<double>(score), static_cast<double>(manager ? manager->bestScore : bestScore),
-                                      static_cast<double>(currentLevelIndex), BrokenFraction(breakedNumber, currentLevelModel.get())}));
+    screenEvents.levelLost.Raise(LostFigures(*this, manager));
     engine::Log::Info("进入ReGame  -->  开始上报网络状态");
     if (NativePlantformCallHelper* host = NativePlantformCallHelper::_instance.Get())
         host->LogEvent("network_state", std::to_string(host->CallNetworkState()));
@@ -210,20 +212,20 @@ int BattleManager::GetWatchAdGainCoin() {
 void BattleManager::ShowBossWarningSpinAnim() {
     const ELevelType kind = currentLevelModel ? currentLevelModel->LevelType() : ELevelType::Normal;
     if (kind != ELevelType::Boss && kind != ELevelType::Brask) return;
-    screens.Send(EBattleScreen::BossWarning, msg::SHOW_WARNING_ANIM);
-    screens.PlaySound("warning", 1.0f);
+    screenEvents.bossWarning.Raise();
+    sounds.PlaySound("warning", 1.0f);
 }
 
 void BattleManager::ReStart() {
     SetGameState(EGameState::GameStart);
-    screens.Send(EBattleScreen::RunPanel, msg::MOVE_OUT);
+    screenEvents.runPanelOut.Raise();
     if (battleFloorController) battleFloorController->MoveDown();
-    screens.Send(EBattleScreen::BattleUpgrade, msg::MOVE_OUT);
-    screens.Send(EBattleScreen::MainUpper, msg::MOVE_OUT);
-    screens.Send(EBattleScreen::BattleUpper, msg::SHOW_PANEL);
+    screenEvents.upgradePanelOut.Raise();
+    screenEvents.menuHeaderOut.Raise();
+    screenEvents.headerShown.Raise();
     RestoreGameState();
 }
 
-void BattleManager::HidenRunPanel() { screens.Send(EBattleScreen::RunPanel, msg::MOVE_OUT); }
+void BattleManager::HidenRunPanel() { screenEvents.runPanelOut.Raise(); }
 
 } // namespace game

@@ -22,7 +22,7 @@
 #include "engine/text/TextMesh.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/BattleScreens.h"
+#include "game/battle/BattleSounds.h"
 #include "game/battle/StoneEvents.h"
 #include "game/battle/StoneTemplates.h"
 #include "game/platform/NativePlantformCallHelper.h"
@@ -55,8 +55,8 @@ engine::GameObject* Stone::Find(const char* path) const {
 void Stone::Awake() { FindParts(); }
 
 void Stone::PlaySound(const char* name, float volume) {
-    // Through the battle's screens, which say once (not once a hit) that no player answers.
-    if (BattleManager* battle = stoneModel.gameManager.Get()) battle->screens.PlaySound(name, volume);
+    // Through the battle's sounds, which look the player up once, not once a hit.
+    if (BattleManager* battle = stoneModel.gameManager.Get()) battle->sounds.PlaySound(name, volume);
 }
 
 void Stone::FindParts() {

@@ -13,7 +13,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/BattleScreens.h"
+#include "game/battle/BattleSounds.h"
 #include "game/battle/Stone.h"
 #include "game/platform/NativePlantformCallHelper.h"
 #include "game/player/Bullet.h"

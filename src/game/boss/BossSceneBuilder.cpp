@@ -5,6 +5,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UITexture.h"
 #include "game/SceneContract.h"
+#include "game/battle/BattleManager.h"
 #include "game/boss/BossSelectPanel.h"
 #include "game/boss/BossShowPanel.h"
 #include "game/boss/BossWarningSpinContro.h"
@@ -172,7 +173,7 @@ void BuildShowPanel(kit::Kit& ui) {
     panel.Object().AddComponent<BossShowPanel>();
 }
 
-void BuildWarning(kit::Kit& ui) {
+BossWarningSpinContro& BuildWarning(kit::Kit& ui) {
     kit::Kit panel = ui.Panel("Panel-BossWarning", {0, 160}, {.depth = WARNING_DEPTH});
     engine::UISprite& band = panel.Sprite("Sprite-Band", {0, 0}, "boss_warning_band", {.size = {900, 220}, .depth = 1});
     kit::Kit inside = panel.Into(band);
@@ -181,7 +182,7 @@ void BuildWarning(kit::Kit& ui) {
                                              .effect = ETextEffect::Outline, .effectColor = WARNING_RED, .effectDistance = 4});
     kit::Pulse(band.GetGameObject(), 0.6f, 1.0f, {.duration = 0.25f, .method = engine::EEaseMethod::BounceOut});
     kit::Fade(panel.Object(), 0.0f, 1.0f, {.duration = 0.2f});
-    panel.Object().AddComponent<BossWarningSpinContro>();
+    return panel.Object().AddComponent<BossWarningSpinContro>();
 }
 
 } // namespace
@@ -198,7 +199,11 @@ void BuildBoss(engine::Scene& scene, MainSceneRefs& refs) {
 
     kit::Kit ui(scene, *root);
     BuildShowPanel(ui);
-    BuildWarning(ui);
+    BossWarningSpinContro& warning = BuildWarning(ui);
+    // The battle warns as a boss level begins.
+    if (engine::GameObject* battle = refs.battleController.Get())
+        if (auto* flow = battle->GetComponent<BattleManager>())
+            flow->screenEvents.bossWarning.Subscribe(&warning, [w = &warning] { w->ShowWarningAnim(); });
     refs.bossSelectPanel = &BuildSelectPanel(ui, cellTemplate);
     BuildCameraPanel(ui);
 }

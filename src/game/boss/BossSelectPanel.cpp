@@ -11,6 +11,7 @@
 #include "engine/ui/UIToggle.h"
 #include "game/MessageNames.h"
 #include "game/SceneContract.h"
+#include "game/battle/BattleManager.h"
 #include "game/boss/GalleryItemContro.h"
 #include "game/boss/GalleryListController.h"
 #include "game/boss/OpenCameraPanel.h"
@@ -43,12 +44,6 @@ int IndexOf(const std::vector<GalleryItemContro*>& cells, const engine::GameObje
     for (size_t i = 0; i < cells.size(); ++i)
         if (&cells[i]->GetGameObject() == cell) return static_cast<int>(i);
     return -1;
-}
-
-bool Answers(const engine::GameObject& object, std::string_view operation) {
-    for (const auto& c : object.Components())
-        if (c->Messages().Find(operation)) return true;
-    return false;
 }
 
 } // namespace
@@ -101,9 +96,7 @@ void BossSelectPanel::Start() {
 
 const engine::MessageMap& BossSelectPanel::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {msg::SHOW_PANEL, engine::Op(&BossSelectPanel::ShowPanel)},
         {"CreatePhotoFlushPanel", engine::Op(&BossSelectPanel::CreatePhotoFlushPanel)},
-        {msg::HIDEN_PANEL, engine::Op(&BossSelectPanel::HidenPanel)},
         {"FlushPanel", engine::Op(&BossSelectPanel::FlushPanel)},
         {msg::SELECTED_ITEM, engine::Op(&BossSelectPanel::SelectedItem)},
         {msg::SELECTED_TAIL_ITEM, engine::Op(&BossSelectPanel::SelectedTailItem)},
@@ -153,10 +146,14 @@ void BossSelectPanel::StartBossGame() {
     else engine::Log::Info("StartBossGame: no photo selected; the boss keeps its face");
     if (NativePlantformCallHelper* bridge = NativePlantformCallHelper::_instance.Get()) bridge->LogEvent("boss_start", "boss_start");
     if (manager) manager->SetCurrentLevelType(ELevelType::Boss);
-    if (engine::GameObject* battle = battleManager.Get(); battle && Answers(*battle, msg::GAME_START_STATE)) {
-        battle->SendMessage(msg::GAME_START_STATE);
+    engine::GameObject* battle = battleManager.Get();
+    // A switched-off battle plays no level now; like a missing one, it leaves the start to
+    // the player's next drag.
+    BattleManager* flow = battle && battle->IsActiveInHierarchy() ? battle->GetComponent<BattleManager>() : nullptr;
+    if (flow) {
+        flow->GameStartState();
     } else {
-        // Without the operation the menu still starts the level on the player's next drag,
+        // Without the battle the menu still starts the level on the player's next drag,
         // and the level type above makes it a boss level.
         engine::Log::Warning("StartBossGame: the battle takes no GameStartState; the boss level starts with the next drag");
     }

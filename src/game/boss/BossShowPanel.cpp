@@ -7,7 +7,6 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFind.h"
 #include "engine/ui/UITexture.h"
-#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 #include "game/boss/BossSelectPanel.h"
@@ -43,8 +42,6 @@ const engine::MessageMap& BossShowPanel::Messages() const {
         {"OnHitBossClick", engine::Op(&BossShowPanel::OnHitBossClick)},
         {"FlushHitBossState", engine::Op(&BossShowPanel::FlushHitBossState)},
         {"ShowBossGuide", engine::Op(&BossShowPanel::ShowBossGuide)},
-        {msg::MOVE_IN, engine::Op(&BossShowPanel::MoveIn)},
-        {msg::MOVE_OUT, engine::Op(&BossShowPanel::MoveOut)},
     });
     return map;
 }

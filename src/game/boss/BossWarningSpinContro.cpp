@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UITweener.h"
-#include "game/MessageNames.h"
 
 namespace game {
 
@@ -19,13 +18,6 @@ bool BossWarningSpinContro::IsShown() const {
 }
 
 void BossWarningSpinContro::Start() { SetShown(false); }
-
-const engine::MessageMap& BossWarningSpinContro::Messages() const {
-    static const engine::MessageMap map = engine::MessageMap::Of({
-        {msg::SHOW_WARNING_ANIM, engine::Op(&BossWarningSpinContro::ShowWarningAnim)},
-    });
-    return map;
-}
 
 void BossWarningSpinContro::ShowWarningAnim() {
     SetShown(true);

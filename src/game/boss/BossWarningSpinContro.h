@@ -12,7 +12,6 @@ public:
     static constexpr float SHOW_SECONDS = 1.5f;
 
     void Start() override;
-    const engine::MessageMap& Messages() const override;
 
     void ShowWarningAnim();
     /// True while the warning is on screen.

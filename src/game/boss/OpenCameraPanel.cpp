@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFind.h"
-#include "game/MessageNames.h"
 #include "game/boss/PhotoFolder.h"
 #include "game/platform/NativePlantformCallHelper.h"
 #include "game/progress/PlayerSave.h"
@@ -40,8 +39,6 @@ void OpenCameraPanel::Start() {
 
 const engine::MessageMap& OpenCameraPanel::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {msg::SHOW_PANEL, engine::Op(&OpenCameraPanel::ShowPanel)},
-        {msg::HIDEN_PANEL, engine::Op(&OpenCameraPanel::HidenPanel)},
         {"OnPhotoFailed", engine::Op(&OpenCameraPanel::OnPhotoFailed)},
     });
     return map;

@@ -8,7 +8,6 @@
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureRenderer.h"
-#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 #include "game/player/BulletsPool.h"
@@ -191,7 +190,6 @@ void BattleSkinManager::ChangeBossStoneSkin(const TexturePtr& texture) {
 const MessageMap& BattleSkinManager::Messages() const {
     static const MessageMap map = MessageMap::Of({
         {"SpawnNormalCar", Op(&BattleSkinManager::SpawnNormalCar)},
-        {msg::CHANGE_BACK_SKIN, Op(&BattleSkinManager::ChangeBackSkin)},
     });
     return map;
 }

@@ -5,7 +5,6 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFind.h"
 #include "engine/ui/UIScrollView.h"
-#include "game/MessageNames.h"
 
 namespace game {
 
@@ -90,14 +89,6 @@ void CollectionPanel::ShowChoice(bool has, int used) {
     if (GameObject* sign = inUseSign.Get()) sign->SetActive(inUse);
     if (UIButton* left = leftBtn.Get()) left->GetGameObject().SetActive(currentIndex > 0);
     if (UIButton* right = rightBtn.Get()) right->GetGameObject().SetActive(currentIndex < Shape().count - 1);
-}
-
-const MessageMap& CollectionPanel::Messages() const {
-    static const MessageMap map = MessageMap::Of({
-        {msg::SHOW_PANEL, Op(&CollectionPanel::ShowPanel)},
-        {msg::HIDEN_PANEL, Op(&CollectionPanel::HidenPanel)},
-    });
-    return map;
 }
 
 } // namespace game

@@ -73,7 +73,6 @@ public:
     void Start() override;
     /// Steps on a key, then snaps toward the current cell.
     void Update() override;
-    const engine::MessageMap& Messages() const override;
 
 protected:
     /// This collection's strip.

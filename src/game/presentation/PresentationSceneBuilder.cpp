@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIRoot.h"
 #include "game/SceneContract.h"
+#include "game/battle/BattleManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/BackThemsPoolContro.h"
 #include "game/presentation/BattleCarTemplates.h"
@@ -13,6 +14,7 @@
 #include "game/presentation/CollectionScreens.h"
 #include "game/presentation/MinorSceneBuilders.h"
 #include "game/presentation/ThemeArt.h"
+#include "game/presentation/UnLockBackThemPanel.h"
 #include "game/progress/PlayState.h"
 #include "game/ui/screens/MainUpperUIController.h"
 
@@ -62,6 +64,15 @@ void OpenFromMenu(Scene& scene, GameObject& carPool, GameObject& themePool) {
         menu->themsPoolAsked.Subscribe(themes, [themes] { if (themes->GetGameObject().IsActiveInHierarchy()) themes->ShowPanel(); });
 }
 
+// The level's back theme, and the unlock a won level brings; the skin manager and the
+// panel own their subscriptions.
+void HearBattle(BattleScreenEvents& e, BattleSkinManager& skins, GameObject& unlock) {
+    BattleSkinManager* skin = &skins;
+    e.backSkin.Subscribe(skin, [skin](int index) { skin->ChangeBackSkin(index); });
+    if (auto* panel = unlock.GetComponent<UnLockBackThemPanel>())
+        e.themeUnlocked.Subscribe(panel, [panel](int index) { panel->ShowPanel(index); });
+}
+
 } // namespace
 
 void BuildPresentation(Scene& scene, MainSceneRefs& refs) {
@@ -95,8 +106,10 @@ void BuildPresentation(Scene& scene, MainSceneRefs& refs) {
     }
     GameObject& carPool = BuildCarPoolPanel(scene, *uiRoot, manager);
     GameObject& themePool = BuildThemePoolPanel(scene, *uiRoot, manager);
-    BuildUnlockThemePanel(scene, *uiRoot, manager);
+    GameObject& unlock = BuildUnlockThemePanel(scene, *uiRoot, manager);
     OpenFromMenu(scene, carPool, themePool);
+    if (GameObject* battle = refs.battleController.Get())
+        if (auto* flow = battle->GetComponent<BattleManager>()) HearBattle(flow->screenEvents, manager, unlock);
 
     AddFrameRateReadout(scene);
 }

@@ -6,7 +6,6 @@
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
-#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 #include "game/presentation/AudioManager.h"
@@ -51,11 +50,6 @@ void UnLockBackThemPanel::QuitClick() {
     // The battle waits in its unlock state until this press: on to GameGuideEnd.
     if (BattleManager* battle = battleManager.Get()) battle->SetGameState(EGameState::GameGuideEnd);
     if (TweenPosition* move = moveTween.Get()) move->PlayReverse();
-}
-
-const MessageMap& UnLockBackThemPanel::Messages() const {
-    static const MessageMap map = MessageMap::Of({{msg::SHOW_PANEL, Op(&UnLockBackThemPanel::ShowPanel)}});
-    return map;
 }
 
 } // namespace game

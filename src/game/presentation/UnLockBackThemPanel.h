@@ -40,7 +40,6 @@ public:
     void QuitClick();
 
     void Awake() override;
-    const engine::MessageMap& Messages() const override;
 };
 
 } // namespace game

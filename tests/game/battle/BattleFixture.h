@@ -1,11 +1,12 @@
 #pragma once
 // The battle's part of a game scene, headless: the game manager, the field, the stone
 // templates and the battle controller as the real builders make them, plus stand-ins for
-// the screens at their scene paths that record every operation the battle calls on them.
+// the screens at their scene paths that record every call the battle's screen events stand for.
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <variant>
@@ -39,41 +40,29 @@ struct ScreenCall {
     std::string arg;
 };
 
-/// Answers every operation the battle calls on screens and writes it into `calls`.
+/// Stands in for a screen at its scene path: owns the battle's subscriptions for that
+/// screen and writes each call into `calls`.
 class ScreenRecorder : public engine::Cloneable<ScreenRecorder, engine::Component> {
 public:
     std::vector<ScreenCall>* calls = nullptr;
     std::string screen;
 
-    const engine::MessageMap& Messages() const override {
-        static const engine::MessageMap map = engine::MessageMap::Of({
-            {"MoveIn", Rec("MoveIn")}, {"MoveOut", Rec("MoveOut")}, {"HidenMoveIn", Rec("HidenMoveIn")},
-            {"SetLvIndex", Rec("SetLvIndex")}, {"UpdateExpSlider", Rec("UpdateExpSlider")},
-            {"UpdateScore", Rec("UpdateScore")}, {"ShowPanel", Rec("ShowPanel")}, {"HidenUpperUI", Rec("HidenUpperUI")},
-            {"HidenPanel", Rec("HidenPanel")}, {"UpdatePanel", Rec("UpdatePanel")},
-            {"UpdateLosePanel", Rec("UpdateLosePanel")}, {"ShowDiePanel", Rec("ShowDiePanel")},
-            {"ChangeBackSkin", Rec("ChangeBackSkin")}, {"ShowGuidePanel", Rec("ShowGuidePanel")},
-            {"HidenGuidePanel", Rec("HidenGuidePanel")}, {"ShowFirstUpgradeGuide", Rec("ShowFirstUpgradeGuide")},
-            {"ShowSecondUpgreadeGuide", Rec("ShowSecondUpgreadeGuide")}, {"ShowWarningAnim", Rec("ShowWarningAnim")},
-        });
-        return map;
-    }
-
-private:
-    static engine::MessageMap::Thunk Rec(std::string operation) {
-        return [operation](engine::Component& c, const engine::MessageArgs& args) {
-            auto& self = static_cast<ScreenRecorder&>(c);
-            if (self.calls) self.calls->push_back({self.screen, operation, Text(args[0])});
-        };
-    }
-    static std::string Text(const engine::MessageArg& arg) {
-        if (auto* i = std::get_if<int>(&arg)) return std::to_string(*i);
-        if (auto* f = std::get_if<float>(&arg)) return std::to_string(*f);
-        if (auto* b = std::get_if<bool>(&arg)) return *b ? "true" : "false";
-        if (auto* s = std::get_if<std::string>(&arg)) return *s;
-        return "";
+    void Write(const char* operation, std::string arg) {
+        if (calls) calls->push_back({screen, operation, std::move(arg)});
     }
 };
+
+/// Numbers of one call joined as "120,1" (each to nine digits).
+inline std::string Joined(std::initializer_list<double> values) {
+    std::string out;
+    for (double v : values) {
+        char digits[32];
+        std::snprintf(digits, sizeof digits, "%.9g", v);
+        if (!out.empty()) out += ',';
+        out += digits;
+    }
+    return out;
+}
 
 /// Stands in for the sound player on "AudioManager" and writes each call into `calls` as the
 /// screens' calls are written: "PlayNormalSound" with "name,volume" (the volume to nine digits).
@@ -129,6 +118,7 @@ protected:
             economy = refs.gameManager->GetComponent<game::PlayerEconomy>();
             battle = refs.battleController->GetComponent<game::BattleManager>();
             stones = refs.battleController->GetComponent<game::StoneManager>();
+            Hear(battle->screenEvents);
         }, seed);
         manager->currentLevelIndex = level; // after the manager loaded the (empty) store
         RunFrames(*app, 1);
@@ -139,6 +129,64 @@ protected:
         auto& r = o.AddComponent<ScreenRecorder>();
         r.calls = &calls;
         r.screen = path;
+        recorders[path] = &r;
+    }
+
+    /// Writes each screen event of the battle as the call on the screen it stands for, by the
+    /// screen's recorder (which owns the subscription).
+    void Hear(game::BattleScreenEvents& e) {
+        namespace c = game::contract;
+        auto on = [this](auto& event, const char* path, auto write) { event.Subscribe(recorders.at(path), write(recorders.at(path))); };
+        auto plain = [&](engine::Event<>& event, const char* path, const char* operation) {
+            on(event, path, [operation](ScreenRecorder* r) { return [r, operation] { r->Write(operation, ""); }; });
+        };
+        auto number = [&](engine::Event<int>& event, const char* path, const char* operation) {
+            on(event, path, [operation](ScreenRecorder* r) { return [r, operation](int v) { r->Write(operation, std::to_string(v)); }; });
+        };
+        plain(e.runPanelIn, c::RUN_PANEL_PATH, "MoveIn");
+        plain(e.runPanelOut, c::RUN_PANEL_PATH, "MoveOut");
+        plain(e.menuHeaderIn, c::MAIN_UPPER_PANEL_PATH, "MoveIn");
+        plain(e.menuHeaderOut, c::MAIN_UPPER_PANEL_PATH, "MoveOut");
+        plain(e.menuHeaderHiddenIn, c::MAIN_UPPER_PANEL_PATH, "HidenMoveIn");
+        number(e.levelIndex, c::BATTLE_UPPER_PANEL_PATH, "SetLvIndex");
+        on(e.expProgress, c::BATTLE_UPPER_PANEL_PATH,
+           [](ScreenRecorder* r) { return [r](float v) { r->Write("UpdateExpSlider", std::to_string(v)); }; });
+        number(e.scoreChanged, c::BATTLE_UPPER_PANEL_PATH, "UpdateScore");
+        plain(e.headerShown, c::BATTLE_UPPER_PANEL_PATH, "ShowPanel");
+        plain(e.headerHidden, c::BATTLE_UPPER_PANEL_PATH, "HidenUpperUI");
+        on(e.levelWon, c::WIN_PANEL_PATH, [](ScreenRecorder* r) {
+            return [r](const game::LevelWon& w) {
+                r->Write("ShowPanel", Joined({static_cast<double>(w.score), static_cast<double>(w.revivalTime)}));
+                r->Write("UpdatePanel", std::to_string(w.level));
+            };
+        });
+        plain(e.winPanelHidden, c::WIN_PANEL_PATH, "HidenPanel");
+        on(e.revivalOffered, c::DIE_PANEL_PATH, [](ScreenRecorder* r) {
+            return [r](const game::RevivalOffered& o) {
+                r->Write("ShowDiePanel", Joined({static_cast<double>(o.revivalTime), o.normalMulti ? 1.0 : 0.0}));
+            };
+        });
+        plain(e.losePanelShown, c::LOSE_PANEL_PATH, "ShowPanel");
+        on(e.levelLost, c::LOSE_PANEL_PATH, [](ScreenRecorder* r) {
+            return [r](const game::LevelLost& l) {
+                r->Write("UpdateLosePanel", Joined({static_cast<double>(l.score), static_cast<double>(l.best),
+                                                    static_cast<double>(l.level), l.fraction}));
+            };
+        });
+        plain(e.upgradePanelIn, c::BATTLE_UPGRADE_PANEL_PATH, "MoveIn");
+        plain(e.upgradePanelOut, c::BATTLE_UPGRADE_PANEL_PATH, "MoveOut");
+        number(e.guideCardShown, c::GUIDE_MANAGER_NAME, "ShowGuidePanel");
+        number(e.guideCardHidden, c::GUIDE_MANAGER_NAME, "HidenGuidePanel");
+        on(e.upgradeGuide, c::UPGRADE_GUIDE_PATH, [](ScreenRecorder* r) {
+            return [r](game::UpgradeGuideRequest& request) {
+                r->Write("ShowPanel", "");
+                r->Write(request.level == 1 ? "ShowFirstUpgradeGuide" : "ShowSecondUpgreadeGuide", "");
+                request.shown = true;
+            };
+        });
+        plain(e.bossWarning, c::BOSS_WARNING_PATH, "ShowWarningAnim");
+        number(e.themeUnlocked, c::UNLOCK_THEME_PANEL_PATH, "ShowPanel");
+        number(e.backSkin, c::SKIN_MANAGER_NAME, "ChangeBackSkin");
     }
 
     /// The calls of `operation` on `screen`, their arguments in order.
@@ -200,6 +248,7 @@ protected:
     game::BattleManager* battle = nullptr;
     game::StoneManager* stones = nullptr;
     std::vector<ScreenCall> calls;
+    std::map<std::string, ScreenRecorder*> recorders; ///< by scene path
 };
 
 } // namespace test

@@ -250,6 +250,37 @@ TEST_F(BattleTest, LevelOneShowsItsCardFor140FramesABossLevelNone) {
     }
 }
 
+// After the win of level 1 or 2 the battle asks for the upgrade tutorial and waits for it;
+// a scene without the tutorial (its screen gone, and its subscription with it) moves on.
+TEST_F(BattleTest, TheUpgradeTutorialIsAskedForAfterLevelsOneAndTwoAndItsAbsenceDoesNotStall) {
+    const struct {
+        int level;
+        bool tutorial;
+        const char* step;     // the step asked for
+        EGameState after;     // the state one frame later
+    } cases[] = {{1, true, "ShowFirstUpgradeGuide", EGameState::GameGuideEnd},
+                 {2, true, "ShowSecondUpgreadeGuide", EGameState::GameGuideEnd},
+                 {1, false, nullptr, EGameState::CollectBossIcon}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + (c.tutorial ? " with" : " without") + " the tutorial");
+        Make(c.level);
+        if (!c.tutorial) {
+            engine::Destroy(*battle->GetGameObject().GetScene().FindByPath(contract::UPGRADE_GUIDE_PATH, false));
+            test::RunFrames(*app, 1);
+            calls.clear();
+        }
+        battle->currentLevelIndex = c.level;
+        battle->isShowGuideState = false;
+        battle->SetGameState(EGameState::GameGuideEnd);
+        test::RunFrames(*app, 1);
+        EXPECT_EQ(battle->GameState(), c.after);
+        EXPECT_EQ(CallsOf(contract::UPGRADE_GUIDE_PATH, "ShowPanel").size(), c.tutorial ? 1u : 0u);
+        if (c.step) {
+            EXPECT_EQ(CallsOf(contract::UPGRADE_GUIDE_PATH, c.step).size(), 1u);
+        }
+    }
+}
+
 TEST_F(BattleTest, PreparationHintsFromFrame90AndABossLevelStartsAtOnce) {
     Make(7);
     battle->SetGameState(EGameState::GamePre);

@@ -47,10 +47,10 @@ TEST_F(CollectionTest, ANewPlayerSeesCarZeroOwnedAndTheFirstPriceOnCarOne) {
     auto& cars = Cars();
     EXPECT_FALSE(cars.IsShown());
     EXPECT_FALSE(cars.carScorollView->GetGameObject().IsActiveInHierarchy());
-    // Opened as the main menu opens it: found by its path and told by message while closed.
+    // Opened as the main menu opens it: the panel at its path, called while closed.
     GameObject* panel = GameObject::Find((std::string(game::contract::UI_ROOT_NAME) + "/" + game::contract::CAR_POOL_PANEL_NAME).c_str());
     ASSERT_NE(panel, nullptr);
-    panel->SendMessage("ShowPanel");
+    panel->GetComponent<game::CarPoolPanelContro>()->ShowPanel();
     EXPECT_TRUE(cars.IsShown());
     EXPECT_TRUE(cars.carScorollView->GetGameObject().IsActiveInHierarchy());
     EXPECT_EQ(cars.carNumberLabel->Text(), "1/13");

@@ -1,5 +1,6 @@
 // Every operation the game calls by name has someone to take it in the scene it is called
-// in: a component, somewhere in the built scene (switched off or not), whose map has it.
+// in: a component, somewhere in the built scene (switched off or not), whose map has it;
+// and everything the battle tells the screens has a screen that hears it.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "game/MessageNames.h"
 #include "game/SceneContract.h"
+#include "game/battle/BattleManager.h"
 #include "game/scenes/BuildList.h"
 
 using namespace engine;
@@ -58,4 +60,40 @@ TEST(MessageReceiversTest, EveryNameTheGameSceneCallsHasAReceiverInEachVariant) 
 
 TEST(MessageReceiversTest, TheSplashHasItsSceneSwitch) {
     ExpectReceivers(game::contract::SCENE_SPLASH, game::msg::SPLASH_SCENE_MESSAGES);
+}
+
+// The battle tells the screens through typed events; a screen its builder forgot to wire
+// would stay still while the battle moves on, so each event has a subscriber in each variant.
+TEST(MessageReceiversTest, EveryScreenEventOfTheBattleHasASubscriberInEachVariant) {
+#define SCREEN_EVENT(name) {#name, [](const game::BattleScreenEvents& e) { return e.name.Count(); }}
+    const struct {
+        const char* name;
+        int (*count)(const game::BattleScreenEvents&);
+    } events[] = {
+        SCREEN_EVENT(runPanelIn),     SCREEN_EVENT(runPanelOut),    SCREEN_EVENT(menuHeaderIn),
+        SCREEN_EVENT(menuHeaderOut),  SCREEN_EVENT(menuHeaderHiddenIn), SCREEN_EVENT(levelIndex),
+        SCREEN_EVENT(expProgress),    SCREEN_EVENT(scoreChanged),   SCREEN_EVENT(headerShown),
+        SCREEN_EVENT(headerHidden),   SCREEN_EVENT(levelWon),       SCREEN_EVENT(winPanelHidden),
+        SCREEN_EVENT(revivalOffered), SCREEN_EVENT(losePanelShown), SCREEN_EVENT(levelLost),
+        SCREEN_EVENT(upgradePanelIn), SCREEN_EVENT(upgradePanelOut), SCREEN_EVENT(guideCardShown),
+        SCREEN_EVENT(guideCardHidden), SCREEN_EVENT(upgradeGuide),  SCREEN_EVENT(bossWarning),
+        SCREEN_EVENT(themeUnlocked),  SCREEN_EVENT(backSkin),
+    };
+#undef SCREEN_EVENT
+    for (const char* sceneName : {game::contract::SCENE_MAIN, game::contract::SCENE_MAIN02, game::contract::SCENE_MAIN03_AI}) {
+        SCOPED_TRACE(sceneName);
+        AppDef def;
+        def.headless = true;
+        def.useDataFolder = false;
+        def.scene = sceneName;
+        def.scenes = game::BuildList();
+        App app(std::move(def));
+        ASSERT_TRUE(app.Ok()) << app.ErrorText();
+        app.RunFrame();
+        GameObject* battle = GameObject::FindWithTag(game::contract::TAG_BATTLE_CONTROLLER);
+        ASSERT_NE(battle, nullptr);
+        const auto* flow = battle->GetComponent<game::BattleManager>();
+        ASSERT_NE(flow, nullptr);
+        for (const auto& e : events) EXPECT_GT(e.count(flow->screenEvents), 0) << "nothing hears " << e.name;
+    }
 }

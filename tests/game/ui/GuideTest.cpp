@@ -125,7 +125,7 @@ TEST_F(UpgradeTest, HintCardsShowOnLevelsOneAndTwoOnlyAndNotAgainAfterARestart) 
 
     startLevel(3);
     for (int code = 0; code < 5; ++code) EXPECT_FALSE(Sliding(code)) << code;
-    engine::GameObject::Find(contract::GUIDE_MANAGER_NAME)->SendMessage("ShowGuidePanel", 5);
+    engine::GameObject::Find(contract::GUIDE_MANAGER_NAME)->GetComponent<game::GuideManager>()->ShowGuidePanel(5);
     for (int code = 0; code < 5; ++code) EXPECT_FALSE(Sliding(code)) << "code 5 is no card";
 }
 

@@ -81,11 +81,11 @@ TEST_F(UpgradeTest, EachTabColoursThePanelBackgroundAtBothPhoneSizes) {
     test::RunFrames(*app, 2);
     EXPECT_TRUE(Shown(UnderPanel(std::string(contract::UPGRADE_ONLINE_CONTAINER) + "/" + contract::UPGRADE_AD_BUTTON)));
     Keep(*app, "upgrade_offer");
-    engine::GameObject::Find(contract::GUIDE_MANAGER_NAME)->SendMessage("ShowGuidePanel", 0);
+    engine::GameObject::Find(contract::GUIDE_MANAGER_NAME)->GetComponent<game::GuideManager>()->ShowGuidePanel(0);
     test::RunFrames(*app, 30);
     Keep(*app, "guide_card_one");
     engine::GameObject::Find(contract::GUIDE_MANAGER_NAME)->GetComponent<game::GuideManager>()->HidenGuidePanel();
-    engine::GameObject::Find(contract::GUIDE_MANAGER_NAME)->SendMessage("ShowGuidePanel", 1);
+    engine::GameObject::Find(contract::GUIDE_MANAGER_NAME)->GetComponent<game::GuideManager>()->ShowGuidePanel(1);
     test::RunFrames(*app, 30);
     Keep(*app, "guide_card_two");
     engine::GameObject::Find(contract::GUIDE_MANAGER_NAME)->GetComponent<game::GuideManager>()->HidenGuidePanel();
@@ -107,7 +107,7 @@ TEST_F(UpgradeTest, EachTabColoursThePanelBackgroundAtBothPhoneSizes) {
     // The longest texts: a hint card and a container title in the widest scripts.
     if (std::getenv("SPLITSTONE_SHOT_DIR")) {
         Panel().OffLineCoinGainClick();
-        engine::GameObject::Find(contract::GUIDE_MANAGER_NAME)->SendMessage("ShowGuidePanel", 0);
+        engine::GameObject::Find(contract::GUIDE_MANAGER_NAME)->GetComponent<game::GuideManager>()->ShowGuidePanel(0);
         for (const char* language : {"German", "Russian", "Japanese", "French", "Türkçe", "Chinese"}) {
             engine::Localization::SetLanguage(language);
             test::RunFrames(*app, 30);

@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/UIFind.h"
-#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 
@@ -63,10 +62,8 @@ void GuideManager::OnGuideBtnClick() {
 void GuideManager::OnGuideFiveBtnClick() { HideAllAndGoTo(EGameState::PlayInsti); }
 
 const engine::MessageMap& GuideManager::Messages() const {
-    // The battle hides one card by its code; the buttons hide them all, in code.
+    // The cards' buttons; the battle brings a card up and down through its screen events.
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {msg::SHOW_GUIDE_PANEL, engine::Op(&GuideManager::ShowGuidePanel)},
-        {msg::HIDEN_GUIDE_PANEL, engine::Op(static_cast<void (GuideManager::*)(int)>(&GuideManager::HidenGuidePanel))},
         {"OnGuideBtnClick", engine::Op(&GuideManager::OnGuideBtnClick)},
         {"OnGuideFiveBtnClick", engine::Op(&GuideManager::OnGuideFiveBtnClick)},
     });

@@ -4,6 +4,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UITexture.h"
 #include "game/SceneContract.h"
+#include "game/battle/BattleManager.h"
 #include "game/ui/guide/GuideManager.h"
 #include "game/ui/guide/UpgradeGuideManager.h"
 #include "game/ui/kit/Kit.h"
@@ -35,7 +36,7 @@ constexpr Card CARDS[5] = {
     {"guide.hintFive", "upgrade_icon_damage"},
 };
 
-void BuildCards(kit::Kit& ui) {
+GuideManager& BuildCards(kit::Kit& ui) {
     engine::GameObject& holder = ui.Group(contract::GUIDE_MANAGER_NAME);
     holder.SetTag(contract::TAG_GUIDE_MANAGER);
     kit::Kit cards = ui.Into(holder);
@@ -61,9 +62,10 @@ void BuildCards(kit::Kit& ui) {
         // Forward slides the card in from the left edge.
         kit::Slide(card.Object(), {-760.0f, 0.0f}, {0.0f, 0.0f}, {.duration = 0.4f, .method = engine::EEaseMethod::EaseOut});
     }
+    return guide;
 }
 
-void BuildOverlay(kit::Kit& ui) {
+UpgradeGuideManager& BuildOverlay(kit::Kit& ui) {
     kit::Kit overlay = ui.Panel("Panel-UpgradeGuide", PANEL_AT,
                                 {.depth = OVERLAY_DEPTH, .keepToEdge = true, .edge = engine::EAnchorSide::Bottom});
     // Dims the whole screen and catches every tap the overlay's own buttons do not take.
@@ -91,7 +93,22 @@ void BuildOverlay(kit::Kit& ui) {
     MakeHand(speedUpKit, "Texture-HandRight", {84.0f, -30.0f}, 40);
     box.Button("Button-UpGradeDamage", PAY_AT, {.art = "ui_button_green", .size = PAY_SIZE, .depth = 20, .slice = {46, 48}, .caption = caption});
 
-    overlay.Object().AddComponent<UpgradeGuideManager>();
+    return overlay.Object().AddComponent<UpgradeGuideManager>();
+}
+
+// The battle brings the hint cards up and down, and asks for the upgrade tutorial after
+// levels 1 and 2; each tutorial owns its subscriptions.
+void HearBattle(BattleScreenEvents& e, GuideManager& cards, UpgradeGuideManager& upgrade) {
+    GuideManager* guide = &cards;
+    e.guideCardShown.Subscribe(guide, [guide](int code) { guide->ShowGuidePanel(code); });
+    e.guideCardHidden.Subscribe(guide, [guide](int code) { guide->HidenGuidePanel(code); });
+    UpgradeGuideManager* tutorial = &upgrade;
+    e.upgradeGuide.Subscribe(tutorial, [tutorial](UpgradeGuideRequest& request) {
+        tutorial->ShowPanel();
+        if (request.level == 1) tutorial->ShowFirstUpgradeGuide();
+        else tutorial->ShowSecondUpgreadeGuide();
+        request.shown = true;
+    });
 }
 
 } // namespace
@@ -103,8 +120,10 @@ void BuildGuide(engine::Scene& scene, MainSceneRefs& refs) {
         return;
     }
     kit::Kit ui(scene, *root);
-    BuildCards(ui);
-    BuildOverlay(ui);
+    GuideManager& cards = BuildCards(ui);
+    UpgradeGuideManager& upgrade = BuildOverlay(ui);
+    if (engine::GameObject* battle = refs.battleController.Get())
+        if (auto* flow = battle->GetComponent<BattleManager>()) HearBattle(flow->screenEvents, cards, upgrade);
 }
 
 } // namespace game

@@ -3,11 +3,11 @@
 // tutorial overlay "UI Root/Panel-UpgradeGuide". Runs after BuildUpgrade (the overlay
 // finds the upgrade panel it teaches).
 //
-// For screenshots and tools, each is put in a known state by its named operations:
-//   GameObject::Find(contract::GUIDE_MANAGER_NAME)->SendMessage("ShowGuidePanel", 0);  // card 1 (0 to 4)
+// The battle's screen events bring the cards up and down and ask for the overlay; the
+// builder wires both to the scene's battle. For screenshots and tools, call the components:
+//   GameObject::Find(contract::GUIDE_MANAGER_NAME)->GetComponent<GuideManager>()->ShowGuidePanel(0);  // card 1 (0 to 4)
 // and, on the overlay's UpgradeGuideManager (scene.FindByPath(contract::UPGRADE_GUIDE_PATH,
-// false): it is switched off while unused, so SendMessage does not reach it; call the
-// component, or ReceiveMessage on it, as the battle does):
+// false): it is switched off while unused):
 //   ShowPanel(); ShowFirstUpgradeGuide();   // the fire-rate step, its first tap
 //   OnSpeedClick();                         // its second tap
 //   ShowPanel(); ShowSecondUpgreadeGuide(); OnDamageClick();   // the damage step

@@ -7,7 +7,6 @@
 #include "engine/ui/UIFind.h"
 #include "engine/ui/UILocalize.h"
 #include "engine/ui/UISprite.h"
-#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 #include "game/ui/upgrade/BattleUpgradePanelController.h"
@@ -166,10 +165,6 @@ void UpgradeGuideManager::HidenDamageUpgradeBtn() { SetShown(upgradeDamageBtn, f
 
 const engine::MessageMap& UpgradeGuideManager::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {msg::SHOW_PANEL, engine::Op(&UpgradeGuideManager::ShowPanel)},
-        {msg::HIDEN_PANEL, engine::Op(&UpgradeGuideManager::HidenPanel)},
-        {msg::SHOW_FIRST_UPGRADE_GUIDE, engine::Op(&UpgradeGuideManager::ShowFirstUpgradeGuide)},
-        {msg::SHOW_SECOND_UPGREADE_GUIDE, engine::Op(&UpgradeGuideManager::ShowSecondUpgreadeGuide)},
         {"OnSpeedClick", engine::Op(&UpgradeGuideManager::OnSpeedClick)},
         {"OnDamageClick", engine::Op(&UpgradeGuideManager::OnDamageClick)},
         {"OnSpeedGuidUpgradeClick", engine::Op(&UpgradeGuideManager::OnSpeedGuidUpgradeClick)},

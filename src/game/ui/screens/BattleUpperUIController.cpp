@@ -4,7 +4,6 @@
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFind.h"
-#include "game/MessageNames.h"
 #include "game/battle/BattleManager.h"
 #include "game/progress/OfflineClock.h"
 #include "game/progress/PlayState.h"
@@ -16,17 +15,6 @@
 namespace game {
 
 using engine::UIFind;
-
-const engine::MessageMap& BattleUpperUIController::Messages() const {
-    static const engine::MessageMap map = engine::MessageMap::Of({
-        {msg::SHOW_PANEL, engine::Op(&BattleUpperUIController::ShowPanel)},
-        {msg::HIDEN_UPPER_UI, engine::Op(&BattleUpperUIController::HidenUpperUI)},
-        {msg::UPDATE_SCORE, engine::Op(&BattleUpperUIController::UpdateScore)},
-        {msg::UPDATE_EXP_SLIDER, engine::Op(&BattleUpperUIController::UpdateExpSlider)},
-        {msg::SET_LV_INDEX, engine::Op(&BattleUpperUIController::SetLvIndex)},
-    });
-    return map;
-}
 
 void BattleUpperUIController::Awake() {
     engine::GameObject& self = GetGameObject();

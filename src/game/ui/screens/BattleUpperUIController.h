@@ -32,7 +32,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    const engine::MessageMap& Messages() const override;
 
 private:
     engine::Ref<engine::TweenPosition> moveTween;

@@ -3,20 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/UILabel.h"
-#include "game/MessageNames.h"
 #include "game/battle/BattleManager.h"
 #include "game/progress/PlayerEconomy.h"
 #include "game/ui/screens/ScreenCalls.h"
 
 namespace game {
-
-const engine::MessageMap& CoinPanelContro::Messages() const {
-    static const engine::MessageMap map = engine::MessageMap::Of({
-        {msg::MOVE_IN, engine::Op(&CoinPanelContro::MoveIn)},
-        {msg::MOVE_OUT, engine::Op(&CoinPanelContro::MoveOut)},
-    });
-    return map;
-}
 
 void CoinPanelContro::Awake() {
     coinText = GetGameObject().GetComponentInChildren<engine::UILabel>(true);

@@ -9,7 +9,6 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFind.h"
 #include "engine/ui/UILabel.h"
-#include "game/MessageNames.h"
 #include "game/battle/BattleManager.h"
 #include "game/platform/HostResultText.h"
 #include "game/platform/NativePlantformCallHelper.h"
@@ -31,7 +30,6 @@ bool IsBossLevel(const BattleManager* battle) {
 
 const engine::MessageMap& DiePanelContro::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {msg::SHOW_DIE_PANEL, engine::Op(&DiePanelContro::ShowDiePanelArgs)},
         {"HidenDiePanel", engine::Op(&DiePanelContro::HidenDiePanel)},
         {"OnContinueClick", engine::Op(&DiePanelContro::OnContinueClick)},
         {"RevivalAdFinished", engine::Op(&DiePanelContro::RevivalAdFinished)},
@@ -71,11 +69,6 @@ void DiePanelContro::Start() {
     subscribed_ = true;
     bridge->mRewardAdFinishEvent.Add(this, [this](const std::string& msg) { RevivalAdFinished(msg); });
     bridge->mRewardAdCloseEvent.Add(this, [this](const std::string& msg) { RevivalAdClosed(msg); });
-}
-
-void DiePanelContro::ShowDiePanelArgs(std::string args) {
-    const std::vector<double> v = screens::ReadArgs(args, 2);
-    ShowDiePanel(static_cast<int>(v[0]), v[1] != 0.0);
 }
 
 void DiePanelContro::ShowDiePanel(int revivalTime, bool normalMulti) {

@@ -46,7 +46,6 @@ public:
     const engine::MessageMap& Messages() const override;
 
 private:
-    void ShowDiePanelArgs(std::string args); // "revivalTime,normalMulti" from the battle
     void SetCountDownLabels(int seconds);
 
     engine::Ref<engine::GameObject> againParent, againNoMultiParent, noOfferLabel;

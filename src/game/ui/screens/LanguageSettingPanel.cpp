@@ -6,7 +6,6 @@
 #include "engine/ui/UIFind.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UILanguageSwitch.h"
-#include "game/MessageNames.h"
 #include "game/progress/PlayerSave.h"
 #include "game/ui/screens/ScreenCalls.h"
 
@@ -16,8 +15,6 @@ using engine::UIFind;
 
 const engine::MessageMap& LanguageSettingPanel::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {msg::SHOW_PANEL, engine::Op(&LanguageSettingPanel::ShowPanel)},
-        {msg::HIDEN_PANEL, engine::Op(&LanguageSettingPanel::HidenPanel)},
         {"ResetSetedlanguage", engine::Op(&LanguageSettingPanel::ResetSetedlanguage)},
     });
     return map;

@@ -37,11 +37,8 @@ constexpr float CONTINUE_DELAY = 2.0f;
 
 const engine::MessageMap& LosePanelController::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {msg::SHOW_PANEL, engine::Op(&LosePanelController::ShowPanel)},
-        {msg::UPDATE_LOSE_PANEL, engine::Op(&LosePanelController::UpdateLosePanelArgs)},
         {msg::SHOW_CONTINUE_BTN, engine::Op(&LosePanelController::ShowContinueBtn)},
         {"HidenContinueBtn", engine::Op(&LosePanelController::HidenContinueBtn)},
-        {msg::HIDEN_PANEL, engine::Op(&LosePanelController::HidenPanel)},
     });
     return map;
 }
@@ -118,11 +115,6 @@ void LosePanelController::ShowPanel() {
 
 void LosePanelController::Update() {
     if (shown_ && awaitedAd_.Arrived()) ShowBonus(true);
-}
-
-void LosePanelController::UpdateLosePanelArgs(std::string args) {
-    const std::vector<double> v = screens::ReadArgs(args, 4);
-    UpdateLosePanel(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<float>(v[3]));
 }
 
 void LosePanelController::UpdateLosePanel(int currentScore, int bestScore, int /*currentLevel*/, float sliderValue) {

@@ -56,7 +56,6 @@ public:
     const engine::MessageMap& Messages() const override;
 
 private:
-    void UpdateLosePanelArgs(std::string args); // "score,bestScore,level,fraction" from the battle
     void ShowBonus(bool on);
 
     engine::Ref<engine::UILabel> currentScoreText, gainCoinLabel;

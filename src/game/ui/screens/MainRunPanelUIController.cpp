@@ -2,17 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/TweenPosition.h"
-#include "game/MessageNames.h"
 
 namespace game {
-
-const engine::MessageMap& MainRunPanelUIController::Messages() const {
-    static const engine::MessageMap map = engine::MessageMap::Of({
-        {msg::MOVE_IN, engine::Op(&MainRunPanelUIController::MoveIn)},
-        {msg::MOVE_OUT, engine::Op(&MainRunPanelUIController::MoveOut)},
-    });
-    return map;
-}
 
 void MainRunPanelUIController::Awake() { moveTween = GetGameObject().GetComponent<engine::TweenPosition>(); }
 

@@ -14,7 +14,6 @@ public:
     void MoveOut();
 
     void Awake() override;
-    const engine::MessageMap& Messages() const override;
 
 private:
     engine::Ref<engine::TweenPosition> moveTween;

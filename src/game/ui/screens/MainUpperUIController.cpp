@@ -8,7 +8,6 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFind.h"
 #include "engine/ui/UILabel.h"
-#include "game/MessageNames.h"
 #include "game/progress/PlayerSave.h"
 #include "game/ui/screens/LanguageSettingPanel.h"
 #include "game/ui/screens/ScreenCalls.h"
@@ -28,9 +27,6 @@ void OpenCollection(engine::Event<>& asked, const char* path) {
 
 const engine::MessageMap& MainUpperUIController::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {msg::MOVE_IN, engine::Op(&MainUpperUIController::MoveIn)},
-        {msg::HIDEN_MOVE_IN, engine::Op(&MainUpperUIController::HidenMoveIn)},
-        {msg::MOVE_OUT, engine::Op(&MainUpperUIController::MoveOut)},
         {"FlushCrown", engine::Op(&MainUpperUIController::FlushCrown)},
     });
     return map;

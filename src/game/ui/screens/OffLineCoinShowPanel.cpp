@@ -8,7 +8,6 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFind.h"
 #include "engine/ui/UILabel.h"
-#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/platform/HostResultText.h"
 #include "game/platform/NativePlantformCallHelper.h"
@@ -25,13 +24,6 @@ namespace {
 constexpr const char* PLACEMENT = NativePlantformCallHelper::REWARD_OFFLINE_DOUBLE;
 // Each look asks the host (and writes a log line), so not every frame.
 } // namespace
-
-const engine::MessageMap& OffLineCoinShowPanel::Messages() const {
-    static const engine::MessageMap map = engine::MessageMap::Of({
-        {msg::HIDEN_PANEL, engine::Op(&OffLineCoinShowPanel::HidenPanel)},
-    });
-    return map;
-}
 
 void OffLineCoinShowPanel::Awake() {
     engine::GameObject& self = GetGameObject();

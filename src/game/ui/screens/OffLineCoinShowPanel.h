@@ -37,7 +37,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    const engine::MessageMap& Messages() const override;
 
 private:
     void SetInputArea(bool on);

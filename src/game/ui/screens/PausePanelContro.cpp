@@ -6,7 +6,6 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFind.h"
-#include "game/MessageNames.h"
 #include "game/SceneContract.h"
 #include "game/battle/BattleManager.h"
 #include "game/progress/OfflineClock.h"
@@ -20,8 +19,6 @@ using engine::UIFind;
 
 const engine::MessageMap& PausePanelContro::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {msg::SHOW_PANEL, engine::Op(&PausePanelContro::ShowPanel)},
-        {msg::HIDEN_PANEL, engine::Op(&PausePanelContro::HidenPanel)},
         {"OnClick", engine::Op(&PausePanelContro::OnClick)},
     });
     return map;

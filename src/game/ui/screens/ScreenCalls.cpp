@@ -1,6 +1,5 @@
 #include "game/ui/screens/ScreenCalls.h"
 
-#include <cstdlib>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -28,21 +27,6 @@ void LogEvent(const std::string& name, const std::string& value) {
 }
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
-
-std::vector<double> ReadArgs(const std::string& text, size_t count) {
-    std::vector<double> out(count, 0.0);
-    size_t start = 0;
-    for (size_t i = 0; i < count && start <= text.size(); ++i) {
-        const size_t end = text.find(',', start);
-        const std::string field = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        char* stop = nullptr;
-        const double value = std::strtod(field.c_str(), &stop);
-        if (stop != field.c_str()) out[i] = value;
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return out;
-}
 
 std::shared_ptr<const engine::AnimatorController> ShakeController() {
     static const std::shared_ptr<const engine::AnimatorController> controller = [] {

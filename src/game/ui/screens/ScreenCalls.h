@@ -1,12 +1,10 @@
 #pragma once
 // What every screen reaches outside itself: the bridge, the battle, the sound player, and
 // the "Shake" wiggle of the offer buttons (the game manager's parts each have their own
-// Live()). The battle hands several arguments to a screen as one text of comma-separated
-// numbers ("120,1"); ReadArgs reads it.
+// Live()).
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 
@@ -30,10 +28,6 @@ void PlaySound(const char* name, float volume);
 void LogEvent(const std::string& name, const std::string& value);
 /// "True" or "False", as the analytics values are written.
 const char* TrueFalse(bool value);
-
-/// The numbers of a comma-separated argument text; a field that is not a number reads 0,
-/// and missing fields read 0 too, so `count` numbers always come back.
-std::vector<double> ReadArgs(const std::string& text, size_t count);
 
 /// The controller of the offer buttons' wiggle: the bool "Shake" sways the button's
 /// scale while true.

@@ -5,7 +5,6 @@
 #include "engine/ui/UIFind.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UILocalize.h"
-#include "game/MessageNames.h"
 #include "game/platform/NativePlantformCallHelper.h"
 #include "game/ui/screens/ScreenBurst.h"
 #include "game/progress/PlayState.h"
@@ -17,15 +16,6 @@ namespace game {
 
 using engine::UIFind;
 
-const engine::MessageMap& WinPanelController::Messages() const {
-    static const engine::MessageMap map = engine::MessageMap::Of({
-        {msg::SHOW_PANEL, engine::Op(&WinPanelController::ShowPanelArgs)},
-        {msg::UPDATE_PANEL, engine::Op(&WinPanelController::UpdatePanel)},
-        {msg::HIDEN_PANEL, engine::Op(&WinPanelController::HidenPanel)},
-    });
-    return map;
-}
-
 void WinPanelController::Awake() {
     engine::GameObject& self = GetGameObject();
     lvInfoLabel = UIFind::Object(self, LEVEL_INFO_PATH);
@@ -34,11 +24,6 @@ void WinPanelController::Awake() {
     lvInfoParams = UIFind::Get<engine::UILocalize>(self, LEVEL_INFO_PATH);
     expContro = UIFind::Get<SliderExpContro>(self, EXP_PATH);
     moveTween = self.GetComponent<engine::TweenPosition>();
-}
-
-void WinPanelController::ShowPanelArgs(std::string args) {
-    const std::vector<double> v = screens::ReadArgs(args, 2);
-    ShowPanel(static_cast<int>(v[0]), static_cast<int>(v[1]));
 }
 
 void WinPanelController::ShowPanel(int score, int revivalTime) {

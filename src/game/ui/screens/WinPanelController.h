@@ -27,10 +27,8 @@ public:
     void HidenPanel();
 
     void Awake() override;
-    const engine::MessageMap& Messages() const override;
 
 private:
-    void ShowPanelArgs(std::string args); // "score,revivalTime" from the battle
 
     engine::Ref<engine::GameObject> lvInfoLabel, bossLvInfoLabel;
     engine::Ref<engine::UILabel> scoreLabel;

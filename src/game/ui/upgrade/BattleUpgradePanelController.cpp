@@ -238,8 +238,6 @@ void BattleUpgradePanelController::OnUpgradeHightLightStateUpdate() {
 
 const engine::MessageMap& BattleUpgradePanelController::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {msg::MOVE_IN, engine::Op(&BattleUpgradePanelController::MoveIn)},
-        {msg::MOVE_OUT, engine::Op(&BattleUpgradePanelController::MoveOut)},
         {"SpeedUpClick", engine::Op(&BattleUpgradePanelController::SpeedUpClick)},
         {"DamageUpClick", engine::Op(&BattleUpgradePanelController::DamageUpClick)},
         {"OnLineCoinGainClick", engine::Op(&BattleUpgradePanelController::OnLineCoinGainClick)},

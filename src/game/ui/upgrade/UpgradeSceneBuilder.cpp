@@ -11,6 +11,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UITexture.h"
 #include "game/SceneContract.h"
+#include "game/battle/BattleManager.h"
 #include "game/ui/kit/Kit.h"
 #include "game/ui/upgrade/BattleUpgradePanelController.h"
 #include "game/ui/upgrade/DamageUpController.h"
@@ -124,6 +125,13 @@ void BuildUpgrade(engine::Scene& scene, MainSceneRefs& refs) {
     kit::Slide(object, {0.0f, 0.0f}, {0.0f, -SLIDE_DOWN}, {.duration = 0.35f});
     auto& controller = object.AddComponent<BattleUpgradePanelController>();
     controller.highLighMaterial = SpriteMaterial("upgrade highlight", TAB_LIT_ART);
+    // The panel comes in after a win and goes when the next level starts.
+    if (engine::GameObject* battle = refs.battleController.Get())
+        if (auto* flow = battle->GetComponent<BattleManager>()) {
+            BattleUpgradePanelController* panelController = &controller;
+            flow->screenEvents.upgradePanelIn.Subscribe(panelController, [panelController] { panelController->MoveIn(); });
+            flow->screenEvents.upgradePanelOut.Subscribe(panelController, [panelController] { panelController->MoveOut(); });
+        }
 }
 
 } // namespace game

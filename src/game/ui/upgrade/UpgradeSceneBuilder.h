@@ -5,9 +5,10 @@
 // For screenshots and tools, the panel is put in a known state by its named operations:
 //   GameObject::Find(contract::BATTLE_UPGRADE_PANEL_PATH)->SendMessage("DamageUpClick");
 // chooses the damage tab (likewise "SpeedUpClick", "OnLineCoinGainClick",
-// "OffLineCoinGainClick"), "MoveIn" / "MoveOut" slide it; the values, prices and coins it
-// shows are those of GamePoorManager, and the advertisement offer shows on the tab of
-// CurrentPanelType once CanShowAdUpgradebtn() holds and the host has an ad loaded.
+// "OffLineCoinGainClick"), and the controller's MoveIn / MoveOut slide it (the battle's
+// screen events call them after a win and as the next level starts); the values, prices
+// and coins it shows are those of GamePoorManager, and the advertisement offer shows on the
+// tab of CurrentPanelType once CanShowAdUpgradebtn() holds and the host has an ad loaded.
 
 #include "engine/core/Scene.h"
 #include "game/MainSceneRefs.h"
