@@ -12,20 +12,11 @@
 
 namespace game::msg {
 
-// ---- the sound player (AudioManager) ---------------------------------------------------------
-/// A one-shot: a clip name and a volume, or "name,volume" in one text.
-inline constexpr const char* PLAY_NORMAL_SOUND = "PlayNormalSound";
-/// The cannon's two sounds, through the manager's frame counters.
-inline constexpr const char* PLAY_SHOOT_EFFECT = "PlayShootEffect";
-inline constexpr const char* PLAY_FIRE_WORK_SOUND = "PlayFireWorkSound";
-
 // ---- the lose panel ----------------------------------------------------------------------------
 /// Delayed: the lose panel's continue button appears a while after the panel.
 inline constexpr const char* SHOW_CONTINUE_BTN = "ShowContinueBtn";
 
 // ---- the upgrade panel and its buttons ---------------------------------------------------------
-/// The upgrade buttons' refresh.
-inline constexpr const char* UPDATE_PANEL = "UpdatePanel";
 inline constexpr const char* ON_GUID_CHECK = "OnGuidCheck";
 inline constexpr const char* ON_UPGRADE_HIGHT_LIGHT_STATE_UPDATE = "OnUpgradeHightLightStateUpdate";
 /// Delayed: the button's refresh after an upgrade.
@@ -62,9 +53,8 @@ inline constexpr const char* CHANGE_SCENE = "ChangeScene";
 
 /// Every name above whose receiver lives in the game scene ("main", "main02", "main03_ai").
 inline constexpr std::array GAME_SCENE_MESSAGES{
-    PLAY_NORMAL_SOUND, PLAY_SHOOT_EFFECT, PLAY_FIRE_WORK_SOUND,
     SHOW_CONTINUE_BTN,
-    UPDATE_PANEL, ON_GUID_CHECK, ON_UPGRADE_HIGHT_LIGHT_STATE_UPDATE, LATE_SPEED_UPGRADE,
+    ON_GUID_CHECK, ON_UPGRADE_HIGHT_LIGHT_STATE_UPDATE, LATE_SPEED_UPGRADE,
     SELECTED_ITEM, SELECTED_TAIL_ITEM, ON_SET_UN_LOCKED_ITEM_COUNT, DELETE_FINISHED,
     RESET_GARBEGE_CLICK, TURN_TO_CAMERA_PANEL, TURN_TO_PHOTO_REWAD,
     EMITING_BULLETS, PLAY_FIRE_ANIMATION, WILL_MOVE_LEFT, WILL_MOVE_RIGHT,

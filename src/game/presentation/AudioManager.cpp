@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -10,7 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/MessageNames.h"
 #include "game/progress/PlayerSave.h"
 #include "game/progress/SavedKeys.h"
 #include "game/progress/SavedValue.h"
@@ -60,23 +58,6 @@ void AudioManager::Update() {
 void AudioManager::PlayNormalSound(const std::string& soundName, float volum) {
     if (!SoundIsOn()) return;
     PlayClip(LoadSound(soundName), volum, soundName);
-}
-
-void AudioManager::PlayNormalSoundByName(const MessageArgs& args) {
-    std::string name;
-    if (const auto* text = std::get_if<std::string>(&args[0])) name = *text;
-    float volume = 1.0f;
-    if (args.Count() >= 2) {
-        if (const auto* f = std::get_if<float>(&args[1])) volume = *f;
-        else if (const auto* i = std::get_if<int>(&args[1])) volume = static_cast<float>(*i);
-    } else if (const size_t comma = name.find(','); comma != std::string::npos) {
-        // "name,volume" in one text; a malformed volume plays at full volume rather than not at all.
-        char* end = nullptr;
-        const float v = std::strtof(name.c_str() + comma + 1, &end);
-        if (end != name.c_str() + comma + 1 && std::isfinite(v)) volume = v;
-        name.resize(comma);
-    }
-    PlayNormalSound(name, std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f);
 }
 
 void AudioManager::PlayBgSound(const std::string& soundName) {
@@ -156,14 +137,5 @@ void AudioManager::SoundAllPause() {
 }
 
 Routine AudioManager::GetAbAudioClip(std::string /*name*/) { co_await NextFrame{}; }
-
-const MessageMap& AudioManager::Messages() const {
-    static const MessageMap map = MessageMap::Of({
-        {msg::PLAY_NORMAL_SOUND, [](Component& c, const MessageArgs& args) { static_cast<AudioManager&>(c).PlayNormalSoundByName(args); }},
-        {msg::PLAY_SHOOT_EFFECT, Op(&AudioManager::PlayShootEffect)},
-        {msg::PLAY_FIRE_WORK_SOUND, Op(&AudioManager::PlayFireWorkSound)},
-    });
-    return map;
-}
 
 } // namespace game

@@ -3,9 +3,8 @@
 // a short-lived object that removes itself when its clip has played. The first manager
 // survives scene loads; a later scene's own manager removes itself, so the music plays on.
 //
-// Other objects reach it through AudioManager::Instance, through its SoundPlayer face when
-// they sit below it, or by the named operations of Messages() on the object "AudioManager";
-// the message "PlayNormalSound" takes a name and a volume, or "name" or "name,volume" in one text.
+// Other objects reach it through AudioManager::Instance, or through its SoundPlayer face
+// when they sit below it.
 
 #include <map>
 #include <string>
@@ -106,11 +105,9 @@ public:
     /// Runs the two cannon counters.
     void Update() override;
     void OnDestroy() override;
-    const engine::MessageMap& Messages() const override;
 
 private:
     engine::Routine ReleaseAfter(std::string audioname, float seconds);
-    void PlayNormalSoundByName(const engine::MessageArgs& args);
 
     bool duplicate_ = false;
 };

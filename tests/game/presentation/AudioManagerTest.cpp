@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -168,16 +169,16 @@ TEST(AudioManagerTest, AMissingClipIsSilentWithOneLogLine) {
     EXPECT_EQ(shots.New(m, "no_such_clip"), 0);
 }
 
-TEST(AudioManagerTest, ThePlayMessageTakesANameAndAnOptionalVolume) {
-    struct Case { MessageArgs request; float volume; };
-    const Case cases[] = {{MessageArgs("hit", 0.3f), 0.3f}, {MessageArgs("hit,0.6"), 0.6f}, {MessageArgs("hit"), 1.0f},
-                          {MessageArgs("hit,loud"), 1.0f}, {MessageArgs("hit,7"), 1.0f}, {MessageArgs("hit", 0), 0.0f}};
+TEST(AudioManagerTest, AOneShotPlaysTheNamedClipAtItsVolumeOrFull) {
+    struct Case { std::optional<float> asked; float volume; };
+    const Case cases[] = {{0.3f, 0.3f}, {0.6f, 0.6f}, {std::nullopt, 1.0f}, {0.0f, 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.volume);
         auto app = AudioApp();
         app->RunFrame();
         AudioManager& m = *AudioManager::Instance.Get();
-        m.GetGameObject().SendMessage("PlayNormalSound", c.request);
+        if (c.asked) m.PlayNormalSound("hit", *c.asked);
+        else m.PlayNormalSound("hit");
         ASSERT_TRUE(m.LastAudioSource);
         EXPECT_EQ(m.LastAudioSource->GetGameObject().Name(), "hit");
         EXPECT_FLOAT_EQ(m.LastAudioSource->Volume(), c.volume);

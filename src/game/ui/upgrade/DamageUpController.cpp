@@ -11,7 +11,6 @@ void DamageUpController::ShowDamageUpBtn() { RestorePayButton(); }
 
 const engine::MessageMap& DamageUpController::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {msg::UPDATE_PANEL, engine::Op(&UpgradeButtonContro::Refresh)},
         {"OnAdBtnClick", engine::Op(&UpgradeButtonContro::OnAdBtnClick)},
         {msg::LATE_SPEED_UPGRADE, engine::Op(&UpgradeButtonContro::LateSpeedUpgrade)},
         {"OnDamageUpClick", engine::Op(&DamageUpController::OnDamageUpClick)},

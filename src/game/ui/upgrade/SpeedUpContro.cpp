@@ -11,7 +11,6 @@ void SpeedUpContro::ShowSpeedUpBtn() { RestorePayButton(); }
 
 const engine::MessageMap& SpeedUpContro::Messages() const {
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {msg::UPDATE_PANEL, engine::Op(&UpgradeButtonContro::Refresh)},
         {"OnAdBtnClick", engine::Op(&UpgradeButtonContro::OnAdBtnClick)},
         {msg::LATE_SPEED_UPGRADE, engine::Op(&UpgradeButtonContro::LateSpeedUpgrade)},
         {"OnSpeedUpClick", engine::Op(&SpeedUpContro::OnSpeedUpClick)},

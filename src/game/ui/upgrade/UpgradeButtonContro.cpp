@@ -254,7 +254,6 @@ const engine::MessageMap& UpgradeButtonContro::Messages() const {
         std::array<engine::MessageMap, UPGRADE_KIND_COUNT> all;
         for (int i = 0; i < UPGRADE_KIND_COUNT; ++i)
             all[static_cast<size_t>(i)] = engine::MessageMap::Of({
-                {msg::UPDATE_PANEL, engine::Op(&UpgradeButtonContro::Refresh)},
                 {"OnAdBtnClick", engine::Op(&UpgradeButtonContro::OnAdBtnClick)},
                 {msg::LATE_SPEED_UPGRADE, engine::Op(&UpgradeButtonContro::LateSpeedUpgrade)},
                 {UPGRADE_KINDS[i].look.payHandler, engine::Op(&UpgradeButtonContro::Purchase)},
