@@ -95,7 +95,7 @@ private:
     std::unordered_map<std::string, Thunk> table_;
 };
 
-namespace detail {
+/// A named operation's argument as A: numbers convert both ways, anything else gives A{}.
 template <class A> A ArgAs(const MessageArg& arg) {
     if (auto* v = std::get_if<A>(&arg)) return *v;
     // Numbers convert both ways so Invoke("X", 1) reaches void X(float).
@@ -107,7 +107,6 @@ template <class A> A ArgAs(const MessageArg& arg) {
     }
     return A{};
 }
-} // namespace detail
 
 /// Wraps `void T::F(A...)` for a MessageMap; each A is bool, int, float, std::string or
 /// GameObject* (by value or const reference), at most MessageArgs::MAX of them.
@@ -115,7 +114,7 @@ template <class T, class... A> MessageMap::Thunk Op(void (T::*fn)(A...)) {
     static_assert(sizeof...(A) <= MessageArgs::MAX, "too many arguments for a named operation");
     return [fn](Component& c, const MessageArgs& args) {
         [&]<std::size_t... I>(std::index_sequence<I...>) {
-            (static_cast<T&>(c).*fn)(detail::ArgAs<std::remove_cvref_t<A>>(args[I])...);
+            (static_cast<T&>(c).*fn)(ArgAs<std::remove_cvref_t<A>>(args[I])...);
         }(std::index_sequence_for<A...>{});
     };
 }

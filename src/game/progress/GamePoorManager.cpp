@@ -76,16 +76,18 @@ void GamePoorManager::OnDestroy() {
 }
 
 const engine::MessageMap& GamePoorManager::Messages() const {
-    // The operations of the parts, named as the manager's so the table calls them on it.
-    using IntOp = void (GamePoorManager::*)(int);
-    using PlainOp = void (GamePoorManager::*)();
+    // The operations of the parts, called on the manager that inherits them. Each is a plain
+    // call: a member pointer to a part's operation would have to be cast to the manager's
+    // type, which the undefined-behaviour checker misreads on these virtually shared bases.
+    using engine::Component, engine::MessageArgs;
+    static const auto of = [](Component& c) -> GamePoorManager& { return static_cast<GamePoorManager&>(c); };
     static const engine::MessageMap map = engine::MessageMap::Of({
-        {"AddCoin", engine::Op(static_cast<IntOp>(&GamePoorManager::AddCoin))},
-        {"ReduceCoin", engine::Op(static_cast<IntOp>(&GamePoorManager::ReduceCoin))},
-        {"SaveTime", engine::Op(static_cast<PlainOp>(&GamePoorManager::SaveTime))},
-        {"SaveAll", [](engine::Component& manager, const engine::MessageArgs&) { static_cast<GamePoorManager&>(manager).SaveAll(); }},
-        {"PauseGame", engine::Op(static_cast<PlainOp>(&GamePoorManager::PauseGame))},
-        {"CancelPauseGame", engine::Op(static_cast<PlainOp>(&GamePoorManager::CancelPauseGame))},
+        {"AddCoin", [](Component& c, const MessageArgs& a) { of(c).AddCoin(engine::ArgAs<int>(a[0])); }},
+        {"ReduceCoin", [](Component& c, const MessageArgs& a) { of(c).ReduceCoin(engine::ArgAs<int>(a[0])); }},
+        {"SaveTime", [](Component& c, const MessageArgs&) { of(c).SaveTime(); }},
+        {"SaveAll", [](Component& c, const MessageArgs&) { of(c).SaveAll(); }},
+        {"PauseGame", [](Component& c, const MessageArgs&) { of(c).PauseGame(); }},
+        {"CancelPauseGame", [](Component& c, const MessageArgs&) { of(c).CancelPauseGame(); }},
     });
     return map;
 }

@@ -53,15 +53,15 @@ TEST_F(EconomyTest, PriceSequencesOfTheFourUpgrades) {
                                      48, 51, 55, 59, 63, 68, 73, 78, 84};
     struct Case {
         const char* name;
-        void (GamePoorManager::*upgrade)(bool);
+        void (game::PlayerEconomy::*upgrade)(bool); // called on the manager as its economy
         int game::PlayerSave::*price; // the saved prices are PlayerSave fields the manager inherits
         const std::vector<int>* expected;
     };
     const Case cases[] = {
-        {"SpeedUp", &GamePoorManager::SpeedUp, &GamePoorManager::speedUpCoser, &fireRate},
-        {"DamageUp", &GamePoorManager::DamageUp, &GamePoorManager::damageUpCoser, &others},
-        {"OnLineCoinGainUp", &GamePoorManager::OnLineCoinGainUp, &GamePoorManager::onLineUpCoser, &others},
-        {"OffLineCoinGainUp", &GamePoorManager::OffLineCoinGainUp, &GamePoorManager::offLineUpCoser, &others},
+        {"SpeedUp", &game::PlayerEconomy::SpeedUp, &GamePoorManager::speedUpCoser, &fireRate},
+        {"DamageUp", &game::PlayerEconomy::DamageUp, &GamePoorManager::damageUpCoser, &others},
+        {"OnLineCoinGainUp", &game::PlayerEconomy::OnLineCoinGainUp, &GamePoorManager::onLineUpCoser, &others},
+        {"OffLineCoinGainUp", &game::PlayerEconomy::OffLineCoinGainUp, &GamePoorManager::offLineUpCoser, &others},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,7 +71,7 @@ TEST_F(EconomyTest, PriceSequencesOfTheFourUpgrades) {
         int spent = 0;
         for (size_t i = 1; i < c.expected->size(); ++i) {
             spent += m.*c.price;
-            (m.*c.upgrade)(true);
+            (static_cast<game::PlayerEconomy&>(m).*c.upgrade)(true);
             seen.push_back(m.*c.price);
         }
         EXPECT_EQ(seen, *c.expected);
@@ -83,27 +83,27 @@ TEST_F(EconomyTest, PriceSequencesOfTheFourUpgrades) {
 TEST_F(EconomyTest, PriceGrowthChangesAtTwentyFour) {
     struct Case {
         const char* name;
-        void (GamePoorManager::*upgrade)(bool);
+        void (game::PlayerEconomy::*upgrade)(bool); // called on the manager as its economy
         int game::PlayerSave::*price; // the saved prices are PlayerSave fields the manager inherits
         int before, after;
     };
     const Case cases[] = {
-        {"SpeedUp", &GamePoorManager::SpeedUp, &GamePoorManager::speedUpCoser, 23, 24},
-        {"SpeedUp", &GamePoorManager::SpeedUp, &GamePoorManager::speedUpCoser, 24, 25},
-        {"SpeedUp", &GamePoorManager::SpeedUp, &GamePoorManager::speedUpCoser, 25, 27},
-        {"DamageUp", &GamePoorManager::DamageUp, &GamePoorManager::damageUpCoser, 22, 24},
-        {"DamageUp", &GamePoorManager::DamageUp, &GamePoorManager::damageUpCoser, 24, 25},
-        {"OnLineCoinGainUp", &GamePoorManager::OnLineCoinGainUp, &GamePoorManager::onLineUpCoser, 23, 25},
-        {"OnLineCoinGainUp", &GamePoorManager::OnLineCoinGainUp, &GamePoorManager::onLineUpCoser, 24, 25},
-        {"OffLineCoinGainUp", &GamePoorManager::OffLineCoinGainUp, &GamePoorManager::offLineUpCoser, 24, 25},
-        {"OffLineCoinGainUp", &GamePoorManager::OffLineCoinGainUp, &GamePoorManager::offLineUpCoser, 100, 108},
+        {"SpeedUp", &game::PlayerEconomy::SpeedUp, &GamePoorManager::speedUpCoser, 23, 24},
+        {"SpeedUp", &game::PlayerEconomy::SpeedUp, &GamePoorManager::speedUpCoser, 24, 25},
+        {"SpeedUp", &game::PlayerEconomy::SpeedUp, &GamePoorManager::speedUpCoser, 25, 27},
+        {"DamageUp", &game::PlayerEconomy::DamageUp, &GamePoorManager::damageUpCoser, 22, 24},
+        {"DamageUp", &game::PlayerEconomy::DamageUp, &GamePoorManager::damageUpCoser, 24, 25},
+        {"OnLineCoinGainUp", &game::PlayerEconomy::OnLineCoinGainUp, &GamePoorManager::onLineUpCoser, 23, 25},
+        {"OnLineCoinGainUp", &game::PlayerEconomy::OnLineCoinGainUp, &GamePoorManager::onLineUpCoser, 24, 25},
+        {"OffLineCoinGainUp", &game::PlayerEconomy::OffLineCoinGainUp, &GamePoorManager::offLineUpCoser, 24, 25},
+        {"OffLineCoinGainUp", &game::PlayerEconomy::OffLineCoinGainUp, &GamePoorManager::offLineUpCoser, 100, 108},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.before));
         auto& m = Make();
         m.playerCoinNumber = 1000;
         m.*c.price = c.before;
-        (m.*c.upgrade)(true);
+        (static_cast<game::PlayerEconomy&>(m).*c.upgrade)(true);
         EXPECT_EQ(m.*c.price, c.after);
         EXPECT_EQ(m.playerCoinNumber, 1000 - c.before);
     }
