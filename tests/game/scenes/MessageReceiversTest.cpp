@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -35,16 +36,22 @@ std::set<std::string> Receivers(std::string_view name) {
     return takers;
 }
 
-template <size_t N>
-void ExpectReceivers(const char* sceneName, const std::array<const char*, N>& names) {
+// The game's scene `sceneName`, headless and in memory, after its first frame.
+std::unique_ptr<App> OpenScene(const char* sceneName) {
     AppDef def;
     def.headless = true;
     def.useDataFolder = false;
     def.scene = sceneName;
     def.scenes = game::BuildList();
-    App app(std::move(def));
-    ASSERT_TRUE(app.Ok()) << app.ErrorText();
-    app.RunFrame();
+    auto app = std::make_unique<App>(std::move(def));
+    if (app->Ok()) app->RunFrame();
+    return app;
+}
+
+template <size_t N>
+void ExpectReceivers(const char* sceneName, const std::array<const char*, N>& names) {
+    const auto app = OpenScene(sceneName);
+    ASSERT_TRUE(app->Ok()) << app->ErrorText();
     ASSERT_EQ(SceneManager::GetActiveScene().Name(), sceneName);
     for (const char* name : names) EXPECT_FALSE(Receivers(name).empty()) << sceneName << ": nothing takes '" << name << "'";
 }
@@ -82,14 +89,8 @@ TEST(MessageReceiversTest, EveryScreenEventOfTheBattleHasASubscriberInEachVarian
 #undef SCREEN_EVENT
     for (const char* sceneName : {game::contract::SCENE_MAIN, game::contract::SCENE_MAIN02, game::contract::SCENE_MAIN03_AI}) {
         SCOPED_TRACE(sceneName);
-        AppDef def;
-        def.headless = true;
-        def.useDataFolder = false;
-        def.scene = sceneName;
-        def.scenes = game::BuildList();
-        App app(std::move(def));
-        ASSERT_TRUE(app.Ok()) << app.ErrorText();
-        app.RunFrame();
+        const auto app = OpenScene(sceneName);
+        ASSERT_TRUE(app->Ok()) << app->ErrorText();
         GameObject* battle = GameObject::FindWithTag(game::contract::TAG_BATTLE_CONTROLLER);
         ASSERT_NE(battle, nullptr);
         const auto* flow = battle->GetComponent<game::BattleManager>();
